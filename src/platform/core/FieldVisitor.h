@@ -3,6 +3,7 @@
 //   void Fields(FieldVisitor& v) override { Base::Fields(v); v("speed", speed); v("target", target); }
 // and the same list serves loading from JSON, dumps, the inspector and instancing.
 #include <array>
+#include <memory>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -56,6 +57,7 @@ public:
     virtual bool SetFromObject(GameObject* go) = 0;
     virtual void SetObject(Object* o) = 0;  // o must be of the field's type (or null)
     virtual const char* ExpectedType() const = 0;
+    virtual std::unique_ptr<RefAccess> Clone() const = 0;  // another handle on the same field
 };
 
 // Type-erased access to a reference to an asset: an object template or a configuration record.
@@ -140,6 +142,7 @@ public:
     bool SetFromObject(GameObject* go) override;
     void SetObject(Object* o) override { r_ = dynamic_cast<T*>(o); }
     const char* ExpectedType() const override;
+    std::unique_ptr<RefAccess> Clone() const override { return std::make_unique<RefAccessImpl>(r_); }
 
 private:
     Ref<T>& r_;

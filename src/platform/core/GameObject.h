@@ -60,6 +60,8 @@ public:
 private:
     friend class Transform;
     friend class World;
+    friend class ObjectCloner;
+    friend class TemplateBuilder;
 
     void AttachChild(std::unique_ptr<GameObject> child, std::size_t index);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);

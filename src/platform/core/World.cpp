@@ -123,7 +123,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     return Adopt(std::make_unique<GameObject>(std::move(name)), parent);
 }
 
-GameObject* World::Adopt(std::unique_ptr<GameObject> tree, Transform* parent) {
+GameObject* World::Adopt(std::unique_ptr<GameObject> tree, Transform* parent, bool wake) {
     GameObject* go = tree.get();
     int scene = activeSceneId_;
     if (parent && parent->gameObject_->world_ == this) {
@@ -136,9 +136,11 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> tree, Transform* parent) {
     go->AttachToWorld(this, scene);
     go->transform_->dirty_ = false;
     go->transform_->MarkDirty();
-    go->RefreshActivation();
+    if (wake) go->RefreshActivation();
     return go;
 }
+
+void World::Wake(GameObject* go) { go->RefreshActivation(); }
 
 void World::Destroy(Object* target, float delay) {
     if (!target) return;

@@ -31,7 +31,9 @@ public:
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
     // Takes a detached tree (a template instance) into the world under `parent` (null: a root of
     // the active scene), then wakes it if it is active.
-    GameObject* Adopt(std::unique_ptr<GameObject> tree, Transform* parent = nullptr);
+    GameObject* Adopt(std::unique_ptr<GameObject> tree, Transform* parent = nullptr, bool wake = true);
+    // Runs activation (Awake, OnEnable) for an adopted tree that was not woken yet.
+    void Wake(GameObject* go);
 
     void Destroy(Object* target, float delay = 0);
     void DestroyImmediate(Object* target);

@@ -3,11 +3,16 @@
 #include <memory>
 #include <string>
 
+#include <deque>
+#include <vector>
+
+#include "platform/core/ObjectCloner.h"
 #include "platform/core/WorldSystem.h"
 
 namespace platform {
 
 class World;
+class GameObject;
 class SceneDefinition;
 
 // Progress of one asynchronous scene load, as the game's loading screen sees it.
@@ -24,17 +29,16 @@ private:
     std::function<void()> completed_;
     float progress_ = 0;
     bool done_ = false;
-    int stage_ = 0;
-    std::size_t nextRoot_ = 0;
-    int sceneId_ = 0;
-    void* staging_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> built_;  // detached copies of the scene's roots
+    ObjectCloner::RemapTable remap_;
 };
 
 // Loads the JSON scenes of assets/scenes/ by name, replacing the current scene; objects made
 // persistent (DontDestroyOnLoad) survive. A load is spread over several frames: the scene file is
-// read, its objects are built a few roots per frame under an inactive holder, and on the last
-// step the old scene is disabled and destroyed and the new objects wake (Awake, OnEnable) before
-// the completion callback runs.
+// read, its root objects are copied a few per frame (detached, not yet awake), and on the last
+// step the old scene is disabled and destroyed and the new objects enter the world and wake
+// (Awake, OnEnable) before the completion callback runs. Loads asked for during a load wait
+// their turn.
 class SceneManager final : public WorldSystem {
 public:
     explicit SceneManager(World& world);
@@ -50,18 +54,19 @@ public:
     void LoadScene(const std::string& name);
 
     const std::string& activeSceneName() const { return activeName_; }
-    bool isLoading() const { return current_ != nullptr; }
+    bool isLoading() const { return !queue_.empty(); }
 
     void EarlyUpdate() override;
 
 private:
-    void Advance(SceneLoadOperation& op);
+    // One frame's share of the work; true when the load is complete.
+    bool Advance(SceneLoadOperation& op);
     void Finish(SceneLoadOperation& op);
 
     World& world_;
     std::string activeName_;
-    std::shared_ptr<SceneLoadOperation> current_;
-    int rootsPerFrame_ = 8;
+    std::deque<std::shared_ptr<SceneLoadOperation>> queue_;  // front is loading, the rest wait
+    std::size_t rootsPerFrame_ = 4;
 };
 
 }  // namespace platform

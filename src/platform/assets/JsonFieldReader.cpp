@@ -1,0 +1,246 @@
+#include "platform/assets/JsonFieldReader.h"
+
+#include <cstdio>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+namespace {
+std::string Escape(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
+}
+
+std::string Describe(const json& j) {
+    switch (j.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::boolean: return "a boolean";
+        case json::value_t::string: return "a string";
+        case json::value_t::array: return "an array";
+        case json::value_t::object: return "an object";
+        default: return "a number";
+    }
+}
+
+bool ParseHexColor(const std::string& s, Color& out) {
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    unsigned int r = 0, g = 0, b = 0, a = 255;
+    const int n = s.size() == 7 ? std::sscanf(s.c_str(), "#%02x%02x%02x", &r, &g, &b)
+                                : std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
+    if (n != (s.size() == 7 ? 3 : 4)) return false;
+    out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return true;
+}
+}  // namespace
+
+JsonFieldReader::JsonFieldReader(const json& object, std::string file, std::string pointer, RefResolver* resolver,
+                                 std::set<std::string> ignoredKeys)
+    : file_(std::move(file)), resolver_(resolver), ignoredKeys_(std::move(ignoredKeys)) {
+    if (!object.is_object()) Fail(pointer, "expected an object, got " + Describe(object));
+    stack_.push_back({&object, std::move(pointer), {}});
+}
+
+void JsonFieldReader::Finish() {
+    if (!stack_.empty()) WarnUnclaimed(stack_.front(), ignoredKeys_);
+}
+
+void JsonFieldReader::WarnUnclaimed(const Frame& frame, const std::set<std::string>& ignored) const {
+    for (auto it = frame.node->begin(); it != frame.node->end(); ++it) {
+        if (frame.seen.count(it.key()) || ignored.count(it.key())) continue;
+        const std::string where = file_ + ": " + frame.pointer + "/" + Escape(it.key());
+        Log::WarnOnce(where, "JsonFieldReader : " + where + ": no such field; the value is ignored");
+    }
+}
+
+const json* JsonFieldReader::Find(const char* name, std::string& pointer) {
+    Frame& top = stack_.back();
+    if (!name) {  // a list element: the current node itself
+        pointer = top.pointer;
+        return top.node;
+    }
+    top.seen.insert(name);
+    pointer = top.pointer + "/" + Escape(name);
+    auto it = top.node->find(name);
+    return it == top.node->end() ? nullptr : &*it;
+}
+
+void JsonFieldReader::Fail(const std::string& pointer, const std::string& problem) const {
+    throw AssetError(file_, pointer.empty() ? "/" : pointer, problem);
+}
+
+float JsonFieldReader::Number(const json& j, const std::string& pointer) const {
+    if (!j.is_number()) Fail(pointer, "expected a number, got " + Describe(j));
+    return j.get<float>();
+}
+
+template <int N>
+void JsonFieldReader::Floats(const json& j, const std::string& pointer, float* out, int minCount) {
+    if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > N)
+        Fail(pointer, "expected an array of " + std::to_string(N) + " numbers, got " + Describe(j));
+    for (std::size_t i = 0; i < j.size(); ++i) out[i] = Number(j[i], pointer + "/" + std::to_string(i));
+}
+
+void JsonFieldReader::Value(const char* name, bool& v) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (!j->is_boolean()) Fail(p, "expected true or false, got " + Describe(*j));
+    v = j->get<bool>();
+}
+
+void JsonFieldReader::Value(const char* name, int& v) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (j->is_number_integer() || j->is_number_unsigned()) {
+        const auto value = j->get<long long>();
+        if (value < INT32_MIN || value > INT32_MAX) Fail(p, "integer out of range");
+        v = static_cast<int>(value);
+    } else if (j->is_number_float() && j->get<double>() == static_cast<int>(j->get<double>())) {
+        v = static_cast<int>(j->get<double>());
+    } else {
+        Fail(p, "expected an integer, got " + Describe(*j));
+    }
+}
+
+void JsonFieldReader::Value(const char* name, float& v) {
+    std::string p;
+    if (const json* j = Find(name, p)) v = Number(*j, p);
+}
+
+void JsonFieldReader::Value(const char* name, double& v) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (!j->is_number()) Fail(p, "expected a number, got " + Describe(*j));
+    v = j->get<double>();
+}
+
+void JsonFieldReader::Value(const char* name, std::string& v) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (!j->is_string()) Fail(p, "expected a string, got " + Describe(*j));
+    v = j->get<std::string>();
+}
+
+void JsonFieldReader::Value(const char* name, Vector2& v) {
+    std::string p;
+    if (const json* j = Find(name, p)) Floats<2>(*j, p, &v.x);
+}
+
+void JsonFieldReader::Value(const char* name, Vector3& v) {
+    std::string p;
+    if (const json* j = Find(name, p)) Floats<3>(*j, p, &v.x);
+}
+
+void JsonFieldReader::Value(const char* name, Vector4& v) {
+    std::string p;
+    if (const json* j = Find(name, p)) Floats<4>(*j, p, &v.x);
+}
+
+void JsonFieldReader::Value(const char* name, Quaternion& v) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    // Three numbers are Euler angles in degrees; four are x, y, z, w.
+    float f[4] = {0, 0, 0, 1};
+    Floats<4>(*j, p, f, 3);
+    v = j->size() == 3 ? math::Euler({f[0], f[1], f[2]}) : glm::normalize(Quaternion(f[3], f[0], f[1], f[2]));
+}
+
+void JsonFieldReader::Value(const char* name, Color& v) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (j->is_string()) {
+        if (!ParseHexColor(j->get<std::string>(), v)) Fail(p, "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
+        return;
+    }
+    float f[4] = {1, 1, 1, 1};
+    Floats<4>(*j, p, f, 3);
+    v = {f[0], f[1], f[2], f[3]};
+}
+
+void JsonFieldReader::Enum(const char* name, int& v, const EnumInfo& info) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (j->is_string()) {
+        if (!info.ValueOf(j->get<std::string>(), v))
+            Fail(p, "'" + j->get<std::string>() + "' is not a value of " + info.typeName);
+    } else if (j->is_number_integer() || j->is_number_unsigned()) {
+        const int value = j->get<int>();
+        if (!info.NameOf(value)) Fail(p, std::to_string(value) + " is not a value of " + info.typeName);
+        v = value;
+    } else {
+        Fail(p, std::string("expected a name or number of ") + info.typeName + ", got " + Describe(*j));
+    }
+}
+
+void JsonFieldReader::List(const char* name, ListAccess& list) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (!j->is_array()) Fail(p, "expected an array, got " + Describe(*j));
+    if (!list.Resize(j->size())) Fail(p, "expected exactly " + std::to_string(list.Size()) + " elements");
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        const json& element = (*j)[i];
+        stack_.push_back({&element, p + "/" + std::to_string(i), {}});
+        list.VisitElement(i, *this);
+        if (element.is_object()) WarnUnclaimed(stack_.back(), {});
+        stack_.pop_back();
+    }
+}
+
+void JsonFieldReader::Record(const char* name, RecordAccess& record) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (!j->is_object()) Fail(p, "expected an object, got " + Describe(*j));
+    // A list element is already on the stack as the current node.
+    const bool push = name != nullptr;
+    if (push) stack_.push_back({j, p, {}});
+    record.VisitFields(*this);
+    if (push) {
+        WarnUnclaimed(stack_.back(), {});
+        stack_.pop_back();
+    }
+}
+
+void JsonFieldReader::Reference(const char* name, RefAccess& ref) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (j->is_null()) {
+        ref.SetObject(nullptr);
+        return;
+    }
+    if (!j->is_string()) Fail(p, std::string("expected the path of a ") + ref.ExpectedType() + " or null");
+    if (!resolver_) Fail(p, "object references are only allowed in templates and scenes");
+    resolver_->Defer({ref.Clone(), j->get<std::string>(), file_, p});
+}
+
+void JsonFieldReader::Asset(const char* name, AssetRefAccess& asset) {
+    std::string p;
+    const json* j = Find(name, p);
+    if (!j) return;
+    if (j->is_null()) return;
+    if (!j->is_string()) Fail(p, std::string("expected the path of a ") + asset.Kind());
+    try {
+        asset.Load(j->get<std::string>());
+    } catch (const AssetError& e) {
+        Fail(p, std::string("could not load ") + asset.Kind() + " '" + j->get<std::string>() + "': " + e.what());
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/FieldVisitor.h"
+
+namespace platform {
+
+class ObjectTemplate;
+
+// A field that names another object template by asset path ("templates/Bullet.json").
+class TemplateRef {
+public:
+    using IsAssetReference = void;
+
+    TemplateRef() = default;
+    explicit TemplateRef(const std::string& assetPath) { Load(assetPath); }
+    void Load(const std::string& assetPath);  // throws AssetError
+
+    const ObjectTemplate* get() const { return template_.get(); }
+    const ObjectTemplate& operator*() const { return *template_; }
+    explicit operator bool() const { return template_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    class AccessImpl final : public AssetRefAccess {
+    public:
+        explicit AccessImpl(TemplateRef& r) : r_(r) {}
+        const std::string& Path() const override { return r_.path_; }
+        void Load(const std::string& path) override { r_.Load(path); }
+        const char* Kind() const override { return "object template"; }
+
+    private:
+        TemplateRef& r_;
+    };
+    AccessImpl Access() { return AccessImpl(*this); }
+
+private:
+    std::string path_;
+    std::shared_ptr<const ObjectTemplate> template_;
+};
+
+}  // namespace platform
