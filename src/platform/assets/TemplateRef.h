@@ -19,6 +19,7 @@ public:
 
     const ObjectTemplate* get() const { return template_.get(); }
     const ObjectTemplate& operator*() const { return *template_; }
+    const ObjectTemplate* operator->() const { return template_.get(); }
     explicit operator bool() const { return template_ != nullptr; }
     const std::string& path() const { return path_; }
 
