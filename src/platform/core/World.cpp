@@ -57,8 +57,9 @@ template <class F> void World::ForEachLive(F&& f) {
 void World::RunStarts() {
     auto queue = std::move(startQueue_);
     startQueue_.clear();
-    for (Component* c : queue) {
-        if (!c) continue;  // destroyed before its first frame
+    for (const Ref<Component>& ref : queue) {
+        Component* c = ref.get();
+        if (!c || c->destroying_) continue;  // destroyed before its first frame
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
@@ -99,13 +100,12 @@ void World::Unregister(Component* c) {
         c->updateIndex_ = kNoIndex;
         needsCompact_ = true;
     }
-    if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void World::QueueStart(Component* c) {
     if (c->started_ || c->startQueued_) return;
     c->startQueued_ = true;
-    startQueue_.push_back(c);
+    startQueue_.emplace_back(c);
 }
 
 void World::Compact() {

@@ -82,7 +82,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> updateList_;
-    std::vector<Component*> startQueue_;
+    std::vector<Ref<Component>> startQueue_;  // Refs: a component may die before its first frame
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> systemsByType_;

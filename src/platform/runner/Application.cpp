@@ -1,0 +1,113 @@
+#include "platform/runner/Application.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/DataPaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/TestInputState.h"
+#include "platform/runner/HeadlessRunner.h"
+#include "platform/runner/ScriptDriver.h"
+#include "platform/runner/ScriptParser.h"
+#include "platform/runner/WindowRunner.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/PlayerPrefs.h"
+
+namespace platform {
+
+std::filesystem::path Application::AssetRoot() {
+    const char* overridden = std::getenv("ZINTRA_ASSETS");
+    if (overridden && *overridden) return overridden;
+    return ZINTRA_SOURCE_ASSETS;
+}
+
+void Application::ReportFatal(const std::exception& e) {
+    Log::Error("Application : ", e.what());
+    // The log writes to stderr too; print here only what it was told to keep quiet.
+    if (!Log::ShouldLog(Log::Level::Error)) std::cerr << "Application : " << e.what() << std::endl;
+}
+
+int Application::Run() {
+    try {
+        StartServices();
+    } catch (const std::exception& e) {
+        ReportFatal(e);
+        return 1;
+    }
+    int code = 1;
+    try {
+        code = RunWorld();
+    } catch (const std::exception& e) {
+        ReportFatal(e);
+        code = 1;
+    }
+    StopServices();
+    return code;
+}
+
+void Application::StartServices() {
+    DataPaths::Configure(options_.dataDir);
+    Log::Init(DataPaths::StateDir() / "zintra.log", options_.logLevel);
+    if (options_.seed)
+        Random::Seed(*options_.seed);
+    else
+        Random::SeedFromSystem();
+    PlayerPrefs::Open(DataPaths::DataDir() / KeyValueStore::kFileName);
+    AssetDatabase::SetRoot(AssetRoot());
+    Keyboard::Reset();
+    TestInputState::Reset();
+}
+
+void Application::StopServices() {
+    if (PlayerPrefs::IsOpen()) {
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
+    }
+    Log::Shutdown();
+}
+
+void Application::LoadStartScenes(SceneManager& scenes) {
+    scenes.LoadScene(options_.startupScene);
+    // The start-up scene's managers normally load the next scene themselves (from Awake); until
+    // they exist the runner does it.
+    if (!options_.initialScene.empty() && !scenes.isLoading()) scenes.LoadScene(options_.initialScene);
+}
+
+int Application::RunWorld() {
+    // Read the whole script first: a mistake anywhere in it fails before the game starts.
+    std::vector<ScriptCommand> commands;
+    if (options_.script) {
+        try {
+            commands = ScriptParser::ParseFile(*options_.script);
+        } catch (const ScriptError& e) {
+            std::cerr << e.Report() << std::endl;
+            return 3;
+        }
+    }
+    // The window (and its GL context) outlives the world, whose renderers free GL objects.
+    std::optional<WindowRunner> window;
+    if (!options_.headless) {
+        window.emplace(options_);
+        if (!window->Open()) return 1;
+    }
+    World world;
+    if (window) window->Attach(world);
+    LoadStartScenes(*world.AddSystem<SceneManager>(world));
+
+    ScriptDriver* driver = nullptr;
+    if (options_.script) {
+        ScriptDriver::ScreenshotHook shot;
+        if (window) shot = [&window](const std::filesystem::path& file) { window->RequestScreenshot(file); };
+        driver = world.AddSystem<ScriptDriver>(world, std::move(commands), std::move(shot));
+    }
+    if (window) return window->Run(world, driver);
+    return HeadlessRunner(options_).Run(world, driver);
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+// Everything the command line decides about a run; main.cpp fills it, Application runs it.
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;     // saves, settings and log under one folder
+    std::optional<double> seconds;                    // stop after this much unscaled game time
+    std::optional<std::int64_t> frames;               // stop after this many frames
+    std::optional<std::uint64_t> seed;                // repeatable runs; unset: seeded from the system
+    std::optional<std::filesystem::path> script;      // one JSON command per line
+    std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window mode)
+    Log::Level logLevel = Log::Level::Info;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    std::string input = "pc";  // "mobile" or "pc": which input scheme the game presents
+
+    // Loaded right after the start-up scene when that scene started no load of its own. The
+    // start-up scene's managers will load the next scene themselves; the game then sets this empty.
+    std::string initialScene = "Main Scene";
+    std::string startupScene = "Startup";
+};
+
+}  // namespace platform

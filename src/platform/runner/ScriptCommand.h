@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+// One parsed script line. Only the fields of its kind are meaningful.
+struct ScriptCommand {
+    enum class Kind {
+        Wait,
+        WaitFrames,
+        WaitUntil,
+        Click,
+        Key,
+        KeyDown,
+        KeyUp,
+        Move,
+        Aim,
+        Dump,
+        Screenshot,
+        Quit
+    };
+
+    Kind kind = Kind::Wait;
+    int line = 0;
+    double seconds = 0;       // wait; waitUntil's timeout
+    std::int64_t frames = 0;  // waitFrames
+    std::string path;         // waitUntil, click, dump's "object" (empty: no object)
+    std::string file;         // dump, screenshot
+    bool active = true;       // waitUntil
+    int key = 0;              // key, keyDown, keyUp (key code)
+    std::string keyName;
+    Vector2 vector{0, 0};  // move, aim
+};
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/runner/ScriptDriver.h"
+
+#include <sstream>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/ClickTarget.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/TestInputState.h"
+#include "platform/runner/ObjectFinder.h"
+#include "platform/runner/ScriptDump.h"
+
+namespace platform {
+namespace {
+
+// Floating-point sums of frame steps land a hair short of a whole number of seconds.
+constexpr double kTimeEpsilon = 1e-9;
+
+double Now() {
+    return Time::unscaledTimeExact;
+}
+
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(World& world, std::vector<ScriptCommand> commands, ScreenshotHook screenshot)
+    : world_(world), commands_(std::move(commands)), screenshot_(std::move(screenshot)) {}
+
+void ScriptDriver::EarlyUpdate() {
+    ReleasePendingKeys();
+    if (stopped()) return;
+    try {
+        RunCommands();
+    } catch (const ScriptError& e) {
+        failure_ = e;
+    } catch (const std::exception& e) {
+        failure_ = ScriptError(commands_[next_].line, e.what());
+    }
+}
+
+void ScriptDriver::RunCommands() {
+    while (!finished() && !quit_) {
+        const ScriptCommand& c = commands_[next_];
+        if (!begun_) Begin(c);
+        begun_ = true;
+        if (!Execute(c)) return;
+        ++next_;
+        begun_ = false;
+    }
+}
+
+void ScriptDriver::Begin(const ScriptCommand& c) {
+    deadline_ = Now() + c.seconds;
+    untilFrame_ = Time::frameCount + c.frames;
+}
+
+bool ScriptDriver::Execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::Wait:
+            return Now() + kTimeEpsilon >= deadline_;
+        case Kind::WaitFrames:
+            return Time::frameCount >= untilFrame_;
+        case Kind::WaitUntil:
+            if (WaitUntilHolds(c)) return true;
+            if (Now() + kTimeEpsilon >= deadline_) {
+                std::ostringstream reason;
+                reason << "timed out after " << c.seconds << " s waiting for " << Quote(c.path) << " to be "
+                       << (c.active ? "active" : "inactive");
+                throw ScriptError(c.line, reason.str());
+            }
+            return false;
+        case Kind::Click:
+            Click(c);
+            return true;
+        case Kind::Key:
+            Keyboard::Press(c.key);
+            keysToRelease_.push_back(c.key);
+            return true;
+        case Kind::KeyDown:
+            Keyboard::Press(c.key);
+            return true;
+        case Kind::KeyUp:
+            Keyboard::Release(c.key);
+            return true;
+        case Kind::Move:
+            TestInputState::move = c.vector;
+            return true;
+        case Kind::Aim:
+            TestInputState::aim = c.vector;
+            return true;
+        case Kind::Dump:
+            Dump(c);
+            return true;
+        case Kind::Screenshot:
+            if (!screenshot_)
+                throw ScriptError(c.line, "screenshot needs the window mode (this run is --headless)");
+            screenshot_(c.file);
+            return true;
+        case Kind::Quit:
+            quit_ = true;
+            return true;
+    }
+    return true;
+}
+
+bool ScriptDriver::WaitUntilHolds(const ScriptCommand& c) const {
+    const ObjectFinder::Match match = ObjectFinder::Find(world_, c.path);
+    if (match.count > 1) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match));
+    return match.object && match.object->activeInHierarchy() == c.active;
+}
+
+void ScriptDriver::Click(const ScriptCommand& c) {
+    const ObjectFinder::Match match = ObjectFinder::Find(world_, c.path, true);
+    if (!match.object) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match, true));
+    GameObject& go = *match.object;
+    if (!go.activeInHierarchy()) throw ScriptError(c.line, Quote(c.path) + " is inactive");
+    auto* target = go.GetComponent<ClickTarget>();
+    if (!target) throw ScriptError(c.line, Quote(c.path) + " has nothing to click");
+    if (!target->IsInteractable()) throw ScriptError(c.line, Quote(c.path) + " is not interactable");
+    target->OnScriptClick();
+}
+
+void ScriptDriver::Dump(const ScriptCommand& c) {
+    const GameObject* object = nullptr;
+    if (!c.path.empty()) {
+        const ObjectFinder::Match match = ObjectFinder::Find(world_, c.path);
+        if (!match.object) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match));
+        object = match.object;
+    }
+    const std::vector<std::string> views = activeViews ? activeViews() : std::vector<std::string>{};
+    ScriptDump::Write(c.file, ScriptDump::Text(views, object));
+}
+
+void ScriptDriver::ReleasePendingKeys() {
+    for (int key : keysToRelease_) Keyboard::Release(key);
+    keysToRelease_.clear();
+}
+
+}  // namespace platform

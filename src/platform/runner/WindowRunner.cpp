@@ -1,0 +1,137 @@
+#include "platform/runner/WindowRunner.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/runner/RunLimits.h"
+#include "platform/runner/RunOptions.h"
+#include "platform/runner/Screenshot.h"
+#include "platform/runner/ScriptDriver.h"
+#include "platform/runner/WindowEvents.h"
+
+namespace platform {
+
+struct WindowRunner::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool sdlStarted = false;
+};
+
+namespace {
+
+constexpr int kGlVersion = 33;  // epoxy's encoding of 3.3
+
+bool Fail(const char* what) {
+    std::cerr << "WindowRunner : " << what << ": " << SDL_GetError() << std::endl;
+    return false;
+}
+
+void RequestCoreContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+WindowRunner::WindowRunner(const RunOptions& options) : options_(options), impl_(std::make_unique<Impl>()) {}
+
+WindowRunner::~WindowRunner() {
+    Close();
+}
+
+bool WindowRunner::Open() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail("cannot start SDL video");
+    impl_->sdlStarted = true;
+    RequestCoreContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl_->window = SDL_CreateWindow("Zintra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                     options_.height, flags);
+    if (!impl_->window) return Fail("cannot create the window");
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (!impl_->context) return Fail("cannot create an OpenGL 3.3 core context");
+    if (epoxy_gl_version() < kGlVersion) {
+        std::cerr << "WindowRunner : OpenGL 3.3 is needed, the driver gives " << epoxy_gl_version() / 10
+                  << "." << epoxy_gl_version() % 10 << std::endl;
+        return false;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) Log::Warn("WindowRunner : no vsync: ", SDL_GetError());
+    Log::Info("WindowRunner : OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+void WindowRunner::Close() {
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->sdlStarted) SDL_Quit();
+    *impl_ = Impl{};
+}
+
+void WindowRunner::Attach(World& world) {
+    events_ = world.AddSystem<WindowEvents>(world);
+}
+
+void WindowRunner::RequestScreenshot(const std::filesystem::path& file) {
+    pendingShots_.push_back(file);
+}
+
+void WindowRunner::BeginFrame() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &width, &height);
+    glViewport(0, 0, width, height);
+    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool WindowRunner::WritePendingScreenshots() {
+    bool ok = true;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &width, &height);
+    for (const auto& file : pendingShots_) {
+        try {
+            Screenshot::SaveBackBuffer(file, width, height);
+            Log::Info("WindowRunner : screenshot written to ", file.string());
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+            ok = false;
+        }
+    }
+    pendingShots_.clear();
+    return ok;
+}
+
+int WindowRunner::Run(World& world, const ScriptDriver* driver) {
+    const RunLimits limits(options_, driver);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    int code = 0;
+    for (std::int64_t frames = 0;;) {
+        BeginFrame();
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        world.Step(static_cast<double>(now - last) / frequency);
+        last = now;
+        ++frames;
+        const bool failed = driver && driver->failure();
+        const bool ending = failed || limits.Reached(frames) || (events_ && events_->closeRequested());
+        if (ending && options_.screenshot && !failed) RequestScreenshot(*options_.screenshot);
+        if (!WritePendingScreenshots()) code = 1;
+        SDL_GL_SwapWindow(impl_->window);
+        if (failed) {
+            std::cerr << driver->failure()->Report() << std::endl;
+            return 3;
+        }
+        if (ending) return code;
+    }
+}
+
+}  // namespace platform

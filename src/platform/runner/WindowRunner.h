@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class ScriptDriver;
+class World;
+class WindowEvents;
+struct RunOptions;
+
+// Runs the world in an SDL window with an OpenGL 3.3 core context, stepping by real elapsed time.
+// Each frame: clear, World::Step (its systems' Render hooks draw after the clear), screenshots
+// asked for during the frame, then present. Ends when the window closes, the limits are reached
+// or the script stops.
+class WindowRunner {
+  public:
+    static constexpr Color kClearColor{0.05f, 0.06f, 0.09f, 1.0f};
+
+    explicit WindowRunner(const RunOptions& options);
+    ~WindowRunner();
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    // Creates the window and the context; on failure prints SDL's error to stderr and returns false.
+    bool Open();
+    // Adds the window's event pump to the world; call before other input systems.
+    void Attach(World& world);
+    // Writes the current frame to `file` once it has been drawn (the script's screenshot).
+    void RequestScreenshot(const std::filesystem::path& file);
+    // The process exit code: 0 normally, 3 when the script failed, 1 when a screenshot failed.
+    int Run(World& world, const ScriptDriver* driver);
+
+  private:
+    void BeginFrame();
+    bool WritePendingScreenshots();
+    void Close();
+
+    struct Impl;
+    const RunOptions& options_;
+    std::unique_ptr<Impl> impl_;
+    WindowEvents* events_ = nullptr;
+    std::vector<std::filesystem::path> pendingShots_;
+};
+
+}  // namespace platform
