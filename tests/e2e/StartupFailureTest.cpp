@@ -1,0 +1,44 @@
+// A broken or missing asset that the game needs stops start-up with a clear message and exit 1.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/ZintraProcess.h"
+#include "support/TempDir.h"
+
+namespace zintra_test {
+namespace {
+
+struct BrokenAssets {
+    const char* name;
+    const char* startupScene;  // null: no start-up scene at all
+    const char* expected;
+};
+
+class StartupFailureTest : public ::testing::TestWithParam<BrokenAssets> {};
+
+TEST_P(StartupFailureTest, ExitsOneNamingTheFileAndTheProblem) {
+    TempDir dir;
+    const auto assets = dir.path() / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    if (GetParam().startupScene) std::ofstream(assets / "scenes/Startup.json") << GetParam().startupScene;
+    ::setenv("ZINTRA_ASSETS", assets.c_str(), 1);
+    const ProcessResult r = RunZintra({"--headless", "--data-dir", (dir.path() / "data").string(), "--frames", "3"},
+                                      dir.path());
+    ::unsetenv("ZINTRA_ASSETS");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find(GetParam().expected), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StartupFailureTest,
+    ::testing::Values(BrokenAssets{"MissingScene", nullptr, "scenes/Startup.json: cannot read"},
+                      BrokenAssets{"MalformedScene", "{\"objects\": [", "scenes/Startup.json: malformed JSON"},
+                      BrokenAssets{"UnknownComponent", R"({"objects": [{"components": [{"type": "Nope"}]}]})",
+                                   "scenes/Startup.json: /objects/0/components/0/type: unknown component type"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace zintra_test
