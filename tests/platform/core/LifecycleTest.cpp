@@ -193,3 +193,31 @@ TEST_F(LifecycleTest, GetComponentMatchesSubclassesAndSearchesChildren) {
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
     EXPECT_EQ(r->GetComponentInParent<Transform>(), child->transform());
 }
+
+namespace {
+class FixedCounter : public Component {
+    ZINTRA_COMPONENT(FixedCounter)
+public:
+    int steps = 0;
+    float seenDelta = 0;
+    void FixedUpdate() override {
+        ++steps;
+        seenDelta = Time::deltaTime;
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    auto* f = world->CreateGameObject("f")->AddComponent<FixedCounter>();
+    RunFor(1.0);
+    EXPECT_NEAR(f->steps, 50, 1);
+    EXPECT_FLOAT_EQ(f->seenDelta, 0.02f);
+    EXPECT_NEAR(Time::deltaTime, 1.0f / 60, 1e-6f) << "frame delta is restored after the fixed steps";
+    Time::timeScale = 0;
+    const int before = f->steps;
+    RunFor(1.0);
+    EXPECT_EQ(f->steps, before);
+    Time::timeScale = 2;
+    RunFor(1.0);
+    EXPECT_NEAR(f->steps - before, 100, 1);
+}
