@@ -26,17 +26,7 @@ public:
     explicit operator bool() const { return record_ != nullptr; }
     const std::string& path() const { return path_; }
 
-    class AccessImpl final : public AssetRefAccess {
-    public:
-        explicit AccessImpl(ConfigRef& r) : r_(r) {}
-        const std::string& Path() const override { return r_.path_; }
-        void Load(const std::string& path) override { r_.Load(path); }
-        const char* Kind() const override { return "configuration asset"; }
-
-    private:
-        ConfigRef& r_;
-    };
-    AccessImpl Access() { return AccessImpl(*this); }
+    AssetRefAccessFor<ConfigRef> Access() { return AssetRefAccessFor<ConfigRef>(*this, "configuration asset"); }
 
 private:
     std::string path_;

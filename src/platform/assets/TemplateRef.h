@@ -23,17 +23,7 @@ public:
     explicit operator bool() const { return template_ != nullptr; }
     const std::string& path() const { return path_; }
 
-    class AccessImpl final : public AssetRefAccess {
-    public:
-        explicit AccessImpl(TemplateRef& r) : r_(r) {}
-        const std::string& Path() const override { return r_.path_; }
-        void Load(const std::string& path) override { r_.Load(path); }
-        const char* Kind() const override { return "object template"; }
-
-    private:
-        TemplateRef& r_;
-    };
-    AccessImpl Access() { return AccessImpl(*this); }
+    AssetRefAccessFor<TemplateRef> Access() { return AssetRefAccessFor<TemplateRef>(*this, "object template"); }
 
 private:
     std::string path_;

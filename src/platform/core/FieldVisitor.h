@@ -69,6 +69,19 @@ public:
     virtual const char* Kind() const = 0;
 };
 
+// The access object of any asset reference type with path(), Load(path) and a kind name.
+template <class R> class AssetRefAccessFor final : public AssetRefAccess {
+public:
+    AssetRefAccessFor(R& r, const char* kind) : r_(r), kind_(kind) {}
+    const std::string& Path() const override { return r_.path(); }
+    void Load(const std::string& path) override { r_.Load(path); }
+    const char* Kind() const override { return kind_; }
+
+private:
+    R& r_;
+    const char* kind_;
+};
+
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 
