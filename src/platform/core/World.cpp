@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -29,7 +30,14 @@ World::~World() {
 
 World* World::Current() { return gCurrent; }
 
+namespace {
+double Now() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 void World::Step(double realDelta) {
+    const double start = timing_ ? Now() : 0;
     Time::Advance(realDelta);
     for (auto& s : systems_) s->EarlyUpdate();
     RunStarts();
@@ -39,10 +47,13 @@ void World::Step(double realDelta) {
     for (auto& s : systems_) s->AfterUpdate();
     ForEachLive([](Component* c) { c->LateUpdate(); });
     for (auto& s : systems_) s->AfterLateUpdate();
+    const double renderStart = timing_ ? Now() : 0;
     for (auto& s : systems_) s->Render();
+    const double renderEnd = timing_ ? Now() : 0;
     routines_.ResumeEndOfFrame();
     ProcessDestroyQueue();
     if (needsCompact_) Compact();
+    if (timing_) lastTiming_ = {(renderStart - start) + (Now() - renderEnd), renderEnd - renderStart};
 }
 
 template <class F> void World::ForEachLive(F&& f) {

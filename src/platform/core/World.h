@@ -53,6 +53,14 @@ public:
     template <class T, class... Args> T* AddSystem(Args&&... args);
     template <class T> T* GetSystem() const;
 
+    // Wall-clock cost of the last frame, split into simulation and the render hooks (for --bench).
+    struct FrameTiming {
+        double simulationMs = 0;
+        double renderMs = 0;
+    };
+    void SetTimingEnabled(bool on) { timing_ = on; }
+    const FrameTiming& lastFrameTiming() const { return lastTiming_; }
+
     RoutineScheduler& Routines() { return routines_; }
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -89,6 +97,8 @@ private:
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0;
     bool needsCompact_ = false;
+    bool timing_ = false;
+    FrameTiming lastTiming_;
     int activeSceneId_ = 1;
     int nextSceneId_ = 2;
     World* previous_ = nullptr;
