@@ -123,6 +123,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         return;
     }
     World* world = go->world_;
+    if (!newParent && !world) {
+        Log::Error("Transform : '" + go->name + "' is not in a world and cannot become a root");
+        return;
+    }
     if (newParent && newParent->gameObject()->world_ != world) {
         Log::Error("Transform : cannot parent '" + go->name + "' under an object of another world");
         return;
