@@ -49,7 +49,9 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
     app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG (window mode)")
         ->excludes(headless);
     app.add_option("--log-level", level, "trace, debug, info, warn, error or off")->check(LogLevelName);
-    app.add_flag("--fullscreen", o.fullscreen, "Fill the desktop");
+    auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Fill the desktop");
+    // A windowed run is the default; the flag exists so a script or shortcut can say so outright.
+    app.add_flag("--windowed", o.windowed, "Run in a resizable window (the default)")->excludes(fullscreen);
     app.add_option("--width", o.width, "Window width")->check(PositiveInteger);
     app.add_option("--height", o.height, "Window height")->check(PositiveInteger);
     app.add_option("--input", o.input, "Input scheme: mobile or pc")->check(CLI::IsMember({"mobile", "pc"}));

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class InputState;
+
 // The mouse and every finger, each with an id: the mouse is id -1, fingers 0, 1, 2 ...
 struct Pointer {
     int id = -1;
@@ -65,6 +67,9 @@ public:
 
     // Size of the drawable area in pixels (the UI canvas scales from it).
     static Vector2 screenSize();
+
+    // The device state behind these reads, for the event feeds, scripts and tests.
+    static InputState& State();
 };
 
 }  // namespace platform

@@ -18,7 +18,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;      // one JSON command per line
     std::optional<std::filesystem::path> screenshot;  // PNG of the last frame (window mode)
     Log::Level logLevel = Log::Level::Info;
-    bool fullscreen = false;
+    bool fullscreen = false;  // --fullscreen fills the desktop
+    bool windowed = false;    // --windowed: a resizable window, which is also what neither flag gives
     int width = 1280;
     int height = 720;
     std::string input = "pc";  // "mobile" or "pc": which input scheme the game presents

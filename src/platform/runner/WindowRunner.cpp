@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
 #include "platform/runner/RunLimits.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/Screenshot.h"
@@ -26,6 +27,7 @@ struct WindowRunner::Impl {
 namespace {
 
 constexpr int kGlVersion = 33;  // epoxy's encoding of 3.3
+constexpr Uint32 kMinimizedFrameMs = 50;
 
 bool Fail(const char* what) {
     std::cerr << "WindowRunner : " << what << ": " << SDL_GetError() << std::endl;
@@ -51,6 +53,9 @@ WindowRunner::~WindowRunner() {
 bool WindowRunner::Open() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail("cannot start SDL video");
     impl_->sdlStarted = true;
+    // Controllers are optional: a failure leaves the keyboard, mouse and touches working.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warn("WindowRunner : no game controller support: ", SDL_GetError());
     RequestCoreContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -65,6 +70,8 @@ bool WindowRunner::Open() {
         return false;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) Log::Warn("WindowRunner : no vsync: ", SDL_GetError());
+    // SDL starts with text input on; the engine collects text only while a text field asks for it.
+    SDL_StopTextInput();
     Log::Info("WindowRunner : OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
@@ -78,7 +85,8 @@ void WindowRunner::Close() {
 }
 
 void WindowRunner::Attach(World& world) {
-    events_ = world.AddSystem<WindowEvents>(world);
+    if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
+    events_ = world.AddSystem<WindowEvents>(world, impl_->window);
 }
 
 void WindowRunner::RequestScreenshot(const std::filesystem::path& file) {
@@ -126,6 +134,8 @@ int WindowRunner::Run(World& world, const ScriptDriver* driver) {
         if (ending && options_.screenshot && !failed) RequestScreenshot(*options_.screenshot);
         if (!WritePendingScreenshots()) code = 1;
         SDL_GL_SwapWindow(impl_->window);
+        // A minimised window may present without waiting for vsync: do not spin a core meanwhile.
+        if (events_ && events_->minimized()) SDL_Delay(kMinimizedFrameMs);
         if (failed) {
             std::cerr << driver->failure()->Report() << std::endl;
             return 3;

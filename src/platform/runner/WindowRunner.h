@@ -27,7 +27,8 @@ class WindowRunner {
 
     // Creates the window and the context; on failure prints SDL's error to stderr and returns false.
     bool Open();
-    // Adds the window's event pump to the world; call before other input systems.
+    // Adds InputSystem (unless the world has it already) and the window's event pump to the world;
+    // call before any other system that feeds or reads input.
     void Attach(World& world);
     // Writes the current frame to `file` once it has been drawn (the script's screenshot).
     void RequestScreenshot(const std::filesystem::path& file);

@@ -1,0 +1,159 @@
+#include "platform/render/GlShaders.h"
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+const char* VersionLine() { return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n"; }
+
+unsigned Compile(GLenum stage, const char* body, const char* name) {
+    const std::string source = std::string(VersionLine()) + "precision highp float;\n" + body;
+    const char* text = source.c_str();
+    const unsigned shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error("GlProgram : ", name, (stage == GL_VERTEX_SHADER ? " vertex" : " fragment"), " shader: ", log);
+    }
+    return shader;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const char* vertexBody, const char* fragmentBody, const char* name) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertexBody, name);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, name);
+    id_ = glCreateProgram();
+    glAttachShader(id_, vs);
+    glAttachShader(id_, fs);
+    glLinkProgram(id_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(id_, sizeof log, nullptr, log);
+        Log::Error("GlProgram : ", name, " does not link: ", log);
+    }
+}
+
+GlProgram::~GlProgram() {
+    if (id_) glDeleteProgram(id_);
+}
+
+int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+namespace shaders {
+
+// Per-vertex: position, normal, uv. Per-instance: model matrix (4 slots), colour, emission, uv rect.
+const char* const kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+layout(location = 9) in vec4 iUvRect;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+out vec3 vWorld;
+out vec4 vLightSpace;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    vUv = iUvRect.xy + aUv * iUvRect.zw;
+    vColor = iColor;
+    vEmission = iEmission.rgb;
+    vLightSpace = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSceneFragment = R"(
+precision highp sampler2DShadow;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vEmission;
+in vec3 vWorld;
+in vec4 vLightSpace;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform vec3 uCameraPosition;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+float Lit(vec3 p) {
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+    return sum * 0.25;
+}
+
+void main() {
+    vec4 base = texture(uTexture, vUv) * vColor;
+    if (base.a < 0.004) discard;
+    vec3 color = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        if (uShadows == 1 && diffuse > 0.0) {
+            vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+            diffuse *= mix(1.0, Lit(p), uShadowStrength);
+        }
+        color = base.rgb * (uAmbient + uLightColor * diffuse);
+    }
+    color += vEmission;
+    if (uFogMode >= 0) {
+        float d = length(vWorld - uCameraPosition);
+        float f = uFogMode == 0 ? clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0)
+                                : exp(-uFogParams.x * d);
+        color = mix(uFogColor, color, f);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+}  // namespace shaders
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraRig.h"
+#include "platform/render/DrawCollector.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/Minimap.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+
+namespace platform {
+
+RenderSystem::RenderSystem(bool hasGlContext) {
+    if (hasGlContext) gl_ = std::make_unique<GlRenderer>(*this);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Of(const Component& c) {
+    World* world = c.gameObject() ? c.gameObject()->world() : nullptr;
+    return world ? world->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::AfterUpdate() {
+    // A copy: a particle system may be disabled by game code reacting to nothing here, but
+    // simulation must never walk a list that changes under it.
+    const std::vector<ParticleSystem*> systems = All<ParticleSystem>();
+    for (ParticleSystem* ps : systems) ps->Simulate(Time::deltaTime);
+}
+
+void RenderSystem::AfterLateUpdate() {
+    const std::vector<CameraRig*> rigs = All<CameraRig>();
+    for (CameraRig* rig : rigs) rig->Advance(Time::deltaTime);
+}
+
+Camera* RenderSystem::mainCamera() const {
+    for (Camera* c : All<Camera>())
+        if (c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+FrameLighting RenderSystem::Lighting() const {
+    FrameLighting l;
+    const auto& lights = All<Light>();
+    const RenderSettings* settings = All<RenderSettings>().empty() ? nullptr : All<RenderSettings>().front();
+    if (!lights.empty()) {
+        const Light* light = lights.front();
+        l.lightDirection = glm::normalize(light->transform()->forward());
+        l.lightColor = light->color;
+        l.lightIntensity = light->intensity;
+        l.shadows = light->shadows;
+    }
+    if (settings) {
+        l.ambient = settings->ambientLight;
+        l.fogMode = settings->fog ? static_cast<int>(settings->fogMode) : -1;
+        l.fogColor = settings->fogColor;
+        l.fogDensity = settings->fogDensity;
+        l.fogStart = settings->fogStartDistance;
+        l.fogEnd = settings->fogEndDistance;
+        l.shadows = l.shadows && settings->shadows;
+        l.shadowDistance = settings->shadowDistance;
+        l.shadowStrength = settings->shadowStrength;
+        l.shadowResolution = settings->shadowResolution;
+    }
+    return l;
+}
+
+void RenderSystem::Collect(const RenderView& view, DrawList& out, bool castersOnly) {
+    out.Begin(view);
+    DrawCollector collect(*this, out);
+    collect.Meshes(castersOnly);
+    if (!castersOnly) {
+        collect.Sprites();
+        collect.Texts();
+        collect.Lines();
+        collect.Particles();
+    }
+    out.Finish();
+}
+
+int RenderSystem::TextureIndex(const std::string& assetPath) {
+    if (assetPath.empty()) return 0;
+    auto [it, added] = textureIndex_.try_emplace(assetPath, static_cast<int>(texturePaths_.size()));
+    if (added) texturePaths_.push_back(assetPath);
+    return it->second;
+}
+
+void RenderSystem::Render() {
+    stats_ = {};
+    if (!gl_) return;
+    const std::vector<Minimap*> maps = All<Minimap>();
+    for (Minimap* map : maps)
+        if (map->capturePending()) map->RenderCapture();
+    std::vector<Camera*> cameras = All<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : cameras) DrawCamera(*camera);
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    const RenderView view = camera.View();
+    Collect(view, drawList_);
+    const Vector4 r = camera.pixelRect();
+    GlRenderer::Target target{camera.targetTexture, static_cast<int>(r.x), static_cast<int>(r.y),
+                              static_cast<int>(r.z), static_cast<int>(r.w)};
+    if (camera.targetTexture && !camera.targetTexture->Create()) return;
+    gl_->Draw(drawList_, target, camera.clearFlags == CameraClearFlags::SolidColor,
+              camera.clearFlags != CameraClearFlags::Nothing, camera.backgroundColor);
+    ++stats_.views;
+    stats_.batches += static_cast<int>(drawList_.batches().size());
+    stats_.instances += static_cast<int>(drawList_.instances().size());
+}
+
+void RenderSystem::RenderToTexture(const RenderView& view, RenderTexture& texture, const Color& background) {
+    if (!gl_ || !texture.Create()) return;
+    Collect(view, drawList_);
+    gl_->Draw(drawList_, {&texture, 0, 0, texture.width(), texture.height()}, true, true, background);
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+// One picture to draw: where from, how it projects, which layers, and into which pixels.
+// View space follows OpenGL (looking down -Z); world space is +Z forward, so the view matrix
+// flips Z once, which keeps +X on the right of the picture.
+struct RenderView {
+    Matrix4 view{1.0f};
+    Matrix4 projection{1.0f};
+    Matrix4 viewProjection{1.0f};
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    bool orthographic = false;
+    int cullingMask = -1;
+    std::array<Vector4, 6> planes{};  // frustum planes (xyz inward normal, w offset)
+
+    static RenderView Perspective(const Vector3& position, const Quaternion& rotation, float fovDegrees,
+                                  float aspect, float nearPlane, float farPlane);
+    static RenderView Orthographic(const Vector3& position, const Quaternion& rotation, float halfHeight,
+                                   float aspect, float nearPlane, float farPlane);
+
+    Vector3 forward() const { return rotation * math::Forward(); }
+    // True when a sphere touches the view volume.
+    bool Sees(const Vector3& centre, float radius) const;
+    // Distance in front of the viewer, along its forward axis.
+    float Depth(const Vector3& p) const { return glm::dot(p - position, forward()); }
+
+private:
+    void Finish();
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "RenderTest.h"
+
+using namespace platform;
+
+namespace {
+
+// A camera at the origin looking along +Z, and what the render system would draw for it.
+class DrawListTest : public zintra_test::RenderTest {
+protected:
+    DrawListTest() : camera(Spawn<Camera>("Camera")) {}
+    MeshRenderer* Mesh(const char* mesh, const Vector3& at, RenderMode mode = RenderMode::Opaque) {
+        auto* r = Spawn<MeshRenderer>(mesh, at);
+        r->mesh = mesh;
+        r->material().renderMode = mode;
+        return r;
+    }
+    const DrawList& Collect() {
+        render->Collect(camera->View(), list);
+        return list;
+    }
+    Camera* camera;
+    DrawList list;
+};
+
+TEST_F(DrawListTest, SameMeshAndTextureShareOneInstancedBatch) {
+    for (int i = 0; i < 5; ++i) Mesh("cube", {static_cast<float>(i), 0, 10})->material().color = {0.1f * i, 0, 0, 1};
+    Mesh("sphere", {0, 2, 10});
+    Mesh("cube", {0, -2, 10})->material().texture = "textures/Ground.png";
+    const DrawList& d = Collect();
+    ASSERT_EQ(d.batches().size(), 3u);
+    EXPECT_EQ(d.opaqueBatchCount(), 3u);
+    std::vector<std::uint32_t> counts;
+    for (const DrawBatch& b : d.batches()) counts.push_back(b.count);
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(counts, (std::vector<std::uint32_t>{1, 1, 5}));
+    EXPECT_EQ(d.instances().size(), 7u);
+}
+
+TEST_F(DrawListTest, ObjectsOutsideTheViewOrMaskAreCulled) {
+    Mesh("cube", {0, 0, 10});
+    Mesh("cube", {0, 0, -10});   // behind
+    Mesh("cube", {500, 0, 10});  // far to the side
+    Mesh("cube", {0, 0, 5000});  // beyond the far plane
+    Mesh("cube", {1, 0, 10})->gameObject()->SetLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    const DrawList& d = Collect();
+    EXPECT_EQ(d.instances().size(), 1u);
+    EXPECT_EQ(d.culledCount(), 3u);
+}
+
+TEST_F(DrawListTest, TransparentDrawsComeAfterOpaqueFromFarToNear) {
+    Mesh("sphere", {0, 0, 5}, RenderMode::Transparent);
+    Mesh("sphere", {0, 0, 30}, RenderMode::Transparent);
+    Mesh("cube", {0, 0, 20});
+    Mesh("sphere", {0, 0, 12}, RenderMode::Transparent);
+    const DrawList& d = Collect();
+    ASSERT_EQ(d.opaqueBatchCount(), 1u);
+    ASSERT_EQ(d.batches().size(), 2u);  // the three spheres are neighbours once sorted
+    std::vector<float> z;
+    for (std::size_t i = d.batches()[1].first; i < d.instances().size(); ++i) z.push_back(d.instances()[i].model[3].z);
+    EXPECT_EQ(z, (std::vector<float>{30, 12, 5}));
+}
+
+TEST_F(DrawListTest, SortingOrderDrawsHealthBarFillsOverTheirBackground) {
+    auto* fill = Spawn<SpriteRenderer>("Fill", {0, 0, 10});
+    fill->sortingOrder = 1;
+    fill->color = {0, 1, 0, 1};
+    Spawn<SpriteRenderer>("Back", {0, 0, 10.5f})->color = {0, 0, 0, 1};
+    const DrawList& d = Collect();
+    ASSERT_EQ(d.instances().size(), 2u);
+    EXPECT_EQ(d.instances()[1].color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(DrawListTest, BillboardsFaceTheCamera) {
+    camera->transform()->SetEulerAngles({30, 45, 0});
+    auto* sprite = Spawn<SpriteRenderer>("Icon");
+    sprite->transform()->SetPosition(camera->transform()->position() + camera->transform()->forward() * 10.0f);
+    const DrawList& d = Collect();
+    ASSERT_EQ(d.instances().size(), 1u);
+    // The quad faces -Z locally: after placing it, its normal points back at the camera.
+    const Vector3 normal = glm::normalize(Vector3(d.instances()[0].model * Vector4(0, 0, -1, 0)));
+    EXPECT_GT(glm::dot(normal, -camera->transform()->forward()), 0.9999f);
+}
+
+TEST_F(DrawListTest, TextLinesAndParticlesBecomeQuads) {
+    auto* label = Spawn<TextMesh>("Damage", {0, 0, 10});
+    label->text = "125";
+    auto* laser = Spawn<LineRenderer>("Laser");
+    laser->positions = {{0, -1, 8}, {0, -1, 12}, {2, -1, 14}};
+    auto* fx = Spawn<ParticleSystem>("Blood", {0, 1, 10});
+    fx->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    fx->Emit(6);
+    const DrawList& d = Collect();
+    // Three glyphs, two ribbon segments, six particles.
+    EXPECT_EQ(d.instances().size(), 11u);
+    for (const DrawBatch& b : d.batches()) {
+        EXPECT_FALSE(b.key.lit);
+        EXPECT_EQ(b.key.mesh, &ModelLibrary::Quad());
+    }
+}
+
+}  // namespace
