@@ -21,8 +21,10 @@ class StartupFailureTest : public ::testing::TestWithParam<BrokenAssets> {};
 
 TEST_P(StartupFailureTest, ExitsOneNamingTheFileAndTheProblem) {
     TempDir dir;
+    // The game's own assets with only the start-up scene broken.
     const auto assets = dir.path() / "assets";
-    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::copy(ZINTRA_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets / "scenes/Startup.json");
     if (GetParam().startupScene) std::ofstream(assets / "scenes/Startup.json") << GetParam().startupScene;
     ::setenv("ZINTRA_ASSETS", assets.c_str(), 1);
     const ProcessResult r = RunZintra({"--headless", "--data-dir", (dir.path() / "data").string(), "--frames", "3"},

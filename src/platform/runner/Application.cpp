@@ -10,7 +10,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
+#include "platform/runner/EngineSetup.h"
 #include "platform/input/TestInputState.h"
 #include "platform/runner/HeadlessRunner.h"
 #include "platform/runner/ScriptDriver.h"
@@ -61,6 +64,8 @@ void Application::StartServices() {
     PlayerPrefs::Open(DataPaths::DataDir() / KeyValueStore::kFileName);
     AssetDatabase::SetRoot(AssetRoot());
     Keyboard::Reset();
+    Input::State().Reset();
+    RegisterEngineTypes();
     TestInputState::Reset();
 }
 
@@ -76,7 +81,8 @@ void Application::LoadStartScenes(SceneManager& scenes) {
     scenes.LoadScene(options_.startupScene);
     // The start-up scene's managers normally load the next scene themselves (from Awake); until
     // they exist the runner does it.
-    if (!options_.initialScene.empty() && !scenes.isLoading()) scenes.LoadScene(options_.initialScene);
+    if (options_.scene) scenes.LoadScene(*options_.scene);
+    else if (!options_.initialScene.empty() && !scenes.isLoading()) scenes.LoadScene(options_.initialScene);
 }
 
 int Application::RunWorld() {
@@ -97,8 +103,10 @@ int Application::RunWorld() {
         if (!window->Open()) return 1;
     }
     World world;
+    world.SetTimingEnabled(options_.bench);
     if (window) window->Attach(world);
-    LoadStartScenes(*world.AddSystem<SceneManager>(world));
+    InstallEngineSystems(world, options_, window.has_value());
+    LoadStartScenes(*world.GetSystem<SceneManager>());
 
     ScriptDriver* driver = nullptr;
     if (options_.script) {

@@ -23,6 +23,8 @@ struct RunOptions {
     int width = 1280;
     int height = 720;
     std::string input = "pc";  // "mobile" or "pc": which input scheme the game presents
+    bool bench = false;        // print frame-time medians and 99th percentiles at the end
+    std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow
 
     // Loaded right after the start-up scene when that scene started no load of its own. The
     // start-up scene's managers will load the next scene themselves; the game then sets this empty.

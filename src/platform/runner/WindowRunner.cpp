@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runner/FrameStats.h"
 #include "platform/runner/RunLimits.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/Screenshot.h"
@@ -69,7 +71,8 @@ bool WindowRunner::Open() {
                   << "." << epoxy_gl_version() % 10 << std::endl;
         return false;
     }
-    if (SDL_GL_SetSwapInterval(1) != 0) Log::Warn("WindowRunner : no vsync: ", SDL_GetError());
+    // A benchmark run measures the frame's work, so it does not wait for the display.
+    if (SDL_GL_SetSwapInterval(options_.bench ? 0 : 1) != 0) Log::Warn("WindowRunner : no vsync: ", SDL_GetError());
     // SDL starts with text input on; the engine collects text only while a text field asks for it.
     SDL_StopTextInput();
     Log::Info("WindowRunner : OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
@@ -93,9 +96,10 @@ void WindowRunner::RequestScreenshot(const std::filesystem::path& file) {
     pendingShots_.push_back(file);
 }
 
-void WindowRunner::BeginFrame() {
+void WindowRunner::BeginFrame(RenderSystem* renderer) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(impl_->window, &width, &height);
+    if (renderer) renderer->SetDrawableSize(width, height);
     glViewport(0, 0, width, height);
     glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -123,10 +127,13 @@ int WindowRunner::Run(World& world, const ScriptDriver* driver) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
     int code = 0;
+    FrameStats stats;
+    RenderSystem* renderer = world.GetSystem<RenderSystem>();
     for (std::int64_t frames = 0;;) {
-        BeginFrame();
         const std::uint64_t now = SDL_GetPerformanceCounter();
+        BeginFrame(renderer);
         world.Step(static_cast<double>(now - last) / frequency);
+        if (options_.bench && frames > 0) stats.Record(world, static_cast<double>(now - last) / frequency * 1000.0);
         last = now;
         ++frames;
         const bool failed = driver && driver->failure();
@@ -140,7 +147,10 @@ int WindowRunner::Run(World& world, const ScriptDriver* driver) {
             std::cerr << driver->failure()->Report() << std::endl;
             return 3;
         }
-        if (ending) return code;
+        if (ending) {
+            if (options_.bench) std::cout << stats.Report() << std::flush;
+            return code;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class RenderSystem;
 class ScriptDriver;
 class World;
 class WindowEvents;
@@ -36,7 +37,7 @@ class WindowRunner {
     int Run(World& world, const ScriptDriver* driver);
 
   private:
-    void BeginFrame();
+    void BeginFrame(RenderSystem* renderer);
     bool WritePendingScreenshots();
     void Close();
 

@@ -1,0 +1,36 @@
+#include "platform/runner/EngineSetup.h"
+
+#include "platform/anim/AnimTypes.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputState.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/runner/RunOptions.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+
+void RegisterEngineTypes() {
+    RegisterRenderTypes();
+    RegisterAnimTypes();
+    RegisterAudioTypes();
+}
+
+void InstallEngineSystems(World& world, const RunOptions& options, bool hasGl) {
+    if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
+    if (!hasGl) Input::State().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    world.AddSystem<SceneManager>(world);
+    world.AddSystem<AnimatorSystem>();
+    // Render hooks run in the order systems were added: the 3D view first, the UI over it.
+    world.AddSystem<RenderSystem>(hasGl);
+    // Positional sounds follow the listener, which the camera rig moved in AfterLateUpdate.
+    world.AddSystem<AudioManager>(AudioManager::CreateBackend(options.headless));
+}
+
+}  // namespace platform
