@@ -9,6 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runner/RunOptions.h"
@@ -17,6 +19,7 @@
 namespace platform {
 
 void RegisterEngineTypes() {
+    RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterAnimTypes();
     RegisterAudioTypes();
@@ -26,6 +29,8 @@ void InstallEngineSystems(World& world, const RunOptions& options, bool hasGl) {
     if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
     if (!hasGl) Input::State().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     world.AddSystem<SceneManager>(world);
+    // Colliders join the physics world when they wake, so it exists before any scene loads.
+    world.AddSystem<PhysicsWorld>();
     world.AddSystem<AnimatorSystem>();
     // Render hooks run in the order systems were added: the 3D view first, the UI over it.
     world.AddSystem<RenderSystem>(hasGl);
