@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// Makes the navigation components creatable from templates and scenes.
+void RegisterNavTypes();
+
+}  // namespace platform
