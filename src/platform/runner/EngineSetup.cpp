@@ -9,6 +9,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/input/InputSystem.h"
+#include "platform/nav/NavMeshSettings.h"
+#include "platform/nav/NavMeshSystem.h"
+#include "platform/nav/NavTypes.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
@@ -20,6 +23,7 @@ namespace platform {
 
 void RegisterEngineTypes() {
     RegisterPhysicsTypes();
+    RegisterNavTypes();
     RegisterRenderTypes();
     RegisterAnimTypes();
     RegisterAudioTypes();
@@ -31,6 +35,7 @@ void InstallEngineSystems(World& world, const RunOptions& options, bool hasGl) {
     world.AddSystem<SceneManager>(world);
     // Colliders join the physics world when they wake, so it exists before any scene loads.
     world.AddSystem<PhysicsWorld>();
+    world.AddSystem<NavMeshSystem>(NavMeshSettings::Load("config/NavMesh.json"));
     world.AddSystem<AnimatorSystem>();
     // Render hooks run in the order systems were added: the 3D view first, the UI over it.
     world.AddSystem<RenderSystem>(hasGl);
