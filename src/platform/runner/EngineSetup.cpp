@@ -18,6 +18,9 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -27,11 +30,14 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterAnimTypes();
     RegisterAudioTypes();
+    RegisterUiTypes();
 }
 
 void InstallEngineSystems(World& world, const RunOptions& options, bool hasGl) {
     if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
     if (!hasGl) Input::State().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    // Pointers reach the widgets right after the devices were read for the frame.
+    world.AddSystem<EventSystem>(world);
     world.AddSystem<SceneManager>(world);
     // Colliders join the physics world when they wake, so it exists before any scene loads.
     world.AddSystem<PhysicsWorld>();
@@ -39,6 +45,7 @@ void InstallEngineSystems(World& world, const RunOptions& options, bool hasGl) {
     world.AddSystem<AnimatorSystem>();
     // Render hooks run in the order systems were added: the 3D view first, the UI over it.
     world.AddSystem<RenderSystem>(hasGl);
+    world.AddSystem<UiRenderer>(world, hasGl ? UiRenderer::Mode::Gl : UiRenderer::Mode::Headless);
     // Positional sounds follow the listener, which the camera rig moved in AfterLateUpdate.
     world.AddSystem<AudioManager>(AudioManager::CreateBackend(options.headless));
 }

@@ -1,0 +1,28 @@
+#include "platform/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/FieldVisitor.h"
+
+namespace platform {
+
+void CanvasScaler::Fields(FieldVisitor& v) {
+    Component::Fields(v);
+    v("uiScaleMode", uiScaleMode);
+    v("referenceResolution", referenceResolution);
+    v("matchWidthOrHeight", matchWidthOrHeight);
+    v("scaleFactor", scaleFactor);
+}
+
+float CanvasScaler::Compute(Vector2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    // Blending in log space makes a screen twice as wide and half as tall come out at 1.
+    const float w = std::log2(screen.x / referenceResolution.x);
+    const float h = std::log2(screen.y / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(w + (h - w) * match);
+}
+
+}  // namespace platform
