@@ -77,6 +77,8 @@ def world_objects():
         {"name": "Laser", "components": [{"type": "LineRenderer", "positions": [[-10, 1.2, -4], [10, 1.2, 14]],
                                           "startWidth": 0.12, "endWidth": 0.04,
                                           "startColor": "#FF2020", "endColor": "#FF202040"}]},
+        {"name": "MinimapCamera", "components": [{"type": "Minimap", "resolution": 256,
+                                                  "backgroundColor": "#1B2838"}]},
         {"name": "Title", "position": [0, 6.5, 4],
          "components": [{"type": "TextMesh", "text": "ZINTRA", "size": 3, "color": "#FFFFFF",
                          "alignment": "Center"}]},
@@ -84,12 +86,138 @@ def world_objects():
     return objects
 
 
+ROOT = "ShowcaseCanvas"
+
+
+def rect(anchor_min, anchor_max=None, pos=(0, 0), size=(100, 30), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def fill_parent():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def node(name, components, children=None):
+    n = {"name": name, "components": components}
+    if children:
+        n["children"] = children
+    return n
+
+
+def text(value, size=20, color="#FFFFFF", align="MiddleCenter", **extra):
+    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    t.update(extra)
+    return t
+
+
+def label(value, size=20, color="#FFFFFF", align="MiddleCenter"):
+    return node("Label", [fill_parent(), text(value, size, color, align)])
+
+
+def button(name, caption, y, color="#2E86AB", interactable=True):
+    return node(name, [rect((0.5, 1), pos=(0, y), size=(300, 46)),
+                       {"type": "Image", "sprite": "button", "imageType": "Sliced", "color": color},
+                       {"type": "Button", "interactable": interactable}], [label(caption, 22)])
+
+
+def toggle(name, caption, x, on, group):
+    path = f"{ROOT}/LeftPanel/Toggles/{name}"
+    return node(name, [rect((0, 0.5), pos=(x, 0), size=(140, 36), pivot=(0, 0.5)),
+                       {"type": "Toggle", "isOn": on, "graphic": f"{path}/Box/Check", "group": group}],
+                [node("Box", [rect((0, 0.5), pos=(0, 0), size=(32, 32), pivot=(0, 0.5)),
+                              {"type": "Image", "sprite": "panel", "imageType": "Sliced", "color": "#FFFFFF"}],
+                      [node("Check", [rect((0.5, 0.5), size=(26, 26)),
+                                      {"type": "Image", "sprite": "check", "color": "#2E7D32"}])]),
+                 node("Label", [rect((0, 0.5), pos=(40, 0), size=(100, 32), pivot=(0, 0.5)),
+                                text(caption, 20, align="MiddleLeft")])])
+
+
+def left_panel():
+    panel = f"{ROOT}/LeftPanel"
+    return node("LeftPanel", [rect((0, 1), pos=(20, -20), size=(340, 560), pivot=(0, 1)),
+                              {"type": "Image", "sprite": "panel", "imageType": "Sliced", "color": "#101822D8"}], [
+        node("Title", [rect((0.5, 1), pos=(0, -30), size=(320, 40)),
+                       text("<b>Widget</b> <color=#FFD166>kit</color> <color=red>live</color>", 28)]),
+        node("HealthBack", [rect((0.5, 1), pos=(0, -75), size=(300, 22)),
+                            {"type": "Image", "sprite": "bar_bg", "imageType": "Sliced", "color": "#303841"}], [
+            node("HealthFill", [fill_parent(), {"type": "Image", "sprite": "bar_fill", "imageType": "Filled",
+                                                "fillMethod": "Horizontal", "fillAmount": 0.72, "color": "#E53935"}])]),
+        node("Timer", [rect((0, 1), pos=(30, -110), size=(70, 70), pivot=(0, 1)),
+                       {"type": "Image", "sprite": "circle", "imageType": "Filled", "fillMethod": "Radial360",
+                        "fillAmount": 0.65, "color": "#F3A712"}], [label("65", 22, "#101822")]),
+        node("Tank", [rect((0, 1), pos=(120, -110), size=(30, 70), pivot=(0, 1)),
+                      {"type": "Image", "sprite": "bar_fill", "imageType": "Filled", "fillMethod": "Vertical",
+                       "fillAmount": 0.4, "color": "#06D6A0"}]),
+        node("Coins", [rect((0, 1), pos=(170, -118), size=(150, 54), pivot=(0, 1))], [
+            node("Icon", [rect((0, 0.5), pos=(0, 0), size=(40, 40), pivot=(0, 0.5)),
+                          {"type": "Image", "sprite": "icon_coin"}]),
+            node("Amount", [rect((0, 0.5), pos=(48, 0), size=(100, 40), pivot=(0, 0.5)),
+                            text("1,250", 24, "#FFD166", "MiddleLeft")])]),
+        button("PlayButton", "Play", -215),
+        button("LockedButton", "Locked", -270, "#6C757D", interactable=False),
+        node("Toggles", [rect((0.5, 1), pos=(0, -325), size=(300, 40)), {"type": "ToggleGroup"}], [
+            toggle("Toggle_1", "Music", 0, True, f"{panel}/Toggles"),
+            toggle("Toggle_2", "Sound", 160, False, f"{panel}/Toggles")]),
+        node("NameField", [rect((0.5, 1), pos=(0, -380), size=(300, 44)),
+                           {"type": "Image", "sprite": "panel", "imageType": "Sliced", "color": "#F8F9FA"},
+                           {"type": "InputField", "characterLimit": 16, "textComponent": f"{panel}/NameField/Text",
+                            "placeholder": f"{panel}/NameField/Placeholder"}], [
+            node("Placeholder", [fill_parent(), text("Your name...", 20, "#8A9099", "MiddleLeft")]),
+            node("Text", [fill_parent(), text("", 20, "#101822", "MiddleLeft")])]),
+        node("Difficulty", [rect((0.5, 1), pos=(0, -435), size=(300, 44)),
+                            {"type": "Image", "sprite": "button", "imageType": "Sliced", "color": "#8F3985"},
+                            {"type": "Dropdown", "options": [{"text": "Easy"}, {"text": "Normal"}, {"text": "Hard"}],
+                             "value": 1, "captionText": f"{panel}/Difficulty/Label"}], [label("Normal", 22)]),
+        node("Hint", [rect((0.5, 1), pos=(0, -500), size=(300, 60)),
+                      text("Tap <color=#06D6A0>Play</color> to start. Drag the sticks to move and aim.", 17,
+                           "#C9D1D9")]),
+    ])
+
+
+def right_panel():
+    items = [node(f"Item_{i}", [rect((0.5, 1), pos=(0, -20 - i * 40), size=(240, 36)),
+                               {"type": "Image", "sprite": "panel", "imageType": "Sliced",
+                                "color": "#2E86AB" if i % 2 else "#29335C"}],
+                  [label(f"Level {i}", 20)]) for i in range(1, 13)]
+    panel = f"{ROOT}/RightPanel"
+    return node("RightPanel", [rect((1, 1), pos=(-20, -20), size=(280, 560), pivot=(1, 1))], [
+        node("Map", [rect((0.5, 1), pos=(0, -10), size=(200, 200), pivot=(0.5, 1)),
+                     {"type": "RawImage"},
+                     {"type": "MinimapImage", "minimap": "MinimapCamera", "center": [0, 0, 4], "size": [60, 60]}]),
+        node("Levels", [rect((0.5, 1), pos=(0, -225), size=(260, 220), pivot=(0.5, 1)),
+                        {"type": "Image", "sprite": "panel", "imageType": "Sliced", "color": "#101822D8"},
+                        {"type": "ScrollRect", "content": f"{panel}/Levels/Viewport/Content",
+                         "viewport": f"{panel}/Levels/Viewport", "horizontal": False, "vertical": True}], [
+            node("Viewport", [rect((0, 0), (1, 1), size=(-10, -10)), {"type": "RectMask"},
+                              {"type": "Image", "color": "#00000001"}], [
+                node("Content", [rect((0.5, 1), pos=(0, 0), size=(250, 500), pivot=(0.5, 1))], items)])]),
+        node("Faded", [rect((0.5, 1), pos=(0, -460), size=(260, 80), pivot=(0.5, 1)),
+                       {"type": "Image", "sprite": "panel", "imageType": "Sliced", "color": "#DB2B39"},
+                       {"type": "CanvasGroup", "alpha": 0.55, "interactable": False}], [
+            label("<b>Paused</b> group", 22)]),
+    ])
+
+
+def joystick(name, x):
+    path = f"{ROOT}/{name}"
+    return node(name, [rect((0.5, 0.5), pos=(x, -283), size=(150, 150)),
+                       {"type": "Joystick", "mode": "Fixed", "deadZone": 0.1, "handleRange": 0.8,
+                        "background": f"{path}/Background", "handle": f"{path}/Background/Handle"}], [
+        node("Background", [fill_parent(), {"type": "Image", "sprite": "joystick_base", "raycastTarget": False}], [
+            node("Handle", [rect((0.5, 0.5), size=(64, 64)),
+                            {"type": "Image", "sprite": "joystick_handle", "raycastTarget": False}])])])
+
+
+def canvas():
+    return node(ROOT, [fill_parent(), {"type": "Canvas", "sortingOrder": 1},
+                       {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                        "referenceResolution": [1280, 720], "matchWidthOrHeight": 1}],
+                [left_panel(), right_panel(), joystick("MoveJoystick", -255), joystick("AimJoystick", 255)])
+
+
 def main():
-    scene = {"objects": world_objects()}
-    canvas_file = os.path.join(os.path.dirname(__file__), "showcase_canvas.json")
-    if os.path.exists(canvas_file):
-        with open(canvas_file) as f:
-            scene["objects"].append(json.load(f))
+    scene = {"objects": world_objects() + [canvas()]}
     out = os.path.join("assets", "scenes", "Showcase.json")
     with open(out, "w") as f:
         json.dump(scene, f, indent=1)

@@ -32,6 +32,7 @@ public:
     // Takes the picture of the rectangle `size` (x by z) around `center`, at the next frame's render.
     void Capture(const Vector3& center, const Vector2& size);
     RenderTexture* texture() const { return state_->texture.get(); }
+    std::shared_ptr<RenderTexture> sharedTexture() const { return state_->texture; }
     Vector3 center() const { return state_->center; }
     Vector2 size() const { return state_->size; }
     bool captured() const { return state_->captured; }

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/MinimapImage.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -35,6 +36,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<Dropdown>();
     TypeRegistry::Register<ScrollRect>();
     TypeRegistry::Register<Joystick>();
+    TypeRegistry::Register<MinimapImage>();
 }
 
 }  // namespace platform
