@@ -1,0 +1,89 @@
+// The showcase scene in a real window: a lit 3D scene under a working canvas. The screenshot has
+// the requested size, is far from blank, and a scripted click on a button goes through.
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/ZintraProcess.h"
+#include "support/TempDir.h"
+
+namespace zintra_test {
+namespace {
+
+bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    // Distinct colours in a region, quantised to 5 bits a channel.
+    std::size_t Colours(int x0, int y0, int x1, int y1) const {
+        std::set<int> seen;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const unsigned char* p = At(x, y);
+                seen.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+            }
+        return seen.size();
+    }
+};
+
+Picture Load(const std::filesystem::path& file) {
+    Picture pic;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
+    if (!pixels) return pic;
+    pic.rgb.assign(pixels, pixels + static_cast<std::size_t>(pic.width) * pic.height * 3);
+    stbi_image_free(pixels);
+    return pic;
+}
+
+TEST(ShowcaseTest, LitSceneUnderAWorkingCanvas) {
+    if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    std::ofstream(dir.path() / "script.txt") << "{\"waitFrames\": 20}\n"
+                                                "{\"click\": \"ShowcaseCanvas/LeftPanel/PlayButton\"}\n"
+                                                "{\"click\": \"Toggle_2\"}\n"
+                                                "{\"waitFrames\": 5}\n"
+                                                "{\"screenshot\": \"shot.png\"}\n";
+    const ProcessResult run = ZintraProcess({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ZINTRA_BINARY,
+                                             "--data-dir", (dir.path() / "data").string(), "--scene", "Showcase",
+                                             "--width", "960", "--height", "540", "--script", "script.txt"},
+                                            dir.path())
+                                  .Wait();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Picture pic = Load(dir.path() / "shot.png");
+    ASSERT_EQ(pic.width, 960);
+    ASSERT_EQ(pic.height, 540);
+    // The middle of the picture is the lit scene: many shades of many props.
+    EXPECT_GT(pic.Colours(300, 150, 660, 450), 150u);
+    // The left panel is drawn over it: its corner region is the panel's dark tint, nearly uniform.
+    const unsigned char* panel = pic.At(100, 420);
+    EXPECT_LT(panel[0] + panel[1] + panel[2], 3 * 80) << "panel pixel " << int(panel[0]) << "," << int(panel[1]);
+    // The toggle that was clicked shows its check mark now: something green inside its box.
+    bool green = false;
+    for (int y = 225; y < 285 && !green; ++y)
+        for (int x = 130; x < 190 && !green; ++x) {
+            const unsigned char* p = pic.At(x, y);
+            green = p[1] > 90 && p[1] > p[0] + 40 && p[1] > p[2] + 20;
+        }
+    EXPECT_TRUE(green) << "the second toggle's check mark is not on screen";
+}
+
+}  // namespace
+}  // namespace zintra_test
