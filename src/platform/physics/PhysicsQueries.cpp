@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/physics/PhysicsScene.h"
+#include "platform/physics/RayShapeTests.h"
 
 namespace platform::detail {
 
@@ -28,6 +29,56 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     }
     const QueryFilter& filter;
     bool all;
+    std::vector<SweepHit> hits;
+};
+
+// Takes the candidates of Bullet's broadphase along a ray one by one and tests each exactly
+// (Bullet's own narrow phase runs an iterative convex cast per candidate, even behind a known hit).
+struct RayWalker final : btBroadphaseRayCallback {
+    RayWalker(const QueryFilter& f, const Vector3& a, const Vector3& b, bool everyHit)
+        : filter(f), from(a), to(b), all(everyHit) {
+        const btVector3 delta = ToBt(b - a);
+        const btVector3 dir = delta.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(delta);
+    }
+    bool process(const btBroadphaseProxy* p) override {
+        const auto* object = static_cast<const btCollisionObject*>(p->m_clientObject);
+        PhysicsEntry* e = PhysicsScene::EntryOf(object);
+        if (!filter.Accept(e)) return true;
+        // As in Bullet: every hit short of the end, or only one strictly nearer than the best.
+        RayShapeHit h;
+        if (!Test(*object, all ? 1.0f : closest, h)) return true;
+        const SweepHit hit{e, h.fraction, from + (to - from) * h.fraction, h.normal};
+        if (all) {
+            hits.push_back(hit);
+        } else {
+            closest = h.fraction;
+            hits.assign(1, hit);
+        }
+        return true;
+    }
+    bool Test(const btCollisionObject& object, float limit, RayShapeHit& h) const {
+        RayShape shape;
+        if (RayShapeOf(object, shape)) return IntersectRay(shape, from, to, limit, h);
+        // A shape without an exact test: Bullet's own.
+        RayCollector cb(filter, false);
+        cb.m_closestHitFraction = limit;
+        const btQuaternion identity(0, 0, 0, 1);
+        btCollisionWorld::rayTestSingle(btTransform(identity, ToBt(from)), btTransform(identity, ToBt(to)),
+                                        const_cast<btCollisionObject*>(&object), object.getCollisionShape(),
+                                        object.getWorldTransform(), cb);
+        if (cb.hits.empty()) return false;
+        h = {cb.hits.front().fraction, cb.hits.front().normal};
+        return true;
+    }
+    const QueryFilter& filter;
+    Vector3 from, to;
+    bool all;
+    float closest = 1;
     std::vector<SweepHit> hits;
 };
 
@@ -69,19 +120,19 @@ struct ContactCollector final : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 bool PhysicsScene::Ray(const Vector3& from, const Vector3& to, const QueryFilter& f, SweepHit& hit) const {
-    RayCollector cb(f, false);
-    world_->rayTest(ToBt(from), ToBt(to), cb);
-    if (cb.hits.empty()) return false;
-    hit = cb.hits.front();
-    hit.point = from + (to - from) * hit.fraction;
+    if (from == to) return false;
+    RayWalker walker(f, from, to, false);
+    world_->getBroadphase()->rayTest(ToBt(from), ToBt(to), walker);
+    if (walker.hits.empty()) return false;
+    hit = walker.hits.front();
     return true;
 }
 
 std::vector<SweepHit> PhysicsScene::RayAll(const Vector3& from, const Vector3& to, const QueryFilter& f) const {
-    RayCollector cb(f, true);
-    world_->rayTest(ToBt(from), ToBt(to), cb);
-    for (SweepHit& h : cb.hits) h.point = from + (to - from) * h.fraction;
-    return std::move(cb.hits);
+    if (from == to) return {};
+    RayWalker walker(f, from, to, true);
+    world_->getBroadphase()->rayTest(ToBt(from), ToBt(to), walker);
+    return std::move(walker.hits);
 }
 
 bool PhysicsScene::Sweep(const btConvexShape& shape, const Vector3& from, const Vector3& to, const QueryFilter& f,

@@ -18,6 +18,7 @@ class Rigidbody;
 namespace platform::detail {
 
 class PhysicsScene;
+struct RayShape;
 
 // One collider in the collision world.
 struct PhysicsEntry {
@@ -138,5 +139,7 @@ inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z());
 inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& scaled);
+// The exact ray test's view of a collision object's shape and pose; false for shapes it lacks.
+bool RayShapeOf(const btCollisionObject& object, RayShape& shape);
 
 }  // namespace platform::detail

@@ -1,5 +1,7 @@
 #include "PhysicsTest.h"
 
+#include <random>
+
 using namespace physics_test;
 
 namespace {
@@ -66,6 +68,43 @@ TEST_F(QueryTest, RaycastAllIsSortedByDistanceThenInstanceId) {
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"Zone", "Wall", "Target", "TwinA", "TwinB"}));
     EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 9.0f, LayerMask::GetMask({13, 9}))),
               (std::vector<std::string>{"Wall", "Target"}));
+}
+
+TEST_F(QueryTest, RaycastFindsTheNearestOfRaycastAllInACrowd) {
+    // Turned, scaled and offset shapes of every kind, a character and a ground; random rays
+    // through them: the nearest hit (found while skipping candidates behind it) is RaycastAll's first.
+    std::mt19937 rng(11);
+    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    Ground(-1);
+    for (int i = 0; i < 60; ++i) {
+        GameObject* go = Make("Crowd", {uniform(-10, 10), uniform(0, 3), uniform(-10, 10)});
+        go->transform()->SetRotation(glm::normalize(Quaternion(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), 1)));
+        go->transform()->SetLocalScale({uniform(0.5f, 2), uniform(0.5f, 2), uniform(0.5f, 2)});
+        Collider* c = nullptr;
+        if (i % 4 == 0) c = go->AddComponent<SphereCollider>();
+        if (i % 4 == 1) c = go->AddComponent<BoxCollider>();
+        if (i % 4 == 2) c = go->AddComponent<CapsuleCollider>();
+        if (i % 4 == 3) c = go->AddComponent<CharacterController>();
+        if (i % 4 == 2) static_cast<CapsuleCollider*>(c)->direction = i % 3;
+        c->center = {uniform(-0.5f, 0.5f), 0, 0};
+    }
+    Physics::SyncTransforms();
+    int hits = 0;
+    for (int i = 0; i < 300; ++i) {
+        const float a = uniform(0, 6.2831853f);
+        const Vector3 from(std::cos(a) * 20, uniform(-0.5f, 4), std::sin(a) * 20);
+        const Vector3 dir = Vector3(uniform(-3, 3), uniform(-1, 1), uniform(-3, 3)) - from;
+        const auto all = Physics::RaycastAll(from, dir, 30);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(from, dir, hit, 30), !all.empty());
+        if (all.empty()) continue;
+        ++hits;
+        EXPECT_NEAR(hit.distance, all.front().distance, 1e-5f);
+        EXPECT_NEAR(glm::length(hit.point - (from + glm::normalize(dir) * hit.distance)), 0, 1e-3f);
+        EXPECT_LT(glm::dot(hit.normal, dir), 0);
+        for (std::size_t j = 1; j < all.size(); ++j) EXPECT_LE(all[j - 1].distance, all[j].distance);
+    }
+    EXPECT_GT(hits, 100);
 }
 
 TEST_F(QueryTest, OverlapSphereOrdersByDistanceToBounds) {
