@@ -2,15 +2,6 @@
 // and screenshots (the flag's and the script command's) hold the window's size and its clear colour.
 #include <gtest/gtest.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +10,7 @@
 
 #include "e2e/ZintraProcess.h"
 #include "platform/runner/WindowRunner.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
 
 namespace zintra_test {
@@ -74,20 +66,19 @@ TEST_P(ScreenshotTest, PngHasTheWindowSizeAndClearColour) {
     const ProcessResult run = ZintraProcess(args, dir.path()).Wait();
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load((dir.path() / c.shot).c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    const Picture pic = Picture::Load(dir.path() / c.shot);
+    ASSERT_GT(pic.width, 0) << "no picture at " << c.shot;
+    const int width = pic.width, height = pic.height;
     EXPECT_EQ(width, c.width);
     EXPECT_EQ(height, c.height);
     const auto clear = platform::WindowRunner::kClearColor;
     for (auto [x, y] :
          {std::pair{0, 0}, std::pair{width / 2, height / 2}, std::pair{width - 1, height - 1}}) {
-        const stbi_uc* p = pixels + (static_cast<std::size_t>(y) * width + x) * 3;
+        const unsigned char* p = pic.At(x, y);
         EXPECT_NEAR(p[0], Channel(clear.r), 1) << x << "," << y;
         EXPECT_NEAR(p[1], Channel(clear.g), 1) << x << "," << y;
         EXPECT_NEAR(p[2], Channel(clear.b), 1) << x << "," << y;
     }
-    stbi_image_free(pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScreenshotTest, ::testing::ValuesIn(kCases),

@@ -2,55 +2,20 @@
 // the requested size, is far from blank, and a scripted click on a button goes through.
 #include <gtest/gtest.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "e2e/ZintraProcess.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
 
 namespace zintra_test {
 namespace {
 
 bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
-    // Distinct colours in a region, quantised to 5 bits a channel.
-    std::size_t Colours(int x0, int y0, int x1, int y1) const {
-        std::set<int> seen;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const unsigned char* p = At(x, y);
-                seen.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
-            }
-        return seen.size();
-    }
-};
-
-Picture Load(const std::filesystem::path& file) {
-    Picture pic;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
-    if (!pixels) return pic;
-    pic.rgb.assign(pixels, pixels + static_cast<std::size_t>(pic.width) * pic.height * 3);
-    stbi_image_free(pixels);
-    return pic;
-}
 
 TEST(ShowcaseTest, LitSceneUnderAWorkingCanvas) {
     if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
@@ -67,7 +32,7 @@ TEST(ShowcaseTest, LitSceneUnderAWorkingCanvas) {
                                   .Wait();
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    const Picture pic = Load(dir.path() / "shot.png");
+    const Picture pic = Picture::Load(dir.path() / "shot.png");
     ASSERT_EQ(pic.width, 960);
     ASSERT_EQ(pic.height, 540);
     // The middle of the picture is the lit scene: many shades of many props.
