@@ -15,6 +15,10 @@
 namespace platform {
 
 namespace {
+// Parts whose radius spans less than this share of half the view height draw their coarse cut
+// (about 11 pixels at 720 lines), where the few extra corners on the outline do not show.
+constexpr float kCoarseBelowScreenFraction = 0.03f;
+
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
@@ -42,11 +46,17 @@ void DrawCollector::Meshes(bool castersOnly) {
             if (!m || (castersOnly && m->renderMode == RenderMode::Transparent)) continue;
             const Matrix4 matrix = world * part.local;
             const Vector3 centre = Vector3(world * Vector4(part.boundsCenter, 1));
-            const DrawKey key{part.mesh, system_.TextureIndex(m->texture), true, m->renderMode == RenderMode::Transparent};
+            const float radius = part.boundsRadius * MaxScale(world);
+            const bool transparent = m->renderMode == RenderMode::Transparent;
+            // Shadow maps blur outlines anyway, so casters always take the cheaper cut. See-through
+            // parts keep the fine one: their far-to-near order merges neighbours of one mesh only.
+            const bool small = out_.view().ScreenFraction(centre, radius) < kCoarseBelowScreenFraction;
+            const bool coarse = part.coarse && !transparent && (castersOnly || small);
+            const DrawKey key{coarse ? part.coarse : part.mesh, system_.TextureIndex(m->texture), true, transparent};
             const DrawInstance instance{matrix, m->color, m->emission,
                                         {m->mainTextureOffset.x, m->mainTextureOffset.y, m->mainTextureScale.x,
                                          m->mainTextureScale.y}};
-            out_.Add(key, instance, centre, part.boundsRadius * MaxScale(world));
+            out_.Add(key, instance, centre, radius);
         }
     }
 }

@@ -7,6 +7,7 @@ namespace platform {
 
 void DrawList::Begin(const RenderView& view) {
     view_ = view;
+    shadowing_ = false;
     items_.clear();
     instances_.clear();
     batches_.clear();
@@ -14,9 +15,15 @@ void DrawList::Begin(const RenderView& view) {
     culled_ = 0;
 }
 
+void DrawList::OnlyShadowingInto(const RenderView& receiver, const Vector3& sweep) {
+    shadowing_ = true;
+    receiver_ = receiver;
+    sweep_ = sweep;
+}
+
 bool DrawList::Add(const DrawKey& key, const DrawInstance& instance, const Vector3& centre, float radius,
                    int sortOrder) {
-    if (!view_.Sees(centre, radius)) {
+    if (!view_.Sees(centre, radius) || (shadowing_ && !receiver_.SeesSwept(centre, radius, sweep_))) {
         ++culled_;
         return false;
     }

@@ -37,6 +37,9 @@ struct DrawBatch {
 class DrawList {
 public:
     void Begin(const RenderView& view);
+    // For a shadow map's casters: after Begin, also culls what cannot shadow anything that
+    // `receiver` sees, the shadow running `sweep` (light direction times reach) from the caster.
+    void OnlyShadowingInto(const RenderView& receiver, const Vector3& sweep);
     // Culls by the bounding sphere (world space); true when kept. Among transparent draws a
     // higher sortOrder is drawn later whatever the depth.
     bool Add(const DrawKey& key, const DrawInstance& instance, const Vector3& centre, float radius, int sortOrder = 0);
@@ -60,6 +63,9 @@ private:
     void Emit(const std::vector<std::uint32_t>& order);
 
     RenderView view_;
+    bool shadowing_ = false;
+    RenderView receiver_;
+    Vector3 sweep_{0, 0, 0};
     std::vector<Item> items_;
     std::vector<std::uint32_t> opaque_, transparent_;
     std::vector<DrawInstance> instances_;

@@ -32,6 +32,13 @@ GlRenderer::GlRenderer(RenderSystem& system)
       shadowMap_(std::make_unique<ShadowMap>()),
       white_(TextureLoader::White()) {
     glGenBuffers(1, &instanceBuffer_);
+    const GlProgram& p = *scene_;
+    at_ = {p.Uniform("uViewProjection"), p.Uniform("uLightViewProjection"), p.Uniform("uTexture"),
+           p.Uniform("uShadowMap"),      p.Uniform("uLit"),                 p.Uniform("uLightDirection"),
+           p.Uniform("uLightColor"),     p.Uniform("uAmbient"),             p.Uniform("uFogMode"),
+           p.Uniform("uFogColor"),       p.Uniform("uFogParams"),           p.Uniform("uCameraPosition"),
+           p.Uniform("uShadows"),        p.Uniform("uShadowStrength"),      p.Uniform("uShadowTexel")};
+    depthViewProjection_ = depth_->Uniform("uViewProjection");
 }
 
 GlRenderer::~GlRenderer() {
@@ -112,7 +119,6 @@ void GlRenderer::PointInstances(std::uint32_t first) {
 
 void GlRenderer::DrawBatches(const DrawList& list, bool depthOnly) {
     const auto& batches = list.batches();
-    const GLint litLocation = depthOnly ? -1 : scene_->Uniform("uLit");
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& b = batches[i];
         if (depthOnly && (b.key.transparent || !b.key.lit)) continue;
@@ -126,7 +132,7 @@ void GlRenderer::DrawBatches(const DrawList& list, bool depthOnly) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         PointInstances(b.first);
         if (!depthOnly) {
-            glUniform1i(litLocation, b.key.lit ? 1 : 0);
+            glUniform1i(at_.lit, b.key.lit ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(b.key.texture));
             // Billboards and ribbons may face either way; solid meshes hide their back faces.
@@ -145,41 +151,44 @@ bool GlRenderer::DrawShadows(const FrameLighting& lighting, const RenderView& ca
     if (!shadowMap_->Prepare(resolution)) return false;
     RenderView light = ShadowMap::LightView(lighting, camera, resolution);
     light.cullingMask = camera.cullingMask;
-    system_.Collect(light, casters_, true);
+    system_.CollectCasters(light, camera, lighting.lightDirection * ShadowMap::Reach(lighting), casters_);
     lightViewProjection_ = light.viewProjection;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer());
     glViewport(0, 0, resolution, resolution);
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth_->id());
-    glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(light.viewProjection));
-    // Slope-scaled offset keeps lit faces from shadowing themselves.
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(light.viewProjection));
+    // Only faces turned away from the light go into the map: lit faces then never shadow
+    // themselves, and the ground (a one-sided plane facing up) costs no fill. The slope-scaled
+    // offset keeps the far sides' own shading edge clean.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     Upload(casters_.instances());
     DrawBatches(casters_, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
     return true;
 }
 
 void GlRenderer::SetSceneUniforms(const FrameLighting& l, const RenderView& view, bool shadows) {
-    const GlProgram& p = *scene_;
-    glUseProgram(p.id());
-    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniformMatrix4fv(p.Uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
-    glUniform1i(p.Uniform("uTexture"), 0);
-    glUniform1i(p.Uniform("uShadowMap"), kShadowUnit);
+    glUseProgram(scene_->id());
+    glUniformMatrix4fv(at_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniformMatrix4fv(at_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+    glUniform1i(at_.texture, 0);
+    glUniform1i(at_.shadowMap, kShadowUnit);
     const Vector3 light = Vector3(l.lightColor.r, l.lightColor.g, l.lightColor.b) * l.lightIntensity;
-    glUniform3fv(p.Uniform("uLightDirection"), 1, glm::value_ptr(l.lightDirection));
-    glUniform3f(p.Uniform("uLightColor"), light.x, light.y, light.z);
-    glUniform3f(p.Uniform("uAmbient"), l.ambient.r, l.ambient.g, l.ambient.b);
-    glUniform1i(p.Uniform("uFogMode"), l.fogMode);
-    glUniform3f(p.Uniform("uFogColor"), l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform3f(p.Uniform("uFogParams"), l.fogDensity, l.fogStart, l.fogEnd);
-    glUniform3fv(p.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-    glUniform1i(p.Uniform("uShadows"), shadows ? 1 : 0);
-    glUniform1f(p.Uniform("uShadowStrength"), l.shadowStrength);
-    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / static_cast<float>(std::max(1, shadowMap_->resolution())));
+    glUniform3fv(at_.lightDirection, 1, glm::value_ptr(l.lightDirection));
+    glUniform3f(at_.lightColor, light.x, light.y, light.z);
+    glUniform3f(at_.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+    glUniform1i(at_.fogMode, l.fogMode);
+    glUniform3f(at_.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+    glUniform3f(at_.fogParams, l.fogDensity, l.fogStart, l.fogEnd);
+    glUniform3fv(at_.cameraPosition, 1, glm::value_ptr(view.position));
+    glUniform1i(at_.shadows, shadows ? 1 : 0);
+    glUniform1f(at_.shadowStrength, l.shadowStrength);
+    glUniform1f(at_.shadowTexel, 1.0f / static_cast<float>(std::max(1, shadowMap_->resolution())));
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_->texture() : 0);
 }

@@ -44,10 +44,18 @@ private:
     bool DrawShadows(const FrameLighting& lighting, const RenderView& camera);
     void SetSceneUniforms(const FrameLighting& lighting, const RenderView& view, bool shadows);
 
+    // Uniform locations, looked up once: a driver query per frame is wasted work.
+    struct SceneUniforms {
+        int viewProjection, lightViewProjection, texture, shadowMap, lit, lightDirection, lightColor, ambient;
+        int fogMode, fogColor, fogParams, cameraPosition, shadows, shadowStrength, shadowTexel;
+    };
+
     RenderSystem& system_;
     std::unique_ptr<GlProgram> scene_;
     std::unique_ptr<GlProgram> depth_;
     std::unique_ptr<ShadowMap> shadowMap_;
+    SceneUniforms at_{};
+    int depthViewProjection_ = -1;
     std::unordered_map<const Mesh*, GlMesh> meshes_;
     std::vector<std::shared_ptr<Texture>> textures_;  // by the system's texture index
     std::shared_ptr<Texture> white_;

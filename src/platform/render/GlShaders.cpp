@@ -76,7 +76,10 @@ out vec4 vLightSpace;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // The cofactor matrix is the inverse transpose up to a scale, which normalize() removes.
+    mat3 m = mat3(iModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
     vUv = iUvRect.xy + aUv * iUvRect.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
@@ -150,8 +153,7 @@ void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
 const char* const kDepthFragment = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
+void main() {}
 )";
 
 }  // namespace shaders

@@ -33,7 +33,7 @@ struct ModelRecord {
 };
 
 struct Caches {
-    std::map<PrimitiveType, std::unique_ptr<Mesh>> meshes;
+    std::map<std::pair<PrimitiveType, bool>, std::unique_ptr<Mesh>> meshes;  // by type and coarseness
     std::map<std::string, std::shared_ptr<const Model>> models;
 };
 
@@ -42,14 +42,22 @@ Caches& Cache() {
     return caches;
 }
 
-const Mesh* PrimitiveOf(PrimitiveType type) {
-    auto& slot = Cache().meshes[type];
-    if (!slot) slot = std::make_unique<Mesh>(PrimitiveMesh::Create(type));
+bool IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder ||
+           type == PrimitiveType::Cone;
+}
+
+const Mesh* PrimitiveOf(PrimitiveType type, bool coarse = false) {
+    coarse = coarse && IsRound(type);
+    auto& slot = Cache().meshes[{type, coarse}];
+    const PrimitiveMesh::Detail detail = coarse ? PrimitiveMesh::kCoarse : PrimitiveMesh::kFine;
+    if (!slot) slot = std::make_unique<Mesh>(PrimitiveMesh::Create(type, detail));
     return slot.get();
 }
 
-ModelPart MakePart(const Mesh* mesh, const Matrix4& local, int slot) {
-    ModelPart part{mesh, local, slot, Vector3(local * Vector4(mesh->boundsCenter, 1)), 0};
+ModelPart MakePart(PrimitiveType type, const Matrix4& local, int slot) {
+    const Mesh* mesh = PrimitiveOf(type);
+    ModelPart part{mesh, local, slot, Vector3(local * Vector4(mesh->boundsCenter, 1)), 0, PrimitiveOf(type, true)};
     const float scale = std::max({glm::length(Vector3(local[0])), glm::length(Vector3(local[1])),
                                   glm::length(Vector3(local[2]))});
     part.boundsRadius = mesh->boundsRadius * scale;
@@ -73,7 +81,7 @@ const Model& ModelLibrary::Get(const std::string& name) {
     PrimitiveType type;
     if (PrimitiveMesh::Parse(name, type)) {
         auto single = std::make_shared<Model>();
-        single->parts.push_back(MakePart(PrimitiveOf(type), Matrix4(1.0f), 0));
+        single->parts.push_back(MakePart(type, Matrix4(1.0f), 0));
         model = single;
     } else if (name.ends_with(".json")) {
         model = Load(name);
@@ -99,7 +107,7 @@ std::shared_ptr<const Model> ModelLibrary::Load(const std::string& path) {
         if (p.slot < 0) throw AssetError(path, pointer + "/slot", "a material slot is 0 or more");
         const Matrix4 local = glm::translate(Matrix4(1.0f), p.position) * glm::mat4_cast(math::Euler(p.rotation)) *
                               glm::scale(Matrix4(1.0f), p.scale);
-        model->parts.push_back(MakePart(PrimitiveOf(type), local, p.slot));
+        model->parts.push_back(MakePart(type, local, p.slot));
         model->slotCount = std::max(model->slotCount, p.slot + 1);
     }
     return model;

@@ -15,6 +15,9 @@ struct ModelPart {
     int slot = 0;
     Vector3 boundsCenter{0, 0, 0};  // of this part, in model space
     float boundsRadius = 0;
+    // The same shape cut with fewer triangles, for shadow casters and parts small on screen
+    // (the mesh itself when it has no rounder form).
+    const Mesh* coarse = nullptr;
 };
 
 struct Model {

@@ -1,5 +1,6 @@
 #include "platform/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -10,8 +11,8 @@ namespace {
 
 constexpr float kTau = 6.283185307179586f;
 
-Vector3 Around(int segment, float radius, float y) {
-    const float a = kTau * static_cast<float>(segment) / PrimitiveMesh::kSegments;
+Vector3 Around(int segment, int segments, float radius, float y) {
+    const float a = kTau * static_cast<float>(segment) / static_cast<float>(segments);
     return {std::cos(a) * radius, y, std::sin(a) * radius};
 }
 
@@ -28,27 +29,29 @@ void QuadFaces(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::
 }
 
 // A flat disc at height y facing `normal` (caps of cylinders and cones).
-void Disc(Mesh& m, float y, const Vector3& normal) {
+void Disc(Mesh& m, int segments, float y, const Vector3& normal) {
     const std::uint32_t centre = m.Add({0, y, 0}, normal, {0.5f, 0.5f});
     const std::uint32_t first = static_cast<std::uint32_t>(m.vertices.size());
-    for (int s = 0; s <= PrimitiveMesh::kSegments; ++s) {
-        const Vector3 p = Around(s, 0.5f, y);
+    for (int s = 0; s <= segments; ++s) {
+        const Vector3 p = Around(s, segments, 0.5f, y);
         m.Add(p, normal, {p.x + 0.5f, p.z + 0.5f});
     }
-    for (int s = 0; s < PrimitiveMesh::kSegments; ++s)
+    for (int s = 0; s < segments; ++s)
         m.Triangle(centre, first + static_cast<std::uint32_t>(s), first + static_cast<std::uint32_t>(s) + 1, normal);
 }
 
 }  // namespace
 
-Mesh PrimitiveMesh::Create(PrimitiveType type) {
+Mesh PrimitiveMesh::Create(PrimitiveType type, Detail detail) {
+    detail.segments = std::max(detail.segments, 3);
+    detail.rings = std::max(detail.rings / 2 * 2, 2);  // even, so that capsules have an equator
     Mesh m;
     switch (type) {
         case PrimitiveType::Cube: m = Cube(); break;
-        case PrimitiveType::Sphere: m = Sphere(0); break;
-        case PrimitiveType::Capsule: m = Sphere(1); break;
-        case PrimitiveType::Cylinder: m = Cylinder(); break;
-        case PrimitiveType::Cone: m = Cone(); break;
+        case PrimitiveType::Sphere: m = Sphere(0, detail); break;
+        case PrimitiveType::Capsule: m = Sphere(1, detail); break;
+        case PrimitiveType::Cylinder: m = Cylinder(detail.segments); break;
+        case PrimitiveType::Cone: m = Cone(detail.segments); break;
         case PrimitiveType::Plane: m = Plane(); break;
         case PrimitiveType::Quad: m = Quad(); break;
     }
@@ -90,58 +93,61 @@ Mesh PrimitiveMesh::Cube() {
     return m;
 }
 
-Mesh PrimitiveMesh::Sphere(float stretch) {
+Mesh PrimitiveMesh::Sphere(float stretch, Detail d) {
+    const int segments = d.segments, rings = d.rings;
     Mesh m;
     // A capsule repeats the equator row: one copy on each hemisphere, joined by the straight band.
-    const int rows = stretch > 0 ? kRings + 2 : kRings + 1;
+    const int rows = stretch > 0 ? rings + 2 : rings + 1;
     for (int row = 0; row < rows; ++row) {
-        const int ring = stretch > 0 && row > kRings / 2 ? row - 1 : row;
-        const float lat = kTau * 0.5f * static_cast<float>(ring) / kRings;  // 0 at the top pole
+        const int ring = stretch > 0 && row > rings / 2 ? row - 1 : row;
+        const float lat = kTau * 0.5f * static_cast<float>(ring) / rings;  // 0 at the top pole
         const float y = std::cos(lat) * 0.5f;
-        const float shift = stretch > 0 ? (row <= kRings / 2 ? 0.5f : -0.5f) : 0.0f;
-        for (int s = 0; s <= kSegments; ++s) {
-            const Vector3 n = Around(s, std::sin(lat), std::cos(lat));
+        const float shift = stretch > 0 ? (row <= rings / 2 ? 0.5f : -0.5f) : 0.0f;
+        for (int s = 0; s <= segments; ++s) {
+            const Vector3 n = Around(s, segments, std::sin(lat), std::cos(lat));
             m.Add({n.x * 0.5f, y + shift, n.z * 0.5f}, glm::normalize(n),
-                  {static_cast<float>(s) / kSegments, 1.0f - static_cast<float>(row) / (rows - 1)});
+                  {static_cast<float>(s) / static_cast<float>(segments),
+                   1.0f - static_cast<float>(row) / static_cast<float>(rows - 1)});
         }
     }
-    const std::uint32_t stride = kSegments + 1;
+    const std::uint32_t stride = static_cast<std::uint32_t>(segments) + 1;
     for (int row = 0; row + 1 < rows; ++row)
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             const std::uint32_t a = static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(s);
             QuadFaces(m, a, a + 1, a + stride + 1, a + stride);
         }
     return m;
 }
 
-Mesh PrimitiveMesh::Cylinder() {
+Mesh PrimitiveMesh::Cylinder(int segments) {
     Mesh m;
-    for (int s = 0; s <= kSegments; ++s) {
-        const Vector3 n = Around(s, 1, 0);
-        const float u = static_cast<float>(s) / kSegments;
-        m.Add(Around(s, 0.5f, 1), n, {u, 1});
-        m.Add(Around(s, 0.5f, -1), n, {u, 0});
+    for (int s = 0; s <= segments; ++s) {
+        const Vector3 n = Around(s, segments, 1, 0);
+        const float u = static_cast<float>(s) / static_cast<float>(segments);
+        m.Add(Around(s, segments, 0.5f, 1), n, {u, 1});
+        m.Add(Around(s, segments, 0.5f, -1), n, {u, 0});
     }
-    for (std::uint32_t s = 0; s < kSegments; ++s) QuadFaces(m, 2 * s, 2 * s + 2, 2 * s + 3, 2 * s + 1);
-    Disc(m, 1, {0, 1, 0});
-    Disc(m, -1, {0, -1, 0});
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
+        QuadFaces(m, 2 * s, 2 * s + 2, 2 * s + 3, 2 * s + 1);
+    Disc(m, segments, 1, {0, 1, 0});
+    Disc(m, segments, -1, {0, -1, 0});
     return m;
 }
 
-Mesh PrimitiveMesh::Cone() {
+Mesh PrimitiveMesh::Cone(int segments) {
     Mesh m;
     // Side normals lean up by the slope: radius 0.5 over height 1.
-    for (int s = 0; s <= kSegments; ++s) {
-        const Vector3 n = glm::normalize(Around(s, 1, 0.5f));
-        const float u = static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        const Vector3 n = glm::normalize(Around(s, segments, 1, 0.5f));
+        const float u = static_cast<float>(s) / static_cast<float>(segments);
         m.Add({0, 0.5f, 0}, n, {u, 1});
-        m.Add(Around(s, 0.5f, -0.5f), n, {u, 0});
+        m.Add(Around(s, segments, 0.5f, -0.5f), n, {u, 0});
     }
-    for (std::uint32_t s = 0; s < kSegments; ++s) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
         const Vector3 hint = m.vertices[2 * s + 1].normal + m.vertices[2 * s + 3].normal;
         m.Triangle(2 * s, 2 * s + 1, 2 * s + 3, hint);
     }
-    Disc(m, -0.5f, {0, -1, 0});
+    Disc(m, segments, -0.5f, {0, -1, 0});
     return m;
 }
 

@@ -12,18 +12,26 @@ enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
 // plane of 10 x 10 in XZ facing +Y, quad of 1 x 1 in XY facing -Z (billboards).
 class PrimitiveMesh {
 public:
-    static Mesh Create(PrimitiveType type);
+    // How finely round shapes are cut: segments around the Y axis, rings pole to pole.
+    struct Detail {
+        int segments;
+        int rings;
+    };
+    // Props are small on screen: 16 x 10 keeps their outline round with 40% of the triangles
+    // of 24 x 16. The coarse cut stands in where nobody sees the outline: shadow casters and
+    // far-away props.
+    static constexpr Detail kFine{16, 10};
+    static constexpr Detail kCoarse{10, 6};
+
+    static Mesh Create(PrimitiveType type, Detail detail = kFine);
     // "cube", "Sphere", ... (any letter case); false for other names.
     static bool Parse(std::string_view name, PrimitiveType& type);
 
-    static constexpr int kSegments = 24;  // around the Y axis
-    static constexpr int kRings = 16;     // pole to pole on spheres and capsules
-
 private:
     static Mesh Cube();
-    static Mesh Sphere(float stretch);  // stretch > 0 splits the poles apart (capsule)
-    static Mesh Cylinder();
-    static Mesh Cone();
+    static Mesh Sphere(float stretch, Detail d);  // stretch > 0 splits the poles apart (capsule)
+    static Mesh Cylinder(int segments);
+    static Mesh Cone(int segments);
     static Mesh Plane();
     static Mesh Quad();
 };

@@ -71,16 +71,22 @@ FrameLighting RenderSystem::Lighting() const {
     return l;
 }
 
-void RenderSystem::Collect(const RenderView& view, DrawList& out, bool castersOnly) {
+void RenderSystem::Collect(const RenderView& view, DrawList& out) {
     out.Begin(view);
     DrawCollector collect(*this, out);
-    collect.Meshes(castersOnly);
-    if (!castersOnly) {
-        collect.Sprites();
-        collect.Texts();
-        collect.Lines();
-        collect.Particles();
-    }
+    collect.Meshes(false);
+    collect.Sprites();
+    collect.Texts();
+    collect.Lines();
+    collect.Particles();
+    out.Finish();
+}
+
+void RenderSystem::CollectCasters(const RenderView& light, const RenderView& receiver, const Vector3& sweep,
+                                  DrawList& out) {
+    out.Begin(light);
+    out.OnlyShadowingInto(receiver, sweep);
+    DrawCollector(*this, out).Meshes(true);
     out.Finish();
 }
 

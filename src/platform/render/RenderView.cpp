@@ -1,5 +1,6 @@
 #include "platform/render/RenderView.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {
@@ -43,9 +44,25 @@ void RenderView::Finish() {
     for (Vector4& p : planes) p /= glm::length(Vector3(p));
 }
 
+float RenderView::ScreenFraction(const Vector3& centre, float radius) const {
+    // projection[1][1] is 1 / tan(half the field of view), or 1 / half-height when orthographic.
+    const float scale = radius * projection[1][1];
+    if (orthographic) return scale;
+    const float depth = Depth(centre);
+    return depth > radius ? scale / depth : 1.0f;  // around or behind the eye: as large as it gets
+}
+
 bool RenderView::Sees(const Vector3& centre, float radius) const {
     for (const Vector4& p : planes)
         if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+bool RenderView::SeesSwept(const Vector3& centre, float radius, const Vector3& sweep) const {
+    for (const Vector4& p : planes) {
+        const float start = glm::dot(Vector3(p), centre) + p.w;
+        if (std::max(start, start + glm::dot(Vector3(p), sweep)) < -radius) return false;
+    }
     return true;
 }
 

@@ -26,8 +26,13 @@ struct RenderView {
     Vector3 forward() const { return rotation * math::Forward(); }
     // True when a sphere touches the view volume.
     bool Sees(const Vector3& centre, float radius) const;
+    // True when a sphere moved along `sweep` touches the view volume at some point on the way
+    // (conservative: may say yes near the volume's corners). Tells whether a shadow can land in view.
+    bool SeesSwept(const Vector3& centre, float radius, const Vector3& sweep) const;
     // Distance in front of the viewer, along its forward axis.
     float Depth(const Vector3& p) const { return glm::dot(p - position, forward()); }
+    // How much of half the picture's height a sphere's radius spans (1: the whole half).
+    float ScreenFraction(const Vector3& centre, float radius) const;
 
 private:
     void Finish();

@@ -60,7 +60,7 @@ RenderView ShadowMap::LightView(const FrameLighting& lighting, const RenderView&
     local.y = std::floor(local.y / texel) * texel;
     focus = rotation * local;
     const Vector3 eye = focus - lighting.lightDirection * (extent * 1.5f);
-    return RenderView::Orthographic(eye, rotation, extent * 0.5f, 1.0f, 0.1f, extent * 3.0f);
+    return RenderView::Orthographic(eye, rotation, extent * 0.5f, 1.0f, 0.1f, Reach(lighting));
 }
 
 }  // namespace platform

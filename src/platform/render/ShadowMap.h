@@ -17,6 +17,8 @@ public:
     // Makes (or remakes, when the size changed) the depth texture and framebuffer.
     bool Prepare(int resolution);
     static RenderView LightView(const FrameLighting& lighting, const RenderView& camera, int resolution);
+    // How deep the light's view reaches along the light: no shadow travels further.
+    static float Reach(const FrameLighting& lighting) { return lighting.shadowDistance * 3.0f; }
 
     unsigned texture() const { return texture_; }
     unsigned framebuffer() const { return framebuffer_; }

@@ -108,4 +108,42 @@ TEST_F(DrawListTest, TextLinesAndParticlesBecomeQuads) {
     }
 }
 
+TEST_F(DrawListTest, FarOrShadowCastingRoundPartsDrawTheirCoarseCut) {
+    const ModelPart& part = ModelLibrary::Get("sphere").parts[0];
+    ASSERT_NE(part.coarse, part.mesh);
+    EXPECT_LT(part.coarse->indices.size(), part.mesh->indices.size());
+    EXPECT_EQ(ModelLibrary::Get("cube").parts[0].coarse, ModelLibrary::Get("cube").parts[0].mesh);
+    Mesh("sphere", {0, 0, 5});    // large on screen
+    Mesh("sphere", {0, 0, 200});  // a few pixels across
+    const DrawList& d = Collect();
+    std::vector<const platform::Mesh*> drawn;
+    for (const DrawBatch& b : d.batches()) drawn.push_back(b.key.mesh);
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), part.mesh), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), part.coarse), drawn.end());
+    DrawList casters;
+    render->CollectCasters(camera->View(), camera->View(), {0, -50, 0}, casters);
+    ASSERT_EQ(casters.batches().size(), 1u);
+    EXPECT_EQ(casters.batches()[0].key.mesh, part.coarse);
+}
+
+TEST_F(DrawListTest, CastersCountOnlyWhenTheirShadowCanReachTheView) {
+    // A light straight down over a wide box; the camera at the origin looks along +Z.
+    const RenderView light = RenderView::Orthographic({0, 100, 20}, math::LookRotation({0, -1, 0}, {0, 0, 1}), 200, 1,
+                                                      0.1f, 300);
+    Mesh("cube", {0, 0, 10});             // in view
+    Mesh("cube", {0, 20, 10});            // above the view: its shadow falls into it
+    Mesh("cube", {0, 0, -30});            // behind the camera: falls behind it too
+    Mesh("cube", {150, 0, 10});           // far off to the side
+    Mesh("cube", {0, 0, 10}, RenderMode::Transparent);  // transparent: casts nothing
+    Mesh("cube", {1, 0, 10})->castShadows = false;
+    DrawList casters;
+    render->CollectCasters(light, camera->View(), Vector3(0, -300, 0), casters);
+    std::vector<float> heights;
+    for (const DrawInstance& i : casters.instances()) heights.push_back(i.model[3].y);
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(heights, (std::vector<float>{0, 20}));
+    EXPECT_EQ(casters.culledCount(), 2u);
+}
+
 }  // namespace
