@@ -13,7 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IUiDrawable.h"
 #include "platform/ui/ImGuiPainter.h"
-#include "platform/ui/Inspector.h"
+#include "platform/ui/SceneExplorer.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiScreen.h"
@@ -42,7 +42,7 @@ struct UiRenderer::Impl {
     Mode mode;
     ImGuiContext* context = nullptr;
     UiFonts fonts;
-    Inspector inspector;
+    SceneExplorer inspector;
     bool inspectorOpen = false;
     bool wantedText = false;
 

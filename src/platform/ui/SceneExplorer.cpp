@@ -1,4 +1,4 @@
-#include "platform/ui/Inspector.h"
+#include "platform/ui/SceneExplorer.h"
 
 #include <imgui.h>
 
@@ -7,11 +7,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/ui/InspectorFields.h"
+#include "platform/ui/ExplorerFields.h"
 
 namespace platform {
 
-void Inspector::Draw(World& world, float frameMs) {
+void SceneExplorer::Draw(World& world, float frameMs) {
     frames_[frameIndex_] = frameMs;
     frameIndex_ = (frameIndex_ + 1) % static_cast<int>(frames_.size());
     DrawTree(world);
@@ -19,7 +19,7 @@ void Inspector::Draw(World& world, float frameMs) {
     DrawTime(frameMs);
 }
 
-void Inspector::DrawTree(World& world) {
+void SceneExplorer::DrawTree(World& world) {
     ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({320, 480}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Scene")) {
@@ -28,7 +28,7 @@ void Inspector::DrawTree(World& world) {
     ImGui::End();
 }
 
-void Inspector::DrawNode(GameObject& go) {
+void SceneExplorer::DrawNode(GameObject& go) {
     ImGui::PushID(&go);
     bool active = go.activeSelf();
     if (ImGui::Checkbox("##active", &active)) go.SetActive(active);
@@ -48,14 +48,14 @@ void Inspector::DrawNode(GameObject& go) {
     ImGui::PopID();
 }
 
-void Inspector::DrawSelection() {
+void SceneExplorer::DrawSelection() {
     ImGui::SetNextWindowPos({340, 10}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({380, 480}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Object")) {
         if (GameObject* go = selected_.get()) {
             ImGui::TextUnformatted(go->Path().c_str());
             ImGui::Text("tag %s, layer %d", go->tag().c_str(), go->layer());
-            InspectorFields fields;
+            ExplorerFields fields;
             for (const auto& c : go->components()) {
                 ImGui::PushID(c.get());
                 bool enabled = c->enabled();
@@ -71,7 +71,7 @@ void Inspector::DrawSelection() {
     ImGui::End();
 }
 
-void Inspector::DrawTime(float frameMs) {
+void SceneExplorer::DrawTime(float frameMs) {
     ImGui::SetNextWindowPos({10, 500}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({320, 160}, ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Time")) {

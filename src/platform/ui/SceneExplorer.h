@@ -11,7 +11,7 @@ class GameObject;
 // The developer inspector's windows (drawn inside an ImGui frame): the scene tree with each
 // object's active state, the selected object's components with their reflected fields editable
 // in place, the time scale and a graph of recent frame times.
-class Inspector {
+class SceneExplorer {
 public:
     void Draw(World& world, float frameMs);
     void Select(GameObject* go) { selected_ = go; }

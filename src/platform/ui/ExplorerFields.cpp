@@ -1,4 +1,4 @@
-#include "platform/ui/InspectorFields.h"
+#include "platform/ui/ExplorerFields.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -9,29 +9,29 @@
 
 namespace platform {
 
-const char* InspectorFields::Label(const char* name) {
+const char* ExplorerFields::Label(const char* name) {
     if (name) return name;
     std::snprintf(buffer_, sizeof buffer_, "[%d]", index_);
     return buffer_;
 }
 
-void InspectorFields::Value(const char* name, bool& v) { ImGui::Checkbox(Label(name), &v); }
-void InspectorFields::Value(const char* name, int& v) { ImGui::DragInt(Label(name), &v); }
-void InspectorFields::Value(const char* name, float& v) { ImGui::DragFloat(Label(name), &v, 0.01f); }
-void InspectorFields::Value(const char* name, double& v) { ImGui::InputDouble(Label(name), &v); }
-void InspectorFields::Value(const char* name, std::string& v) { ImGui::InputText(Label(name), &v); }
-void InspectorFields::Value(const char* name, Vector2& v) { ImGui::DragFloat2(Label(name), &v.x, 0.1f); }
-void InspectorFields::Value(const char* name, Vector3& v) { ImGui::DragFloat3(Label(name), &v.x, 0.1f); }
-void InspectorFields::Value(const char* name, Vector4& v) { ImGui::DragFloat4(Label(name), &v.x, 0.1f); }
-void InspectorFields::Value(const char* name, Color& v) { ImGui::ColorEdit4(Label(name), &v.r); }
+void ExplorerFields::Value(const char* name, bool& v) { ImGui::Checkbox(Label(name), &v); }
+void ExplorerFields::Value(const char* name, int& v) { ImGui::DragInt(Label(name), &v); }
+void ExplorerFields::Value(const char* name, float& v) { ImGui::DragFloat(Label(name), &v, 0.01f); }
+void ExplorerFields::Value(const char* name, double& v) { ImGui::InputDouble(Label(name), &v); }
+void ExplorerFields::Value(const char* name, std::string& v) { ImGui::InputText(Label(name), &v); }
+void ExplorerFields::Value(const char* name, Vector2& v) { ImGui::DragFloat2(Label(name), &v.x, 0.1f); }
+void ExplorerFields::Value(const char* name, Vector3& v) { ImGui::DragFloat3(Label(name), &v.x, 0.1f); }
+void ExplorerFields::Value(const char* name, Vector4& v) { ImGui::DragFloat4(Label(name), &v.x, 0.1f); }
+void ExplorerFields::Value(const char* name, Color& v) { ImGui::ColorEdit4(Label(name), &v.r); }
 
-void InspectorFields::Value(const char* name, Quaternion& v) {
+void ExplorerFields::Value(const char* name, Quaternion& v) {
     // Edited as Euler degrees, the way rotations are written in templates.
     Vector3 e = math::EulerAngles(v);
     if (ImGui::DragFloat3(Label(name), &e.x, 0.5f)) v = math::Euler(e);
 }
 
-void InspectorFields::Enum(const char* name, int& v, const EnumInfo& info) {
+void ExplorerFields::Enum(const char* name, int& v, const EnumInfo& info) {
     const char* current = info.NameOf(v);
     if (!ImGui::BeginCombo(Label(name), current ? current : "?")) return;
     for (const EnumEntry& e : info.entries)
@@ -39,7 +39,7 @@ void InspectorFields::Enum(const char* name, int& v, const EnumInfo& info) {
     ImGui::EndCombo();
 }
 
-void InspectorFields::List(const char* name, ListAccess& list) {
+void ExplorerFields::List(const char* name, ListAccess& list) {
     const char* label = Label(name);
     if (!ImGui::TreeNode(label, "%s (%zu)", label, list.Size())) return;
     const int outer = index_;
@@ -56,13 +56,13 @@ void InspectorFields::List(const char* name, ListAccess& list) {
     ImGui::TreePop();
 }
 
-void InspectorFields::Record(const char* name, RecordAccess& record) {
+void ExplorerFields::Record(const char* name, RecordAccess& record) {
     if (!ImGui::TreeNode(Label(name))) return;
     record.VisitFields(*this);
     ImGui::TreePop();
 }
 
-void InspectorFields::Reference(const char* name, RefAccess& ref) {
+void ExplorerFields::Reference(const char* name, RefAccess& ref) {
     Object* target = ref.Get();
     const char* what = "none";
     std::string shown;
@@ -72,7 +72,7 @@ void InspectorFields::Reference(const char* name, RefAccess& ref) {
     ImGui::Text("%s: %s", Label(name), what);
 }
 
-void InspectorFields::Asset(const char* name, AssetRefAccess& asset) {
+void ExplorerFields::Asset(const char* name, AssetRefAccess& asset) {
     ImGui::Text("%s: %s (%s)", Label(name), asset.Path().c_str(), asset.Kind());
 }
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-class InspectorFields final : public FieldVisitor {
+class ExplorerFields final : public FieldVisitor {
 public:
     void Value(const char* name, bool& v) override;
     void Value(const char* name, int& v) override;
