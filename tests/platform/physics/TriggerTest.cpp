@@ -31,7 +31,8 @@ public:
         Destroy(gameObject());
         ++hits;
     }
-    int hits = 0;
+    // Counted outside the component: the component itself is gone once the frame ends.
+    static inline int hits = 0;
 };
 
 // Switches the other collider off on contact (reentrant removal during delivery).
@@ -132,14 +133,15 @@ TEST_F(TriggerTest, LayerChangedWhileInsideEndsTheContact) {
 
 TEST_F(TriggerTest, CallbacksMayDestroyBothSides) {
     SetUpPass();
-    auto* killer = box->gameObject()->AddComponent<DestroyOnEnter>();
+    box->gameObject()->AddComponent<DestroyOnEnter>();
+    DestroyOnEnter::hits = 0;
     // A second bullet enters in the same step; it must still be delivered safely.
     SphereCollider* second = Sphere("Second", {-2, 0.5f, 0}, 0.25f, true);
     bullet->transform()->SetPosition({0, 0, 0});
     second->transform()->SetPosition({0, 0.5f, 0});
     Steps(1);
-    EXPECT_EQ(killer->hits, 2) << "both enters reach the box within the step that destroys it";
-    Frames(1);  // destruction happens at the end of the frame
+    EXPECT_EQ(DestroyOnEnter::hits, 2) << "both enters reach the box within the step that destroys it";
+    Frames(1);
     EXPECT_EQ(world->FindByPath("Box"), nullptr);
     EXPECT_EQ(world->FindByPath("Bullet"), nullptr);
     EXPECT_EQ(physics->colliderCount(), 0u);
