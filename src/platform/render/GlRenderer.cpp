@@ -195,7 +195,7 @@ void GlRenderer::SetSceneUniforms(const FrameLighting& l, const RenderView& view
 
 void GlRenderer::Draw(const DrawList& list, const Target& target, bool clearColor, bool clearDepth,
                       const Color& background) {
-    const FrameLighting lighting = system_.Lighting();
+    const FrameLighting lighting = system_.LightingFor(list.view());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // World space is left-handed: triangles wind clockwise seen from their front.

@@ -53,14 +53,20 @@ void Minimap::RenderCapture() {
     s.pending = false;
     auto* rs = RenderSystem::Of(*this);
     if (!rs || !s.texture) return;
+    rs->RenderToTexture(CaptureView(), *s.texture, backgroundColor);
+    s.captured = true;
+}
+
+RenderView Minimap::CaptureView() const {
+    const State& s = *state_;
     // Looking straight down with +Z up the picture and +X to the right.
     const Quaternion down = math::LookRotation(Vector3(0, -1, 0), Vector3(0, 0, 1));
     const float aspect = s.size.x / s.size.y;
     RenderView view = RenderView::Orthographic(s.center + Vector3(0, captureHeight, 0), down, s.size.y * 0.5f, aspect,
                                                0.1f, captureHeight * 2 + 100);
     view.cullingMask = cullingMask;
-    rs->RenderToTexture(view, *s.texture, backgroundColor);
-    s.captured = true;
+    view.fog = false;
+    return view;
 }
 
 Vector2 Minimap::WorldToMinimap(const Vector3& world) const {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderView.h"
 #include "platform/render/RuntimeState.h"
 
 namespace platform {
@@ -43,6 +44,8 @@ public:
     // The render system's side: draws a pending capture.
     bool capturePending() const { return state_->pending; }
     void RenderCapture();
+    // The straight-down orthographic view of the last Capture's rectangle.
+    RenderView CaptureView() const;
 
 private:
     struct State {

@@ -71,6 +71,12 @@ FrameLighting RenderSystem::Lighting() const {
     return l;
 }
 
+FrameLighting RenderSystem::LightingFor(const RenderView& view) const {
+    FrameLighting l = Lighting();
+    if (!view.fog) l.fogMode = -1;
+    return l;
+}
+
 void RenderSystem::Collect(const RenderView& view, DrawList& out) {
     out.Begin(view);
     DrawCollector collect(*this, out);

@@ -64,6 +64,8 @@ public:
     Camera* mainCamera() const;
     // Lighting of the frame from the first Light and RenderSettings.
     FrameLighting Lighting() const;
+    // The frame's lighting as one view draws it (no fog when the view turns it off).
+    FrameLighting LightingFor(const RenderView& view) const;
     // What `view` would draw (the CPU half of a frame).
     void Collect(const RenderView& view, DrawList& out);
     // The shadow casters a light's view draws: opaque meshes whose shadow, travelling `sweep`

@@ -16,6 +16,9 @@ struct RenderView {
     Quaternion rotation{1, 0, 0, 0};
     bool orthographic = false;
     int cullingMask = -1;
+    // Distance fog hazes what a viewer sees across the ground; a map taken from far above would
+    // drown in it (fog colour everywhere), so captures turn it off.
+    bool fog = true;
     std::array<Vector4, 6> planes{};  // frustum planes (xyz inward normal, w offset)
 
     static RenderView Perspective(const Vector3& position, const Quaternion& rotation, float fovDegrees,
