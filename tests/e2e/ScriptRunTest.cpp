@@ -22,7 +22,7 @@ TEST(ScriptRunTest, DumpRecordsTheSceneClocksAndStore) {
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dump = nlohmann::json::parse(ReadWhole(dir.path() / "state.json"));  // relative to the cwd
-    EXPECT_EQ(dump.at("scene"), "Main Scene");
+    EXPECT_EQ(dump.at("scene"), "BasicTutorialScene");  // a fresh install starts with the tutorial
     EXPECT_TRUE(dump.at("prefs").is_object());
     EXPECT_TRUE(dump.at("activeViews").is_array());
     EXPECT_NEAR(dump.at("unscaledTime").get<double>(), 0.5, 1.0 / 60);

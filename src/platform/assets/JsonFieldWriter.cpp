@@ -9,7 +9,7 @@
 
 namespace platform {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 JsonFieldWriter::JsonFieldWriter(bool enumsAsNumbers) : enumsAsNumbers_(enumsAsNumbers) {
     stack_.push_back(json::object());

@@ -11,10 +11,10 @@ class JsonFieldWriter final : public FieldVisitor {
 public:
     // Enumerations are written by name unless `enumsAsNumbers`.
     explicit JsonFieldWriter(bool enumsAsNumbers = false);
-    nlohmann::json& result() { return stack_.front(); }
+    nlohmann::ordered_json& result() { return stack_.front(); }
 
     // A float as the shortest decimal that reads back to the same float (0.1f -> 0.1).
-    static nlohmann::json Float(float f);
+    static nlohmann::ordered_json Float(float f);
 
     void Value(const char* name, bool& v) override { Put(name, v); }
     void Value(const char* name, int& v) override { Put(name, v); }
@@ -33,8 +33,8 @@ public:
     void Asset(const char* name, AssetRefAccess& asset) override;
 
 private:
-    void Put(const char* name, nlohmann::json value);
-    std::vector<nlohmann::json> stack_;
+    void Put(const char* name, nlohmann::ordered_json value);
+    std::vector<nlohmann::ordered_json> stack_;
     bool enumsAsNumbers_;
 };
 

@@ -78,11 +78,13 @@ void Application::StopServices() {
 }
 
 void Application::LoadStartScenes(SceneManager& scenes) {
+    if (options_.scene) scenes.SetFirstSceneOverride(*options_.scene);
     scenes.LoadScene(options_.startupScene);
-    // The start-up scene's managers normally load the next scene themselves (from Awake); until
-    // they exist the runner does it.
+    // The start-up scene's managers load the next scene themselves (from Awake); a start-up scene
+    // without them (tools, tests) leaves it to the runner.
+    if (scenes.isLoading()) return;
     if (options_.scene) scenes.LoadScene(*options_.scene);
-    else if (!options_.initialScene.empty() && !scenes.isLoading()) scenes.LoadScene(options_.initialScene);
+    else if (!options_.initialScene.empty()) scenes.LoadScene(options_.initialScene);
 }
 
 int Application::RunWorld() {

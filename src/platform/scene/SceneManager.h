@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <deque>
 #include <vector>
@@ -54,6 +55,11 @@ public:
     void LoadScene(const std::string& name);
 
     const std::string& activeSceneName() const { return activeName_; }
+
+    // A scene asked for on the command line: the start-up scene's managers go there instead of
+    // their usual first scene (empty when none was asked for).
+    void SetFirstSceneOverride(std::string name) { firstSceneOverride_ = std::move(name); }
+    const std::string& firstSceneOverride() const { return firstSceneOverride_; }
     bool isLoading() const { return !queue_.empty(); }
 
     void EarlyUpdate() override;
@@ -65,6 +71,7 @@ private:
 
     World& world_;
     std::string activeName_;
+    std::string firstSceneOverride_;
     std::deque<std::shared_ptr<SceneLoadOperation>> queue_;  // front is loading, the rest wait
     std::size_t rootsPerFrame_ = 4;
 };

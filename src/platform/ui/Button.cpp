@@ -5,6 +5,12 @@ namespace platform {
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
+    InvokeAll(onClickCalls);
+}
+
+void Button::Fields(FieldVisitor& v) {
+    Selectable::Fields(v);
+    v("onClick", onClickCalls);
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

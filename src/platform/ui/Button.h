@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/core/PersistentCall.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -9,6 +12,10 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
     ZINTRA_COMPONENT(Button)
 public:
     UiEvent<> onClick;
+    // Calls configured in the scene or template ("onClick"), run after the code's listeners.
+    std::vector<PersistentCall> onClickCalls;
+
+    void Fields(FieldVisitor& v) override;
 
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit() override;

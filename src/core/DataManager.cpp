@@ -1,0 +1,151 @@
+#include "core/DataManager.h"
+
+#include <algorithm>
+
+#include "platform/assets/AssetError.h"
+#include "platform/assets/RecordJson.h"
+#include "platform/core/Log.h"
+#include "platform/services/PlayerPrefs.h"
+
+using platform::Log;
+using platform::PlayerPrefs;
+
+DataManager* DataManager::_instance = nullptr;
+
+namespace {
+constexpr int kLevelsPerZone = 20;
+}
+
+void DataManager::Fields(platform::FieldVisitor& v) {
+    Component::Fields(v);
+    v("gameData", gameData);
+    v("levelData", levelData);
+    v("playerData", playerData);
+}
+
+void DataManager::Awake() {
+    _instance = this;
+    LoadPlayerData();
+}
+
+void DataManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void DataManager::LoadPlayerData() {
+    const std::string text = PlayerPrefs::GetString("PDATA", "");
+    if (text.empty()) {
+        playerData = PlayerData::GetDefaultPlayerData();
+        return;
+    }
+    PlayerData read;
+    try {
+        platform::FromJsonText(text, read, "PDATA");
+        playerData = std::move(read);
+    } catch (const platform::AssetError& e) {
+        // A record we cannot read must not keep the game from starting; keep the text for rescue.
+        KeepUnreadableRecord(text, e.what());
+        playerData = PlayerData::GetDefaultPlayerData();
+    }
+}
+
+void DataManager::KeepUnreadableRecord(const std::string& text, const std::string& problem) {
+    std::string key = kBackupKey;
+    for (int n = 2; PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) != text; ++n)
+        key = std::string(kBackupKey) + "_" + std::to_string(n);
+    PlayerPrefs::SetString(key, text);
+    PlayerPrefs::Save();
+    Log::Error("DataManager : the saved progress could not be read (", problem, "); it is kept under \"", key,
+               "\" and a new record is used");
+}
+
+void DataManager::SavePlayerData() {
+    PlayerPrefs::SetString("PDATA", platform::ToJsonText(playerData));
+    PlayerPrefs::Save();
+}
+
+void DataManager::ClearData() { PlayerPrefs::DeleteAll(); }
+
+const ZoneDataConfig& DataManager::CurrentZone() const { return levelData->_zoneDataConfigs.at(playerData.zone); }
+
+int DataManager::ZoneCount() const { return static_cast<int>(levelData->_zoneDataConfigs.size()); }
+
+float DataManager::GetCurrentZoneProgress() const {
+    const int levels = static_cast<int>(CurrentZone()._levelDataConfigs.size());
+    if (levels == 0) return 0;  // a zone still without levels has no progress to show
+    return static_cast<float>(playerData.level * 100 / levels);
+}
+
+const std::string& DataManager::GetCurrentZoneMiimapTexture() const { return CurrentZone().minimapTexture; }
+
+platform::Vector2 DataManager::GetCurrentZoneMiimapTextureSize() const { return CurrentZone().miniMapTextureSize; }
+
+void DataManager::OnLevelComplete() {
+    playerData.level += 1;
+    if (playerData.level < kLevelsPerZone) return;
+    if (playerData.zone < ZoneCount() - 1) {
+        playerData.level = 0;
+        playerData.zone += 1;
+    }
+    // Otherwise the last zone is won: the record stays there with level 20.
+}
+
+bool DataManager::IsAllLevelCompleted() const {
+    return playerData.zone == ZoneCount() - 1 && playerData.level >= kLevelsPerZone;
+}
+
+void DataManager::CheckForWeaponUnlock() {
+    const auto& configs = Weapons()._weaponDataConfigs;
+    const std::size_t n = std::min(configs.size(), playerData.weapons.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        PlayerWeaponData& entry = playerData.weapons[i];
+        const WeaponDataConfig& config = configs[i];
+        if (!entry.isAvailable && config.unlockZone < playerData.zone) entry.isAvailable = true;
+        else if (playerData.zone == config.unlockZone && playerData.level >= config.unlockLevel)
+            entry.isAvailable = true;
+    }
+    SavePlayerData();
+}
+
+void DataManager::CheckForExtraWeaponUnlock() {
+    const auto& configs = ExtraWeapons()._weaponDataConfigs;
+    const std::size_t n = std::min(configs.size(), playerData.extraWeapons.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        PlayerExtraWeaponData& entry = playerData.extraWeapons[i];
+        const ExtraWeaponDataConfig& config = configs[i];
+        const bool passed = !entry.isAvailable && config.unlockZone < playerData.zone;
+        const bool reached = playerData.zone == config.unlockZone && playerData.level >= config.unlockLevel;
+        if (!passed && !reached) continue;
+        entry.isAvailable = true;
+        if (config.unlockPrice == 0) entry.isUnlocked = true;  // free items are owned once reached
+    }
+    SavePlayerData();
+}
+
+bool DataManager::IsAnyWeaponAvailable(bool isForWeaponsOnly) const {
+    if (isForWeaponsOnly)
+        return std::any_of(playerData.weapons.begin(), playerData.weapons.end(),
+                           [](const PlayerWeaponData& w) { return w.isAvailable && !w.isUnlocked; });
+    return std::any_of(playerData.extraWeapons.begin(), playerData.extraWeapons.end(),
+                       [](const PlayerExtraWeaponData& w) { return w.isAvailable && !w.isUnlocked; });
+}
+
+bool DataManager::IsAnyWeaponAmmoLow(bool isForWeaponsOnly) const {
+    if (!isForWeaponsOnly)
+        return std::any_of(playerData.extraWeapons.begin(), playerData.extraWeapons.end(),
+                           [](const PlayerExtraWeaponData& w) { return w.isUnlocked && w.count == 0; });
+    const auto& configs = Weapons()._weaponDataConfigs;
+    const std::size_t n = std::min(configs.size(), playerData.weapons.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const PlayerWeaponData& w = playerData.weapons[i];
+        if (w.isUnlocked && w.bullets < configs[i].weaponBulletClipCapacity) return true;
+    }
+    return false;
+}
+
+std::vector<PlayerWeaponData*> DataManager::GetCurrentUnlockWeaponsList() {
+    std::vector<PlayerWeaponData*> owned;
+    for (std::size_t i = 1; i < playerData.weapons.size(); ++i)
+        if (playerData.weapons[i].isUnlocked) owned.push_back(&playerData.weapons[i]);
+    return owned;
+}

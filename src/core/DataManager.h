@@ -1,0 +1,51 @@
+#pragma once
+// Owns the one player record of the run: loads it at start, saves it under "PDATA" and answers
+// questions about progress and the shop.
+#include <string>
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/LevelData.h"
+#include "core/PlayerData.h"
+#include "platform/core/Component.h"
+
+class DataManager : public platform::Component {
+    ZINTRA_COMPONENT(DataManager)
+public:
+    static DataManager* _instance;
+
+    // The key a stored record that could not be read is kept under, so nothing is lost.
+    static constexpr const char* kBackupKey = "PDATA_BACKUP";
+
+    PlayerData playerData;
+    platform::ConfigRef<GameData> gameData;
+    platform::ConfigRef<LevelData> levelData;
+
+    void LoadPlayerData();
+    void SavePlayerData();
+    void ClearData();
+
+    float GetCurrentZoneProgress() const;
+    const std::string& GetCurrentZoneMiimapTexture() const;
+    platform::Vector2 GetCurrentZoneMiimapTextureSize() const;
+    const ZoneDataConfig& CurrentZone() const;
+    int ZoneCount() const;
+
+    void OnLevelComplete();
+    bool IsAllLevelCompleted() const;
+    void CheckForWeaponUnlock();
+    void CheckForExtraWeaponUnlock();
+    bool IsAnyWeaponAvailable(bool isForWeaponsOnly) const;
+    bool IsAnyWeaponAmmoLow(bool isForWeaponsOnly) const;
+    std::vector<PlayerWeaponData*> GetCurrentUnlockWeaponsList();
+
+    const WeaponData& Weapons() const { return *gameData->weaponData; }
+    const ExtraWeaponData& ExtraWeapons() const { return *gameData->extraWeaponData; }
+
+    void Fields(platform::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void KeepUnreadableRecord(const std::string& text, const std::string& problem);
+};

@@ -1,0 +1,86 @@
+#include "core/GameManager.h"
+
+#include "core/Constants.h"
+#include "core/DataManager.h"
+#include "core/LivesSystem.h"
+#include "core/SceneLoader.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/NetworkReachability.h"
+#include "platform/services/PlayerPrefs.h"
+#include "restarea/RestAreaManager.h"
+#include "services/AnalyticsManager.h"
+
+using platform::Log;
+using platform::PlayerPrefs;
+
+GameManager* GameManager::_instance = nullptr;
+
+void GameManager::Fields(platform::FieldVisitor& v) {
+    Component::Fields(v);
+    v("prefebPlayer", prefebPlayer);
+    v("isLogOn", isLogOn);
+}
+
+void GameManager::Awake() {
+    _instance = this;
+    ToggleEngineLog();
+    CheckInternetConnection();
+    LoadFirstScene();
+}
+
+void GameManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameManager::LoadFirstScene() {
+    // A development run may ask for a scene by name (--scene); it still starts with every manager.
+    auto* scenes = platform::SceneManager::Instance();
+    if (scenes && !scenes->firstSceneOverride().empty()) {
+        SceneLoader::Instance->LoadScene(scenes->firstSceneOverride(), nullptr);
+        return;
+    }
+    if (CheckForTutorial()) LoadTutorialScene();
+    else LoadMainScene();
+}
+
+bool GameManager::IsRestAreaVisit() { return PlayerPrefs::GetInt("IsRestAreaVisit", 0) == 1; }
+void GameManager::SetIsRestAreaVisit(bool visited) { PlayerPrefs::SetInt("IsRestAreaVisit", visited ? 1 : 0); }
+
+bool GameManager::CheckForTutorial() const {
+    if (Constants::doSkipTutorial) return false;
+    return PlayerPrefs::GetInt("BasicTutorial", 1) == 1;
+}
+
+void GameManager::LoadTutorialScene() { SceneLoader::Instance->LoadScene(Constants::BASIC_TUTORIAL_SCENE, nullptr); }
+
+void GameManager::LoadMainScene() {
+    DataManager::_instance->SavePlayerData();
+    SceneLoader::Instance->LoadScene(Constants::MAIN_SCENE, nullptr);
+}
+
+void GameManager::LoadGameplayScene() {
+    DataManager::_instance->SavePlayerData();
+    SceneLoader::Instance->LoadScene(Constants::GAMEPLAY_SCENE, nullptr);
+}
+
+RestAreaVisitReason GameManager::ResolveVisitReason(RestAreaVisitReason asked, int currentLives) {
+    if (asked == RestAreaVisitReason::Roam && currentLives == 0) return RestAreaVisitReason::Energy;
+    return asked;
+}
+
+void GameManager::LoadRestAreaScene(RestAreaVisitReason visitReason) {
+    const int lives = LivesSystem::Instance ? LivesSystem::Instance->GetCurrentLives() : 0;
+    const RestAreaVisitReason reason = ResolveVisitReason(visitReason, lives);
+    if (RestAreaManager::Instance) RestAreaManager::Instance->visitReason = reason;
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->RestAreaEntry(reason);
+    SceneLoader::Instance->LoadScene(Constants::RESTAREA_SCENE, nullptr);
+}
+
+void GameManager::ToggleEngineLog() { Log::SetEnabled(isLogOn); }
+
+void GameManager::CheckInternetConnection() {
+    const bool reachable = platform::NetworkReachability::Current() != platform::Reachability::NotReachable;
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->InternetAccessEvent(reachable);
+    else Log::Warn("GameManager : no AnalyticsManager to report the connection to");
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The entry of the game: runs last in the start-up scene, reports reachability and sends a first
+// run to the tutorial, everyone else to the main menu; afterwards it is how scenes are changed.
+#include "core/GameEnums.h"
+#include "platform/assets/TemplateRef.h"
+#include "platform/core/Component.h"
+
+class GameManager : public platform::Component {
+    ZINTRA_COMPONENT(GameManager)
+public:
+    static GameManager* _instance;
+
+    platform::TemplateRef prefebPlayer;
+    bool isLogOn = true;
+
+    // Stored under "IsRestAreaVisit": true only when the stored value is exactly 1.
+    static bool IsRestAreaVisit();
+    static void SetIsRestAreaVisit(bool visited);
+
+    bool CheckForTutorial() const;
+    void LoadTutorialScene();
+    void LoadMainScene();
+    void LoadGameplayScene();
+    void LoadRestAreaScene(RestAreaVisitReason visitReason);
+    void ToggleEngineLog();
+    void CheckInternetConnection();
+
+    // A roam visit with no energy left counts as an energy visit.
+    static RestAreaVisitReason ResolveVisitReason(RestAreaVisitReason asked, int currentLives);
+
+    void Fields(platform::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void LoadFirstScene();
+};

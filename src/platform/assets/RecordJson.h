@@ -1,0 +1,28 @@
+#pragma once
+// Plain records to and from compact JSON text, for values the game stores as text (the player
+// record in the key-value store, records saved to files). Members follow the order of Fields(),
+// enumerations are written as numbers, floats in their shortest round-trip form ("-255.0", "0.1").
+// Reading fills the fields named in the text and leaves the others as they were; unknown members
+// are ignored.
+#include <string>
+
+#include "platform/core/FieldVisitor.h"
+
+namespace platform {
+
+std::string WriteRecordJson(RecordAccess& record);
+// Throws AssetError naming `source`, the JSON path and the problem when the text is not JSON or a
+// member has the wrong kind of value.
+void ReadRecordJson(const std::string& text, RecordAccess& record, const std::string& source);
+
+template <class T> std::string ToJsonText(T& record) {
+    detail::RecordAccessImpl<T> access(record);
+    return WriteRecordJson(access);
+}
+
+template <class T> void FromJsonText(const std::string& text, T& record, const std::string& source) {
+    detail::RecordAccessImpl<T> access(record);
+    ReadRecordJson(text, access, source);
+}
+
+}  // namespace platform

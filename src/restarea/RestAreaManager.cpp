@@ -1,0 +1,3 @@
+#include "restarea/RestAreaManager.h"
+
+RestAreaManager* RestAreaManager::Instance = nullptr;

@@ -1,0 +1,11 @@
+#include "tutorial/BasicTutorialManager.h"
+
+#include "core/GameManager.h"
+#include "platform/services/PlayerPrefs.h"
+
+void BasicTutorialManager::SkipTutorial() {
+    platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+    GameManager::_instance->LoadMainScene();
+}
+
+void BasicTutorialManager::GoMainScreen() { GameManager::_instance->LoadMainScene(); }

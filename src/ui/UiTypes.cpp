@@ -1,0 +1,60 @@
+#include "ui/UiTypes.h"
+
+#include "platform/core/ActionRegistry.h"
+#include "platform/core/TypeRegistry.h"
+#include "ui/gameplay/ClaimPopupView.h"
+#include "ui/gameplay/ConfirmationView.h"
+#include "ui/gameplay/EnemyIntroView.h"
+#include "ui/gameplay/MessagePopupView.h"
+#include "ui/gameplay/TextWriterManager.h"
+#include "ui/menus/AnimateScale.h"
+#include "ui/menus/ArrowTilingAnimation.h"
+#include "ui/menus/BaseView.h"
+#include "ui/menus/ButtonAnimation.h"
+#include "ui/menus/GameplayUIManager.h"
+#include "ui/menus/GlobalUIManager.h"
+#include "ui/menus/MoveAnimation.h"
+#include "ui/menus/OffsetChangeOverTime.h"
+#include "ui/menus/ParticleMoveAnimation.h"
+#include "ui/menus/SpriteSheetAnimation.h"
+#include "ui/menus/UIAnimation.h"
+#include "ui/menus/UIAnimationGroup.h"
+#include "ui/menus/UIManager.h"
+
+// Records (AnimationOutData, UIAnimationGroupData, ButtonClickAnimationData, EnemyIntroDetailsData)
+// need no entry: they are read through the fields of the components that hold them.
+void RegisterViewTypes() {
+    using platform::TypeRegistry;
+    TypeRegistry::Register<BaseView>();
+    TypeRegistry::Register<UIManager>();
+    TypeRegistry::Register<GlobalUIManager>();
+    TypeRegistry::Register<GameplayUIManager>();
+    TypeRegistry::Register<UIAnimation>();
+    TypeRegistry::Register<UIAnimationGroup>();
+    TypeRegistry::Register<ButtonAnimation>();
+    TypeRegistry::Register<AnimateScale>();
+    TypeRegistry::Register<ParticleMoveAnimation>();
+    TypeRegistry::Register<SpriteSheetAnimation>();
+    TypeRegistry::Register<OffsetChangeOverTime>();
+    TypeRegistry::Register<ArrowTilingAnimation>();
+    TypeRegistry::Register<MoveAnimation>();
+    TypeRegistry::Register<MessagePopupView>();
+    TypeRegistry::Register<ConfirmationView>();
+    TypeRegistry::Register<ClaimPopupView>();
+    TypeRegistry::Register<EnemyIntroView>();
+    TypeRegistry::Register<TextWriterManager>();
+
+    // What buttons and editor-bound events may call by name.
+    using platform::ActionRegistry;
+    ActionRegistry::Register<BaseView>("Show", &BaseView::Show);
+    ActionRegistry::Register<BaseView>("Hide", &BaseView::Hide);
+    ActionRegistry::Register<ConfirmationView>("OnYesClick", &ConfirmationView::OnYesClick);
+    ActionRegistry::Register<ConfirmationView>("OnNoClick", &ConfirmationView::OnNoClick);
+    ActionRegistry::Register<ClaimPopupView>("OnMessageOkButton", &ClaimPopupView::OnMessageOkButton);
+    ActionRegistry::Register<ClaimPopupView>("OnGoToShopButtonClick", &ClaimPopupView::OnGoToShopButtonClick);
+    ActionRegistry::Register<EnemyIntroView>("Hide", &EnemyIntroView::Hide);
+    ActionRegistry::Register<UIAnimationGroup>("PlayGroupIn", &UIAnimationGroup::PlayGroupIn);
+    ActionRegistry::Register<UIAnimationGroup>("PlayGroupOut", &UIAnimationGroup::PlayGroupOut);
+    ActionRegistry::Register<AnimateScale>("ScaleIn", &AnimateScale::ScaleIn);
+    ActionRegistry::Register<AnimateScale>("ScaleOut", &AnimateScale::ScaleOut);
+}

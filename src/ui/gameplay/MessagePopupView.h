@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "ui/menus/BaseView.h"
+
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
+
+// A one-line message shown for a while. The message on screen wins: another one asked for while
+// it shows is dropped. Its time runs in scaled seconds, so a message shown during a pause stays
+// up until its time has passed after the game resumes.
+class MessagePopupView : public BaseView {
+    ZINTRA_COMPONENT(MessagePopupView)
+public:
+    static constexpr float kBackgroundPadding = 40;
+
+    platform::Ref<platform::Text> textPopupDetail;
+    platform::Ref<platform::Image> imageParent;
+
+    void Fields(platform::FieldVisitor& v) override;
+    void ShowView(const std::string& s, float time);
+
+private:
+    platform::Routine ShowFor(float time);
+    void FitBackground();
+};

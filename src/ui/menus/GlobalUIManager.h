@@ -1,0 +1,11 @@
+#pragma once
+#include "ui/menus/ViewManager.h"
+
+class GlobalUIManager : public ViewManager {
+    ZINTRA_COMPONENT(GlobalUIManager)
+public:
+    static GlobalUIManager* _instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,75 @@
+// Rules the shipped configuration tables must keep: one entry per type in enumeration order,
+// the starting gun owned, prices rising with the unlock point, zones of 20 levels.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/GameData.h"
+#include "core/LevelData.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/ConfigRef.h"
+
+namespace {
+
+class ConfigTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS); }
+    platform::ConfigRef<GameData> game{"config/GameData.json"};
+    platform::ConfigRef<LevelData> levels{"config/LevelData.json"};
+};
+
+TEST_F(ConfigTablesTest, EveryGunOnceInWeaponTypeOrderWithTheFirstOwned) {
+    const auto& guns = game->weaponData->_weaponDataConfigs;
+    ASSERT_EQ(guns.size(), 7u);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(guns[i].weaponType), i);
+        EXPECT_TRUE(names.insert(guns[i].weaponName).second) << guns[i].weaponName;
+        EXPECT_GT(guns[i].weaponBulletClipCapacity, 0) << guns[i].weaponName;
+        EXPECT_GT(guns[i].weaponFireRate, 0) << guns[i].weaponName;
+        EXPECT_GE(guns[i].unlockZone, 0);
+        EXPECT_LT(guns[i].unlockZone, static_cast<int>(levels->_zoneDataConfigs.size()));
+        EXPECT_EQ(guns[i].isInitialUnlock, i == 0) << guns[i].weaponName;
+    }
+    EXPECT_EQ(guns[0].unlockPrice, 0);
+}
+
+TEST_F(ConfigTablesTest, GunPricesRiseWithTheUnlockPoint) {
+    auto guns = game->weaponData->_weaponDataConfigs;
+    std::sort(guns.begin(), guns.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.unlockZone, a.unlockLevel) < std::pair(b.unlockZone, b.unlockLevel);
+    });
+    for (std::size_t i = 1; i < guns.size(); ++i)
+        EXPECT_GT(guns[i].unlockPrice, guns[i - 1].unlockPrice) << guns[i].weaponName;
+    std::set<int> zones;
+    for (const auto& g : guns) zones.insert(g.unlockZone);
+    EXPECT_EQ(zones.size(), levels->_zoneDataConfigs.size());  // something new in every zone
+}
+
+TEST_F(ConfigTablesTest, EveryExtraItemOnceInOrder) {
+    const auto& items = game->extraWeaponData->_weaponDataConfigs;
+    ASSERT_EQ(items.size(), 4u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(items[i].extraWeaponType), i);
+        EXPECT_FALSE(items[i].extraWeaponName.empty());
+        EXPECT_GT(items[i].buyPrice, 0);
+    }
+    EXPECT_GT(game->extraWeaponData->GetConfig(ExtraWeaponType::Grenade)->blastRadius, 0);
+    EXPECT_GT(game->extraWeaponData->GetConfig(ExtraWeaponType::HealthKit)->healthRestore, 0);
+    EXPECT_GT(game->extraWeaponData->GetConfig(ExtraWeaponType::Armour)->armourhealth, 0);
+}
+
+TEST_F(ConfigTablesTest, FiveNamedZonesOfTwentyLevelsOnceLevelsExist) {
+    const auto& zones = levels->_zoneDataConfigs;
+    ASSERT_EQ(zones.size(), 5u);
+    std::set<std::string> names;
+    for (const auto& z : zones) {
+        EXPECT_TRUE(names.insert(z.zoneName).second) << z.zoneName;
+        EXPECT_FALSE(z.minimapTexture.empty());
+        if (!z._levelDataConfigs.empty()) {
+            EXPECT_EQ(z._levelDataConfigs.size(), 20u) << z.zoneName;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Progress rules of the player record's manager: level advance, shop availability, coins.
+#include <gtest/gtest.h>
+
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/services/PlayerPrefs.h"
+#include "support/TempDir.h"
+#include "support/WorldTest.h"
+
+using platform::PlayerPrefs;
+
+namespace {
+
+// Tables of the fixture: guns Pistol (owned) and Shotgun (zone 1, level 5); one Grenade (free,
+// zone 0, level 3); three zones of 20 levels.
+class DataManagerTest : public zintra_test::WorldTest {
+protected:
+    DataManagerTest() {
+        platform::AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);
+        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
+        EventManager::ClearAll();
+        platform::GameObject* go = world->CreateGameObject("DataManager");
+        go->SetActive(false);
+        m = go->AddComponent<DataManager>();
+        m->gameData.Load("config/RecordGameData.json");
+        m->levelData.Load("config/RecordLevelData.json");
+        go->SetActive(true);
+    }
+    ~DataManagerTest() override {
+        EventManager::ClearAll();
+        PlayerPrefs::Close();
+        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+    }
+    PlayerData& p() { return m->playerData; }
+
+    zintra_test::TempDir dir;
+    DataManager* m = nullptr;
+};
+
+TEST_F(DataManagerTest, LevelCompleteAdvancesThroughZonesAndStopsOnTheLast) {
+    struct Case {
+        int zone, level, nextZone, nextLevel;
+        bool allWon;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, false}, {0, 18, 0, 19, false}, {0, 19, 1, 0, false}, {1, 19, 2, 0, false},
+        {2, 18, 2, 19, false}, {2, 19, 2, 20, true},
+    };
+    for (const auto& c : cases) {
+        p().zone = c.zone;
+        p().level = c.level;
+        m->OnLevelComplete();
+        EXPECT_EQ(p().zone, c.nextZone) << c.zone << "/" << c.level;
+        EXPECT_EQ(p().level, c.nextLevel) << c.zone << "/" << c.level;
+        EXPECT_EQ(m->IsAllLevelCompleted(), c.allWon) << c.zone << "/" << c.level;
+    }
+    EXPECT_EQ(m->GetCurrentZoneProgress(), 100.0f);
+    p().level = 7;
+    EXPECT_EQ(m->GetCurrentZoneProgress(), 35.0f);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PDATA"));  // advancing alone does not save
+}
+
+TEST_F(DataManagerTest, GunBecomesAvailableAtItsPointAndStaysAvailable) {
+    struct Case {
+        int zone, level;
+        bool available;
+    };
+    const Case steps[] = {{0, 19, false}, {1, 4, false}, {1, 5, true}, {2, 0, true}, {0, 0, true}};
+    for (const auto& s : steps) {
+        p().zone = s.zone;
+        p().level = s.level;
+        m->CheckForWeaponUnlock();
+        EXPECT_EQ(p().weapons[1].isAvailable, s.available) << s.zone << "/" << s.level;
+        EXPECT_FALSE(p().weapons[1].isUnlocked);  // availability never buys the gun
+    }
+    EXPECT_TRUE(PlayerPrefs::HasKey("PDATA"));
+    EXPECT_TRUE(m->IsAnyWeaponAvailable(true));
+}
+
+TEST_F(DataManagerTest, FreeExtraItemIsOwnedInTheCheckThatMakesItAvailable) {
+    p().level = 2;
+    m->CheckForExtraWeaponUnlock();
+    EXPECT_FALSE(p().extraWeapons[0].isAvailable);
+    p().level = 3;
+    m->CheckForExtraWeaponUnlock();
+    EXPECT_TRUE(p().extraWeapons[0].isAvailable);
+    EXPECT_TRUE(p().extraWeapons[0].isUnlocked);
+    EXPECT_FALSE(m->IsAnyWeaponAvailable(false));  // owned, so nothing waits in the shop
+    EXPECT_TRUE(m->IsAnyWeaponAmmoLow(false));      // owned with a count of 0
+}
+
+TEST_F(DataManagerTest, AmmoLowAndOwnedListLookAtOwnedGunsOnly) {
+    EXPECT_TRUE(m->GetCurrentUnlockWeaponsList().empty());  // only the first gun is owned
+    p().weapons[0].bullets = 12;
+    EXPECT_FALSE(m->IsAnyWeaponAmmoLow(true));
+    p().weapons[0].bullets = 11;
+    EXPECT_TRUE(m->IsAnyWeaponAmmoLow(true));
+    p().weapons[0].bullets = 12;
+    p().weapons[1].isUnlocked = true;  // owned with 0 spare rounds of a 6-round clip
+    EXPECT_TRUE(m->IsAnyWeaponAmmoLow(true));
+    auto owned = m->GetCurrentUnlockWeaponsList();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0], &p().weapons[1]);  // a reference into the record, not a copy
+}
+
+TEST_F(DataManagerTest, AddCoinsRaisesTheChangeBeforeTheBalanceMovesAndSaves) {
+    struct Seen {
+        int change = 0, balanceAtRaise = 0;
+        DataManager* m = nullptr;
+        void OnChange(int value) {
+            change = value;
+            balanceAtRaise = m->playerData.coin;
+        }
+    } seen;
+    seen.m = m;
+    EventManager::onCoinValueChanged.Add(&seen, &Seen::OnChange);
+    p().AddCoins(-50, true);
+    EXPECT_EQ(seen.change, -50);
+    EXPECT_EQ(seen.balanceAtRaise, 200);
+    EXPECT_EQ(p().coin, 150);
+    EXPECT_NE(PlayerPrefs::GetString("PDATA").find("\"coin\":150"), std::string::npos);
+    seen.change = 0;
+    p().AddCoins(25, false);
+    EXPECT_EQ(seen.change, 0);
+    EXPECT_EQ(p().coin, 175);
+    EventManager::onCoinValueChanged.Remove(&seen, &Seen::OnChange);
+}
+
+TEST_F(DataManagerTest, LookupsByTypeFindTheFirstEntryOrNothing) {
+    EXPECT_EQ(p().GetPlayerWeaponData(WeaponType::Shotgun), &p().weapons[1]);
+    EXPECT_EQ(p().GetPlayerWeaponData(WeaponType::Knife), nullptr);
+    EXPECT_EQ(p().GetPlayerExtraWeaponData(ExtraWeaponType::Armour), nullptr);
+    EXPECT_NE(m->Weapons().GetConfig(WeaponType::Pistol), nullptr);
+    EXPECT_EQ(m->ExtraWeapons().GetConfig(ExtraWeaponType::HealthKit), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// A fresh install's first start through the tutorial's skip path, and a start over a damaged save.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/GameData.h"
+#include "core/PlayerData.h"
+#include "e2e/ZintraProcess.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/ConfigRef.h"
+#include "platform/assets/RecordJson.h"
+#include "platform/services/PlayerPrefs.h"
+#include "support/TempDir.h"
+
+namespace zintra_test {
+namespace {
+
+// The stored text of a new player's record over the shipped tables.
+std::string DefaultRecordJson() {
+    platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+    platform::ConfigRef<GameData> game("config/GameData.json");
+    PlayerData fresh = PlayerData::GetDefaultPlayerData(*game);
+    return platform::ToJsonText(fresh);
+}
+
+nlohmann::json RunScript(const TempDir& dir, const std::string& script) {
+    std::ofstream(dir.path() / "script.txt") << script;
+    const ProcessResult run = RunZintra(
+        {"--headless", "--data-dir", (dir.path() / "data").string(), "--script", "script.txt"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return nlohmann::json::parse(ReadWhole(dir.path() / "state.json"));
+}
+
+TEST(StartupPathTest, FreshInstallSkipsTheTutorialAndSavesTheDefaultRecord) {
+    TempDir dir;
+    const auto dump = RunScript(dir,
+                                "{\"waitUntil\": \"Canvas/WelcomePanel/SkipTutorialButton\", \"timeout\": 10}\n"
+                                "{\"click\": \"Canvas/WelcomePanel/SkipTutorialButton\"}\n"
+                                "{\"waitUntil\": \"Canvas/TopbarArea\", \"timeout\": 10}\n"
+                                "{\"wait\": 1.5}\n"
+                                "{\"dump\": \"state.json\"}\n");
+    EXPECT_EQ(dump.at("scene"), "Main Scene");
+    EXPECT_EQ(dump.at("prefs").at("BasicTutorial"), 0);
+    EXPECT_EQ(dump.at("prefs").at("PDATA"), DefaultRecordJson());
+    EXPECT_EQ(dump.at("prefs").at("num_lives"), 8);
+}
+
+TEST(StartupPathTest, DamagedSaveIsKeptAsideAndTheGameStillReachesTheMenu) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "data");
+    platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
+    platform::PlayerPrefs::SetString("PDATA", "{\"zone\":2,\"coin\":");
+    platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+    platform::PlayerPrefs::SetString("next_life_time", "yesterday");
+    platform::PlayerPrefs::SetInt("num_lives", 3);
+    platform::PlayerPrefs::Close();
+
+    const auto dump = RunScript(dir, "{\"waitUntil\": \"Canvas/TopbarArea\", \"timeout\": 10}\n"
+                                     "{\"wait\": 1.5}\n{\"dump\": \"state.json\"}\n");
+    EXPECT_EQ(dump.at("scene"), "Main Scene");
+    EXPECT_EQ(dump.at("prefs").at("PDATA_BACKUP"), "{\"zone\":2,\"coin\":");
+    EXPECT_EQ(dump.at("prefs").at("PDATA"), DefaultRecordJson());
+    EXPECT_EQ(dump.at("prefs").at("num_lives"), 3);
+    EXPECT_NE(dump.at("prefs").at("next_life_time"), "yesterday");  // a fresh countdown was stored
+}
+
+}  // namespace
+}  // namespace zintra_test

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes the game's scenes and the loading view: the start-up scene with the persistent managers
+in the order they must wake (GameManager last), the loading view, "Main Scene" and
+"BasicTutorialScene".
+Run from anywhere: tools/make_scenes.py"""
+from uikit import *
+
+HINTS = [
+    "Keep moving: enemies hit hard when you stand still.",
+    "Hold the aim stick to fire; release it to stop.",
+    "The shotgun spreads its pellets: get close before you pull the trigger.",
+    "A health kit restores part of your health. Save it for the tough fights.",
+    "Armour soaks up damage before your health does.",
+    "Grenades bounce. Throw them into a crowd.",
+    "Energy refills by itself over time, or faster in the rest area.",
+    "Every cleared level pays coins. Spend them in the shop.",
+    "Out of ammo? Enemies sometimes drop it when they fall.",
+    "Hurt an enemy and its friends nearby come for you too.",
+]
+
+
+def loading_view():
+    bar = node("ProgressBar", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 120), size=(760, 26)),
+                               image("#26323F", "bar_bg", "Sliced")],
+               [node("Fill", [stretch(3), image(ACCENT, None, "Filled", fillMethod="Horizontal",
+                                                fillAmount=0)])])
+    return node("LoadingView", [stretch(), image(INK),
+                                {"type": "LoadingView", "imageProgressFill": "ProgressBar/Fill",
+                                 "textProgress": "ProgressText", "textHints": "HintText",
+                                 "textLevelInfo": "LevelInfoText", "listHints": HINTS}],
+                [
+                    node("Band", [rect((0, 0.5), (1, 0.5), pos=(0, 70), size=(0, 220)), image("#FFFFFF08")]),
+                    label("Title", "ZINTRA", rect((0.5, 0.5), pos=(0, 110), size=(900, 120)), size=96, bold=True,
+                          color=TEXT),
+                    label("Subtitle", "HOLD THE LINE", rect((0.5, 0.5), pos=(0, 30), size=(900, 40)), size=24,
+                          color=ACCENT, bold=True),
+                    label("LevelInfoText", "", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 190), size=(900, 40)),
+                          size=28, color=GOLD, bold=True),
+                    bar,
+                    label("ProgressText", "Loading 0 %", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 80),
+                                                             size=(400, 32)), size=22, color=MUTED),
+                    label("HintText", "", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 24), size=(1100, 40)),
+                          size=22, color=TEXT),
+                ], active=False)
+
+
+def persistent(name, components, children=None):
+    return node(name, components + [{"type": "DontDestroyOnLoad"}], children)
+
+
+GLOBAL_VIEWS = ["MessagePopupView", "ConfirmationView", "ClaimPopupView", "LoadingView"]
+
+
+def startup_scene():
+    global_canvas = canvas("GlobalCanvas", 50, [{"type": "GlobalUIManager",
+                                                 "views": ["GlobalCanvas/" + v for v in GLOBAL_VIEWS]},
+                                                {"type": "DontDestroyOnLoad"}], [
+        {"name": "MessagePopupView", "template": "templates/ui/MessagePopupView.json"},
+        {"name": "ConfirmationView", "template": "templates/ui/ConfirmationView.json"},
+        {"name": "ClaimPopupView", "template": "templates/ui/ClaimPopupView.json"},
+        {"name": "LoadingView", "template": "templates/ui/LoadingView.json"},
+    ])
+    return {"objects": [
+        persistent("DataManager", [{"type": "DataManager", "gameData": "config/GameData.json",
+                                    "levelData": "config/LevelData.json"}]),
+        persistent("SceneLoader", [{"type": "SceneLoader"}]),
+        global_canvas,
+        persistent("LivesSystem", [{"type": "LivesSystem", "maxLives": 8, "timeToNextLife": 1800,
+                                    "livesRefillCost": 0}]),
+        persistent("AnalyticsManager", [{"type": "AnalyticsManager"}, {"type": "CrashlyticsManager"}]),
+        persistent("SoundManager", [{"type": "SoundManager"}]),
+        persistent("RestAreaManager", [{"type": "RestAreaManager"}]),
+        persistent("GameManager", [{"type": "GameManager", "isLogOn": True}]),
+    ]}
+
+
+def backdrop():
+    return [node("Background", [stretch(), image(INK)]),
+            node("Band", [rect((0, 0.5), (1, 0.5), pos=(0, 60), size=(0, 220)), image("#FFFFFF08")])]
+
+
+def main_scene():
+    top_bar = node("TopbarArea", [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 84)), image("#0B121BE6")])
+    title = label("Title", "ZINTRA", rect((0.5, 0.5), pos=(0, 60), size=(900, 120)), size=96, bold=True)
+    canvas_node = canvas("Canvas", 0, [{"type": "UIManager", "views": []}], backdrop() + [title, top_bar])
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
+         "components": [{"type": "Camera"}]},
+        canvas_node,
+    ]}
+
+
+def tutorial_scene():
+    skip = [{"target": "BasicTutorialManager", "method": "BasicTutorialManager.SkipTutorial"}]
+    panel = node("WelcomePanel", [rect((0.5, 0.5), size=(720, 360)), image(PANEL, "panel", "Sliced")], [
+        label("Title", "Basic Training", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(640, 60)), size=40,
+              bold=True),
+        label("Body", "Walk with the left stick, aim and fire with the right one.\n"
+                      "Clear every enemy of a level to win it.",
+              rect((0.5, 0.5), pos=(0, 20), size=(640, 120)), size=24, color=MUTED),
+        button("SkipTutorialButton", "SKIP TUTORIAL", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(320, 70)),
+               on_click=skip),
+    ])
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
+         "components": [{"type": "Camera"}]},
+        node("BasicTutorialManager", [{"type": "BasicTutorialManager"}]),
+        canvas("Canvas", 0, [], backdrop() + [panel]),
+    ]}
+
+
+if __name__ == "__main__":
+    write("templates/ui/LoadingView.json", loading_view())
+    write("scenes/Startup.json", startup_scene())
+    write("scenes/Main Scene.json", main_scene())
+    write("scenes/BasicTutorialScene.json", tutorial_scene())

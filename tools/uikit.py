@@ -1,0 +1,79 @@
+"""Small builders for UI nodes in the engine's scene and template format, shared by the content
+generators in this folder. Sizes are canvas units of the 1280x720 reference resolution."""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+INK = "#0E1621"
+PANEL = "#16212ECC"
+ACCENT = "#FF8A3D"
+GOLD = "#FFD166"
+TEXT = "#F4F1EA"
+MUTED = "#9FB0C3"
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
+    anchor_max = anchor_max or anchor_min
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch(inset=0):
+    return rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-2 * inset, -2 * inset))
+
+
+def image(color="#FFFFFF", sprite=None, kind=None, **extra):
+    c = {"type": "Image", "color": color}
+    if sprite:
+        c["sprite"] = sprite
+    if kind:
+        c["imageType"] = kind
+    c.update(extra)
+    return c
+
+
+def text(value, size=24, color=TEXT, align="MiddleCenter", bold=False, **extra):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    if bold:
+        c["fontStyle"] = "Bold"
+    c.update(extra)
+    return c
+
+
+def node(name, components, children=None, active=True, **extra):
+    n = {"name": name, "components": components}
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    n.update(extra)
+    return n
+
+
+def canvas(name, order, components=(), children=None):
+    comps = [stretch(), {"type": "Canvas", "sortingOrder": order},
+             {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+              "matchWidthOrHeight": 1}]
+    return node(name, comps + list(components), children)
+
+
+def label(name, value, r, **kw):
+    return node(name, [r, text(value, **kw)])
+
+
+def button(name, caption, r, color=ACCENT, on_click=None, caption_size=26):
+    b = {"type": "Button"}
+    if on_click:
+        b["onClick"] = on_click
+    return node(name, [r, image(color, "button", "Sliced"), b],
+                [label("Text", caption, stretch(), size=caption_size, bold=True)])
+
+
+def write(relative_path, document):
+    path = os.path.join(ROOT, "assets", relative_path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(document, f, indent=1)
+        f.write("\n")
+    print("wrote", relative_path)
