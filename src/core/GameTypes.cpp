@@ -1,5 +1,9 @@
 #include "core/GameTypes.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/DataManager.h"
 #include "core/DontDestroyOnLoad.h"
 #include "core/EnergyTypes.h"
@@ -10,11 +14,15 @@
 #include "core/WaitAndDestroyObject.h"
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/runner/ScriptDriver.h"
 #include "restarea/RestAreaManager.h"
 #include "services/ServicesAnalyticsTypes.h"
 #include "services/SoundManager.h"
 #include "tutorial/BasicTutorialManager.h"
 #include "ui/UiTypes.h"
+#include "ui/menus/GameplayUIManager.h"
+#include "ui/menus/GlobalUIManager.h"
+#include "ui/menus/UIManager.h"
 
 using platform::ActionRegistry;
 using platform::TypeRegistry;
@@ -43,9 +51,23 @@ void RegisterCoreActions() {
     ActionRegistry::Register<SoundManager>("UnMute", &SoundManager::UnMute);
 }
 
+// What a script's dump lists as on screen: the registered views whose objects are active.
+std::vector<std::string> ActiveViews() {
+    std::vector<std::string> names;
+    const ViewManager* managers[] = {GlobalUIManager::_instance, UIManager::_instance, GameplayUIManager::_instance};
+    for (const ViewManager* manager : managers) {
+        if (!manager) continue;
+        for (const auto& [type, view] : manager->m_views)
+            if (view && view->IsActive()) names.push_back(view->TypeName());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
+    platform::ScriptDriver::activeViews = ActiveViews;
     RegisterCoreTypes();
     RegisterCoreActions();
     RegisterEnergyTypes();

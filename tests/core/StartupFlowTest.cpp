@@ -16,6 +16,7 @@
 #include "platform/runner/EngineSetup.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AnalyticsWriter.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "restarea/RestAreaManager.h"
@@ -43,6 +44,7 @@ protected:
     }
     ~StartupFlowTest() override {
         world.reset();
+        platform::AnalyticsWriter::ShutdownShared();
         Constants::doSkipTutorial = false;
         PlayerPrefs::Close();
         platform::DataPaths::Reset();

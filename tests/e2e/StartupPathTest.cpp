@@ -45,6 +45,13 @@ TEST(StartupPathTest, FreshInstallSkipsTheTutorialAndSavesTheDefaultRecord) {
     EXPECT_EQ(dump.at("prefs").at("BasicTutorial"), 0);
     EXPECT_EQ(dump.at("prefs").at("PDATA"), DefaultRecordJson());
     EXPECT_EQ(dump.at("prefs").at("num_lives"), 8);
+
+    // The start-up's reachability fact reached both local analytics services.
+    const auto state = dir.path() / "data" / "state";
+    const std::string events = ReadWhole(state / "analytics_events.jsonl");
+    const std::string game = ReadWhole(state / "analytics_game.jsonl");
+    EXPECT_NE(events.find(R"("name":"Internet","params":{"Access":)"), std::string::npos) << events;
+    EXPECT_NE(game.find(R"("event_id":"Internet:Access:)"), std::string::npos) << game;
 }
 
 TEST(StartupPathTest, DamagedSaveIsKeptAsideAndTheGameStillReachesTheMenu) {

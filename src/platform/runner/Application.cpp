@@ -13,13 +13,15 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
-#include "platform/runner/EngineSetup.h"
 #include "platform/input/TestInputState.h"
+#include "platform/runner/EngineSetup.h"
 #include "platform/runner/HeadlessRunner.h"
 #include "platform/runner/ScriptDriver.h"
 #include "platform/runner/ScriptParser.h"
 #include "platform/runner/WindowRunner.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AnalyticsWriter.h"
+#include "platform/services/CrashReporter.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace platform {
@@ -57,6 +59,8 @@ int Application::Run() {
 void Application::StartServices() {
     DataPaths::Configure(options_.dataDir);
     Log::Init(DataPaths::StateDir() / "zintra.log", options_.logLevel);
+    // On the main thread: the handler's alternate signal stack belongs to this thread.
+    CrashReporter::Install();
     if (options_.seed)
         Random::Seed(*options_.seed);
     else
@@ -70,6 +74,7 @@ void Application::StartServices() {
 }
 
 void Application::StopServices() {
+    AnalyticsWriter::ShutdownShared();  // whatever is still queued reaches the disk
     if (PlayerPrefs::IsOpen()) {
         PlayerPrefs::Save();
         PlayerPrefs::Close();

@@ -6,6 +6,7 @@
 #include "platform/assets/SceneDefinition.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/services/AnalyticsWriter.h"
 
 namespace platform {
 
@@ -75,6 +76,7 @@ void SceneManager::Finish(SceneLoadOperation& op) {
     op.done_ = true;
     Log::Info("SceneManager : loaded '", op.sceneName_, "'");
     if (op.completed_) op.completed_();
+    AnalyticsWriter::FlushShared();  // a scene change is a natural point to put reports on disk
 }
 
 }  // namespace platform
