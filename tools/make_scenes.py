@@ -105,7 +105,8 @@ def tutorial_scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
          "components": [{"type": "Camera"}]},
         node("BasicTutorialManager", [{"type": "BasicTutorialManager"}]),
-        canvas("Canvas", 0, [], backdrop() + [panel]),
+        canvas("Canvas", 0, [{"type": "GameplayUIManager", "views": [], "doPlayGamePlayMusic": True}],
+               backdrop() + [panel]),
     ]}
 
 

@@ -5,19 +5,16 @@
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 
 void Utility::DestroyChildren(platform::Transform& parent) {
     for (int i = parent.childCount() - 1; i >= 0; --i) platform::Destroy(parent.GetChild(i)->gameObject());
 }
 
-void Utility::VibrateDevice() {
-    // A desktop has nothing to shake; the log keeps the moment visible when debugging feel.
-    platform::Log::Debug("Utility : vibrate");
-}
+void Utility::VibrateDevice() { platform::Input::Vibrate(200); }
 
 void Utility::WriteTextFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::path temp = path;

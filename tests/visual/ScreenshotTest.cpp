@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -55,8 +56,15 @@ TEST_P(ScreenshotTest, PngHasTheWindowSizeAndClearColour) {
     if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     const ShotCase& c = GetParam();
     TempDir dir;
+    // The game's assets with a start-up scene of no managers and an empty scene to show, so the
+    // picture is nothing but the window's clear colour.
+    const auto assets = dir.path() / "assets";
+    std::filesystem::copy(ZINTRA_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "scenes/Startup.json", std::ios::trunc) << "{\"objects\": []}";
+    std::ofstream(assets / "scenes/Blank.json") << "{\"objects\": []}";
+    ::setenv("ZINTRA_ASSETS", assets.c_str(), 1);
     std::vector<std::string> args{"xvfb-run", "-a", ZINTRA_BINARY, "--data-dir",
-                                  (dir.path() / "data").string()};
+                                  (dir.path() / "data").string(), "--scene", "Blank"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     if (!c.script.empty()) {
         std::ofstream(dir.path() / "script.txt") << c.script;
@@ -64,6 +72,7 @@ TEST_P(ScreenshotTest, PngHasTheWindowSizeAndClearColour) {
     }
 
     const ProcessResult run = ZintraProcess(args, dir.path()).Wait();
+    ::unsetenv("ZINTRA_ASSETS");
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Picture pic = Picture::Load(dir.path() / c.shot);

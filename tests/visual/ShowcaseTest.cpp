@@ -20,7 +20,9 @@ bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") ==
 TEST(ShowcaseTest, LitSceneUnderAWorkingCanvas) {
     if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
-    std::ofstream(dir.path() / "script.txt") << "{\"waitFrames\": 20}\n"
+    // The showcase comes up behind the loading view, which leaves within a second of the load.
+    std::ofstream(dir.path() / "script.txt") << "{\"waitUntil\": \"ShowcaseCanvas/LeftPanel/PlayButton\", "
+                                                "\"timeout\": 20}\n{\"wait\": 1.2}\n"
                                                 "{\"click\": \"ShowcaseCanvas/LeftPanel/PlayButton\"}\n"
                                                 "{\"click\": \"Toggle_2\"}\n"
                                                 "{\"waitFrames\": 5}\n"

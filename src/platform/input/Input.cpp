@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
+#include "platform/input/SdlInputFeed.h"
 #include "platform/input/Keyboard.h"
 
 namespace platform {
@@ -86,5 +87,20 @@ bool Input::GetButtonUp(GamepadButton button, int gamepad) {
 Vector2 Input::screenSize() {
     return State().screenSize();
 }
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+int gVibrations = 0;
+}
+
+void Input::Vibrate(int milliseconds) {
+    ++gVibrations;
+    SdlInputFeed::RumbleAll(milliseconds);
+}
+
+int Input::vibrationCount() { return gVibrations; }
 
 }  // namespace platform

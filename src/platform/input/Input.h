@@ -60,6 +60,10 @@ public:
 
     // Game controllers, hot-plugged; index 0 is the first one connected.
     static int gamepadCount();
+    // A short rumble of every connected game controller (the desktop's stand-in for a phone's
+    // vibration); counted, so headless tests can see it was asked for.
+    static void Vibrate(int milliseconds = 200);
+    static int vibrationCount();
     static const GamepadState& GetGamepad(int index = 0);
     static bool GetButton(GamepadButton button, int gamepad = 0);
     static bool GetButtonDown(GamepadButton button, int gamepad = 0);

@@ -103,12 +103,24 @@ std::int64_t FingerKey(const SDL_TouchFingerEvent& f) {
 
 }  // namespace
 
+namespace {
+SdlInputFeed* gLiveFeed = nullptr;
+}
+
+void SdlInputFeed::RumbleAll(int milliseconds) {
+    if (!gLiveFeed) return;
+    for (auto& [id, controller] : gLiveFeed->controllers_)
+        SDL_GameControllerRumble(controller, 0xC000, 0xFFFF, static_cast<Uint32>(milliseconds));
+}
+
 SdlInputFeed::~SdlInputFeed() {
+    if (gLiveFeed == this) gLiveFeed = nullptr;
     for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
     state_.gamepads.Clear();
 }
 
 void SdlInputFeed::SetSizes(Vector2 drawablePixels, Vector2 windowPoints) {
+    gLiveFeed = this;
     drawable_ = drawablePixels;
     if (windowPoints.x > 0 && windowPoints.y > 0) scale_ = drawablePixels / windowPoints;
     state_.SetScreenSize(drawablePixels);

@@ -25,6 +25,8 @@ class SdlInputFeed {
     void SetSizes(Vector2 drawablePixels, Vector2 windowPoints);
     // True when the event was an input event (and was consumed).
     bool Handle(const SDL_Event& e);
+    // Rumbles the controllers of the live feed, if there is one.
+    static void RumbleAll(int milliseconds);
 
   private:
     Vector2 ToPixels(float x, float y) const { return {x * scale_.x, y * scale_.y}; }
