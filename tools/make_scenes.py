@@ -104,9 +104,12 @@ def tutorial_scene():
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
          "components": [{"type": "Camera"}]},
-        node("BasicTutorialManager", [{"type": "BasicTutorialManager"}]),
-        canvas("Canvas", 0, [{"type": "GameplayUIManager", "views": [], "doPlayGamePlayMusic": True}],
-               backdrop() + [panel]),
+        node("BasicTutorialManager", [{"type": "BasicTutorialManager"}, {"type": "TextWriterManager"}]),
+        canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True,
+                              "views": ["Canvas/EnemyIntroView", "Canvas/MessagePopupView"]}],
+               backdrop() + [panel,
+                             {"name": "EnemyIntroView", "template": "templates/ui/EnemyIntroView.json"},
+                             {"name": "MessagePopupView", "template": "templates/ui/MessagePopupView.json"}]),
     ]}
 
 

@@ -62,11 +62,13 @@ def label(name, value, r, **kw):
     return node(name, [r, text(value, **kw)])
 
 
+CLICK_SOUND = {"method": "SoundManager.PlayButtonSFX"}
+
+
 def button(name, caption, r, color=ACCENT, on_click=None, caption_size=26):
-    b = {"type": "Button"}
-    if on_click:
-        b["onClick"] = on_click
-    return node(name, [r, image(color, "button", "Sliced"), b],
+    b = {"type": "Button", "onClick": [CLICK_SOUND] + list(on_click or [])}
+    press = {"type": "ButtonAnimation", "data": "config/ButtonClickAnimationData.json"}
+    return node(name, [r, image(color, "button", "Sliced"), b, press],
                 [label("Text", caption, stretch(), size=caption_size, bold=True)])
 
 

@@ -47,6 +47,10 @@ void RegisterCoreActions() {
     ActionRegistry::Register<BasicTutorialManager>("SkipTutorial", &BasicTutorialManager::SkipTutorial);
     ActionRegistry::Register<BasicTutorialManager>("GoMainScreen", &BasicTutorialManager::GoMainScreen);
     ActionRegistry::Register<SoundManager>("PlayButtonSFX", &SoundManager::PlayButtonSFX);
+    // Buttons in any scene reach the persistent sound manager without a reference to it.
+    ActionRegistry::RegisterGlobal("SoundManager.PlayButtonSFX", [] {
+        if (SoundManager::Instance) SoundManager::Instance->PlayButtonSFX();
+    });
     ActionRegistry::Register<SoundManager>("Mute", &SoundManager::Mute);
     ActionRegistry::Register<SoundManager>("UnMute", &SoundManager::UnMute);
 }

@@ -24,10 +24,17 @@ public:
         });
     }
 
+    // An action that needs no target object (a persistent service's sound, say); a configured call
+    // naming it runs it whatever its target.
+    static void RegisterGlobal(const std::string& qualifiedName, std::function<void()> action);
+    static bool IsGlobal(std::string_view qualifiedName);
+    static bool InvokeGlobal(std::string_view qualifiedName);
+
     // The type name a registered action is called on, or null when the name is unknown.
     static const char* TargetType(std::string_view qualifiedName);
-    // Runs the action on the first active component of `target` of its type (or a subclass);
-    // false when the name is unknown or no component applies.
+    // Runs the action on the first component of `target` of its type (or a subclass), also on an
+    // inactive object, so a button can open a hidden view; false when the name is unknown or no
+    // component applies.
     static bool Invoke(std::string_view qualifiedName, class GameObject& target);
 
 private:

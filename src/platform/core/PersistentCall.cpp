@@ -7,6 +7,7 @@
 namespace platform {
 
 void PersistentCall::Invoke() const {
+    if (ActionRegistry::InvokeGlobal(method)) return;
     if (!target) {
         Log::WarnOnce("PersistentCall.target." + method, "PersistentCall : the target of " + method + " is gone");
         return;

@@ -2,6 +2,7 @@
 // One configured call of an event: a target object and a registered action name
 // ("BasicTutorialManager.SkipTutorial"), as a scene or template writes it:
 //   "onClick": [{"target": "Managers/Tutorial", "method": "BasicTutorialManager.SkipTutorial"}]
+// A global action ("SoundManager.PlayButtonSFX") needs no target.
 #include <string>
 #include <vector>
 

@@ -13,6 +13,7 @@ struct ScriptCommand {
         WaitFrames,
         WaitUntil,
         Click,
+        Call,
         Key,
         KeyDown,
         KeyUp,
@@ -27,7 +28,8 @@ struct ScriptCommand {
     int line = 0;
     double seconds = 0;       // wait; waitUntil's timeout
     std::int64_t frames = 0;  // waitFrames
-    std::string path;         // waitUntil, click, dump's "object" (empty: no object)
+    std::string path;         // waitUntil, click, call, dump's "object" (empty: no object)
+    std::string method;       // call: a registered action ("BaseView.Show")
     std::string file;         // dump, screenshot
     bool active = true;       // waitUntil
     int key = 0;              // key, keyDown, keyUp (key code)

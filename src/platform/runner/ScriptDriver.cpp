@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/core/ActionRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -77,6 +78,9 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         case Kind::Click:
             Click(c);
             return true;
+        case Kind::Call:
+            Call(c);
+            return true;
         case Kind::Key:
             Keyboard::Press(c.key);
             keysToRelease_.push_back(c.key);
@@ -123,6 +127,14 @@ void ScriptDriver::Click(const ScriptCommand& c) {
     if (!target) throw ScriptError(c.line, Quote(c.path) + " has nothing to click");
     if (!target->IsInteractable()) throw ScriptError(c.line, Quote(c.path) + " is not interactable");
     target->OnScriptClick();
+}
+
+void ScriptDriver::Call(const ScriptCommand& c) {
+    const ObjectFinder::Match match = ObjectFinder::Find(world_, c.path, true);
+    if (!match.object) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match, true));
+    if (!ActionRegistry::TargetType(c.method)) throw ScriptError(c.line, Quote(c.method) + " is not a known action");
+    if (!ActionRegistry::Invoke(c.method, *match.object))
+        throw ScriptError(c.line, Quote(c.path) + " has no active " + ActionRegistry::TargetType(c.method));
 }
 
 void ScriptDriver::Dump(const ScriptCommand& c) {

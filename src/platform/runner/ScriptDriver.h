@@ -43,6 +43,7 @@ class ScriptDriver final : public WorldSystem {
     void Begin(const ScriptCommand& c);
     bool WaitUntilHolds(const ScriptCommand& c) const;
     void Click(const ScriptCommand& c);
+    void Call(const ScriptCommand& c);
     void Dump(const ScriptCommand& c);
     void ReleasePendingKeys();
 

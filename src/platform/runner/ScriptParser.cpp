@@ -70,6 +70,13 @@ void ParsePath(const LineReader& r, ScriptCommand& c) {
     c.path = r.Text(r.Main(), r.command);
 }
 
+void ParseCall(const LineReader& r, ScriptCommand& c) {
+    c.path = r.Text(r.Main(), r.command);
+    auto it = r.object.find("method");
+    if (it == r.object.end()) r.Fail("'call' needs a \"method\", e.g. \"BaseView.Show\"");
+    c.method = r.Text(*it, "method");
+}
+
 void ParseKey(const LineReader& r, ScriptCommand& c) {
     c.keyName = r.Text(r.Main(), r.command);
     auto key = Keyboard::KeyFromName(c.keyName);
@@ -106,6 +113,7 @@ constexpr std::array kCommands{
     CommandInfo{"waitFrames", Kind::WaitFrames, ParseWaitFrames, {}},
     CommandInfo{"waitUntil", Kind::WaitUntil, ParseWaitUntil, {"active", "timeout"}},
     CommandInfo{"click", Kind::Click, ParsePath, {}},
+    CommandInfo{"call", Kind::Call, ParseCall, {"method"}},
     CommandInfo{"key", Kind::Key, ParseKey, {}},
     CommandInfo{"keyDown", Kind::KeyDown, ParseKey, {}},
     CommandInfo{"keyUp", Kind::KeyUp, ParseKey, {}},

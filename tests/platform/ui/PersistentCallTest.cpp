@@ -55,12 +55,22 @@ TEST_F(PersistentCallTest, UnknownNamesAndMissingTargetsDoNothing) {
     (void)c;
 }
 
-TEST_F(PersistentCallTest, DisabledComponentDoesNotAnswer) {
+TEST_F(PersistentCallTest, InactiveTargetStillAnswersSoHiddenViewsCanBeOpened) {
     auto* target = world->CreateGameObject("Target");
+    target->SetActive(false);
     auto* c = target->AddComponent<Counter>();
-    c->SetEnabled(false);
-    EXPECT_FALSE(ActionRegistry::Invoke("Counter.Bump", *target));
-    EXPECT_EQ(c->presses, 0);
+    EXPECT_TRUE(ActionRegistry::Invoke("Counter.Bump", *target));
+    EXPECT_EQ(c->presses, 1);
+}
+
+TEST_F(PersistentCallTest, GlobalActionRunsWithoutATarget) {
+    int clicks = 0;
+    ActionRegistry::RegisterGlobal("Sounds.Click", [&] { ++clicks; });
+    auto* b = world->CreateGameObject("Button")->AddComponent<Button>();
+    b->onClickCalls.push_back({Ref<GameObject>(), "Sounds.Click"});
+    b->Press();
+    EXPECT_EQ(clicks, 1);
+    ActionRegistry::RegisterGlobal("Sounds.Click", [] {});  // the lambda above dies with the test
 }
 
 }  // namespace
