@@ -134,7 +134,7 @@ void ScriptDriver::Call(const ScriptCommand& c) {
     if (!match.object) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match, true));
     if (!ActionRegistry::TargetType(c.method)) throw ScriptError(c.line, Quote(c.method) + " is not a known action");
     if (!ActionRegistry::Invoke(c.method, *match.object))
-        throw ScriptError(c.line, Quote(c.path) + " has no active " + ActionRegistry::TargetType(c.method));
+        throw ScriptError(c.line, Quote(c.path) + " has no " + ActionRegistry::TargetType(c.method));
 }
 
 void ScriptDriver::Dump(const ScriptCommand& c) {

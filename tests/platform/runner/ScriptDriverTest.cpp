@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/ActionRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/ClickTarget.h"
@@ -28,6 +29,13 @@ class TestButton final : public platform::Component, public platform::ClickTarge
     int clicks = 0;
     bool IsInteractable() const override { return interactable; }
     void OnScriptClick() override { ++clicks; }
+};
+
+class Lamp final : public platform::Component {
+    ZINTRA_COMPONENT(Lamp)
+  public:
+    int switched = 0;
+    void Switch() { ++switched; }
 };
 
 class ScriptDriverTest : public zintra_test::WorldTest {
@@ -222,6 +230,31 @@ TEST_F(ScriptDriverTest, QuitStopsTheRestOfTheScript) {
     EXPECT_TRUE(quits.quitRequested());
     EXPECT_FALSE(quits.failure());
     EXPECT_EQ(platform::TestInputState::move, platform::Vector2(0, 0));
+}
+
+TEST_F(ScriptDriverTest, CallRunsARegisteredHandlerAlsoOnAHiddenObject) {
+    platform::ActionRegistry::Register<Lamp>("Switch", &Lamp::Switch);
+    Make("Hall");
+    GameObject* hidden = Make("Hall/Lamp", false, false);
+    auto* lamp = hidden->AddComponent<Lamp>();
+    Make("Hall/Door");
+    struct Case {
+        const char* line;
+        const char* error;  // empty: the call lands
+    };
+    const Case cases[] = {
+        {R"({"call": "Hall/Lamp", "method": "Lamp.Switch"})", ""},
+        {R"({"call": "Hall/Lamp", "method": "Lamp.Explode"})", "'Lamp.Explode' is not a known action"},
+        {R"({"call": "Hall/Door", "method": "Lamp.Switch"})", "'Hall/Door' has no Lamp"},
+        {R"({"call": "Hall/Window", "method": "Lamp.Switch"})", "Hall/Window"},
+    };
+    for (const auto& c : cases) {
+        ScriptDriver& d = Script(std::string(c.line) + "\n");
+        Frames(1);
+        if (*c.error) EXPECT_NE(Failure(d).find(c.error), std::string::npos) << Failure(d);
+        else EXPECT_FALSE(d.failure()) << Failure(d);
+    }
+    EXPECT_EQ(lamp->switched, 1);
 }
 
 TEST_F(ScriptDriverTest, AFailedCommandStopsTheScript) {
