@@ -23,6 +23,7 @@
 #include "platform/services/AnalyticsWriter.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/services/UrlOpener.h"
 
 namespace platform {
 
@@ -61,6 +62,7 @@ void Application::StartServices() {
     Log::Init(DataPaths::StateDir() / "zintra.log", options_.logLevel);
     // On the main thread: the handler's alternate signal stack belongs to this thread.
     CrashReporter::Install();
+    UrlOpener::SetRecordOnly(options_.headless);  // a headless run never starts a browser
     if (options_.seed)
         Random::Seed(*options_.seed);
     else

@@ -1,12 +1,21 @@
 #include "ui/menus/GlobalUIManager.h"
 
+#include "platform/ui/EventSystem.h"
+#include "ui/menus/BackButtonStack.h"
+
 GlobalUIManager* GlobalUIManager::_instance = nullptr;
 
 void GlobalUIManager::Awake() {
     _instance = this;
     MapViews();
+    // The global views live for the whole run, so this is where the back key is heard.
+    if (auto* events = platform::EventSystem::Current())
+        cancelListener_ = events->onCancel.AddListener([] { BackButtonStack::Back(); });
 }
 
 void GlobalUIManager::OnDestroy() {
+    if (auto* events = platform::EventSystem::Current(); events && cancelListener_)
+        events->onCancel.RemoveListener(cancelListener_);
+    BackButtonStack::Clear();
     if (_instance == this) _instance = nullptr;
 }

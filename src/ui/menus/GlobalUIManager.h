@@ -8,4 +8,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    int cancelListener_ = 0;
 };
