@@ -3,6 +3,8 @@
 in the order they must wake (GameManager last), the loading view, "Main Scene" and
 "BasicTutorialScene".
 Run from anywhere: tools/make_scenes.py"""
+import os
+
 from uikit import *
 
 HINTS = [
@@ -48,18 +50,27 @@ def persistent(name, components, children=None):
     return node(name, components + [{"type": "DontDestroyOnLoad"}], children)
 
 
-GLOBAL_VIEWS = ["MessagePopupView", "ConfirmationView", "ClaimPopupView", "LoadingView"]
+# Drawn in this order: the top bar under the popups, the loading view over everything.
+GLOBAL_VIEWS = ["TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "MessagePopupView",
+                "ConfirmationView", "ClaimPopupView", "LoadingView"]
+MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
+
+
+def has_template(view):
+    return os.path.exists(os.path.join(ROOT, "assets", "templates", "ui", view + ".json"))
+
+
+def view_nodes(views, parent):
+    """Template nodes and the manager's view paths for the views whose templates exist."""
+    present = [v for v in views if has_template(v) or v == "LoadingView"]
+    nodes = [{"name": v, "template": "templates/ui/%s.json" % v} for v in present]
+    return nodes, [parent + "/" + v for v in present]
 
 
 def startup_scene():
-    global_canvas = canvas("GlobalCanvas", 50, [{"type": "GlobalUIManager",
-                                                 "views": ["GlobalCanvas/" + v for v in GLOBAL_VIEWS]},
-                                                {"type": "DontDestroyOnLoad"}], [
-        {"name": "MessagePopupView", "template": "templates/ui/MessagePopupView.json"},
-        {"name": "ConfirmationView", "template": "templates/ui/ConfirmationView.json"},
-        {"name": "ClaimPopupView", "template": "templates/ui/ClaimPopupView.json"},
-        {"name": "LoadingView", "template": "templates/ui/LoadingView.json"},
-    ])
+    nodes, paths = view_nodes(GLOBAL_VIEWS, "GlobalCanvas")
+    global_canvas = canvas("GlobalCanvas", 50, [{"type": "GlobalUIManager", "views": paths},
+                                                {"type": "DontDestroyOnLoad"}], nodes)
     return {"objects": [
         persistent("DataManager", [{"type": "DataManager", "gameData": "config/GameData.json",
                                     "levelData": "config/LevelData.json"}]),
@@ -80,9 +91,12 @@ def backdrop():
 
 
 def main_scene():
-    top_bar = node("TopbarArea", [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 84)), image("#0B121BE6")])
-    title = label("Title", "ZINTRA", rect((0.5, 0.5), pos=(0, 60), size=(900, 120)), size=96, bold=True)
-    canvas_node = canvas("Canvas", 0, [{"type": "UIManager", "views": []}], backdrop() + [title, top_bar])
+    nodes, paths = view_nodes(MENU_VIEWS, "Canvas")
+    if not nodes:  # until the main view exists: the title and the top bar's place
+        top_bar = node("TopbarArea", [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 84)), image("#0B121BE6")])
+        title = label("Title", "ZINTRA", rect((0.5, 0.5), pos=(0, 60), size=(900, 120)), size=96, bold=True)
+        nodes = [title, top_bar]
+    canvas_node = canvas("Canvas", 0, [{"type": "UIManager", "views": paths}], backdrop() + nodes)
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
          "components": [{"type": "Camera"}]},
@@ -113,8 +127,34 @@ def tutorial_scene():
     ]}
 
 
+def gameplay_scene():
+    """The level scene's frame until the playable levels arrive: camera, light, ground, the
+    gameplay views and a way back to the menu."""
+    home = [{"method": "GameManager.LoadMainScene"}]
+    panel = node("LevelPanel", [rect((0.5, 0.5), size=(640, 300)), image(PANEL, "panel", "Sliced")], [
+        label("Title", "Level ready", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(560, 60)), size=40,
+              bold=True),
+        label("Body", "The battlefield for this level is being built.\nYour energy point has been spent.",
+              rect((0.5, 0.5), pos=(0, 10), size=(560, 100)), size=24, color=MUTED),
+        button("HomeButton", "BACK TO MENU", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 32), size=(320, 70)),
+               on_click=home),
+    ])
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [45, 0, 0],
+         "components": [{"type": "Camera", "backgroundColor": [0.05, 0.08, 0.12, 1]}]},
+        {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
+        {"name": "Ground", "scale": [6, 1, 6],
+         "components": [{"type": "MeshRenderer", "mesh": "plane", "materials": [{"color": "#3A3328"}]}]},
+        canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True,
+                              "views": ["Canvas/EnemyIntroView", "Canvas/MessagePopupView"]}],
+               [panel, {"name": "EnemyIntroView", "template": "templates/ui/EnemyIntroView.json"},
+                {"name": "MessagePopupView", "template": "templates/ui/MessagePopupView.json"}]),
+    ]}
+
+
 if __name__ == "__main__":
     write("templates/ui/LoadingView.json", loading_view())
     write("scenes/Startup.json", startup_scene())
     write("scenes/Main Scene.json", main_scene())
     write("scenes/BasicTutorialScene.json", tutorial_scene())
+    write("scenes/Gameplay Scene.json", gameplay_scene())

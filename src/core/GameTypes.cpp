@@ -15,6 +15,7 @@
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/runner/ScriptDriver.h"
+#include "levels/LevelTypes.h"
 #include "restarea/RestAreaManager.h"
 #include "services/ServicesAnalyticsTypes.h"
 #include "services/SoundManager.h"
@@ -47,7 +48,10 @@ void RegisterCoreActions() {
     ActionRegistry::Register<BasicTutorialManager>("SkipTutorial", &BasicTutorialManager::SkipTutorial);
     ActionRegistry::Register<BasicTutorialManager>("GoMainScreen", &BasicTutorialManager::GoMainScreen);
     ActionRegistry::Register<SoundManager>("PlayButtonSFX", &SoundManager::PlayButtonSFX);
-    // Buttons in any scene reach the persistent sound manager without a reference to it.
+    // Buttons in any scene reach the persistent managers without a reference to them.
+    ActionRegistry::RegisterGlobal("GameManager.LoadMainScene", [] {
+        if (GameManager::_instance) GameManager::_instance->LoadMainScene();
+    });
     ActionRegistry::RegisterGlobal("SoundManager.PlayButtonSFX", [] {
         if (SoundManager::Instance) SoundManager::Instance->PlayButtonSFX();
     });
@@ -77,4 +81,5 @@ void RegisterGameTypes() {
     RegisterEnergyTypes();
     RegisterAnalyticsTypes();
     RegisterViewTypes();
+    RegisterLevelTypes();
 }

@@ -1,0 +1,3 @@
+#include "levels/LevelTypes.h"
+
+void RegisterLevelTypes() {}

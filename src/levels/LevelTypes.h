@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level and zone components with the engine's type registry.
+void RegisterLevelTypes();
