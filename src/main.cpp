@@ -57,6 +57,7 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
     app.add_option("--input", o.input, "Input scheme: mobile or pc")->check(CLI::IsMember({"mobile", "pc"}));
     app.add_flag("--bench", o.bench, "Print frame-time statistics (median, p99) when the run ends");
     app.add_option("--scene", o.scene, "Open this scene after start-up (e.g. Showcase)");
+    app.add_flag("--autoplay", o.autoplay, "A bot plays the levels through the test input source");
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ int Application::Run() {
 }
 
 void Application::StartServices() {
+    RunOptions::SetCurrent(options_);
     DataPaths::Configure(options_.dataDir);
     Log::Init(DataPaths::StateDir() / "zintra.log", options_.logLevel);
     // On the main thread: the handler's alternate signal stack belongs to this thread.

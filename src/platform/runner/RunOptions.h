@@ -25,11 +25,17 @@ struct RunOptions {
     std::string input = "pc";  // "mobile" or "pc": which input scheme the game presents
     bool bench = false;        // print frame-time medians and 99th percentiles at the end
     std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow
+    bool autoplay = false;     // a bot plays the levels through the test input source
 
     // Loaded right after the start-up scene when that scene started no load of its own. The
     // start-up scene's managers will load the next scene themselves; the game then sets this empty.
     std::string initialScene = "Main Scene";
     std::string startupScene = "Startup";
+
+    // The options of the run in progress (defaults outside a run, e.g. in unit tests), for game
+    // code that adapts to them: the input scheme, autoplay, headless.
+    static const RunOptions& Current();
+    static void SetCurrent(const RunOptions& options);
 };
 
 }  // namespace platform
