@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameTypes.h"
+#include "player/InputManager.h"
 #include "platform/core/Log.h"
 #include "platform/runner/Application.h"
 
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
     options.logLevel = *platform::Log::ParseLevel(level);
 
     RegisterGameTypes();
+    InputManager::desktopInputType = options.input == "mobile" ? InputType::MOBILE : InputType::PC;
     return platform::Application(std::move(options)).Run();
 }

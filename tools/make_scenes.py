@@ -51,9 +51,11 @@ def persistent(name, components, children=None):
 
 
 # Drawn in this order: the top bar under the popups, the loading view over everything.
-GLOBAL_VIEWS = ["TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "MessagePopupView",
+GLOBAL_VIEWS = ["TopbarView", "GamePauseView", "NoEnergyView", "ClaimCoinView", "RateusView", "MessagePopupView",
                 "ConfirmationView", "ClaimPopupView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
+GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
+                  "EnemyIntroView", "MessagePopupView"]
 
 
 def has_template(view):
@@ -79,9 +81,20 @@ def startup_scene():
         persistent("LivesSystem", [{"type": "LivesSystem", "maxLives": 8, "timeToNextLife": 1800,
                                     "livesRefillCost": 0}]),
         persistent("AnalyticsManager", [{"type": "AnalyticsManager"}, {"type": "CrashlyticsManager"}]),
-        persistent("SoundManager", [{"type": "SoundManager"}]),
+        persistent("SoundManager", [{"type": "SoundManager", "audioListener": "SoundManager"},
+                                    {"type": "AudioListener"}]),
+        persistent("AdManager", [{"type": "AdManager", "googleAdNetwork": "AdManager/GoogleMobileAdNetwork",
+                                  "fbAdNetwork": "AdManager/FbAudienceAdNetwork"}], [
+            node("GoogleMobileAdNetwork", [{"type": "GoogleMobileAdNetwork",
+                                            "androidAdData": "config/AdDataGoogle.json",
+                                            "androidTestAdData": "config/AdDataGoogleTest.json"}]),
+            node("FbAudienceAdNetwork", [{"type": "FbAudienceAdNetwork",
+                                          "androidAdData": "config/AdDataFacebook.json",
+                                          "androidTestAdData": "config/AdDataFacebookTest.json",
+                                          "testDeviceId": "zintra-dev-7f3a9c"}])]),
         persistent("RestAreaManager", [{"type": "RestAreaManager"}]),
-        persistent("GameManager", [{"type": "GameManager", "isLogOn": True}]),
+        persistent("GameManager", [{"type": "GameManager", "isLogOn": True,
+                                    "prefebPlayer": "templates/player/Player.json"}]),
     ]}
 
 
@@ -98,8 +111,9 @@ def main_scene():
         nodes = [title, top_bar]
     canvas_node = canvas("Canvas", 0, [{"type": "UIManager", "views": paths}], backdrop() + nodes)
     return {"objects": [
+        # Layer 30 holds the zone previews, which only their own cameras draw.
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
-         "components": [{"type": "Camera"}]},
+         "components": [{"type": "Camera", "cullingMask": -1073741825}]},
         canvas_node,
     ]}
 
@@ -128,27 +142,30 @@ def tutorial_scene():
 
 
 def gameplay_scene():
-    """The level scene's frame until the playable levels arrive: camera, light, ground, the
-    gameplay views and a way back to the menu."""
-    home = [{"method": "GameManager.LoadMainScene"}]
-    panel = node("LevelPanel", [rect((0.5, 0.5), size=(640, 300)), image(PANEL, "panel", "Sliced")], [
-        label("Title", "Level ready", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(560, 60)), size=40,
-              bold=True),
-        label("Body", "The battlefield for this level is being built.\nYour energy point has been spent.",
-              rect((0.5, 0.5), pos=(0, 10), size=(560, 100)), size=24, color=MUTED),
-        button("HomeButton", "BACK TO MENU", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 32), size=(320, 70)),
-               on_click=home),
-    ])
+    """One level: the session and level managers, input, camera, weapons and enemies, and the
+    HUD with the level's views. The zone, the level and the player are made when it starts."""
+    view_list, view_paths = view_nodes(GAMEPLAY_VIEWS, "Canvas")
+    # Each source's own "type" field keeps the default its class gives it (MOBILE, PC, Test).
+    inputs = [node(kind, [{"type": kind}]) for kind in ("MobileInput", "PcInput", "TestInput")]
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [45, 0, 0],
-         "components": [{"type": "Camera", "backgroundColor": [0.05, 0.08, 0.12, 1]}]},
-        {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
-        {"name": "Ground", "scale": [6, 1, 6],
-         "components": [{"type": "MeshRenderer", "mesh": "plane", "materials": [{"color": "#3A3328"}]}]},
-        canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True,
-                              "views": ["Canvas/EnemyIntroView", "Canvas/MessagePopupView"]}],
-               [panel, {"name": "EnemyIntroView", "template": "templates/ui/EnemyIntroView.json"},
-                {"name": "MessagePopupView", "template": "templates/ui/MessagePopupView.json"}]),
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [55, 0, 0],
+         "components": [{"type": "Camera", "cullingMask": -1073741825, "farClipPlane": 300,
+                         "backgroundColor": [0.05, 0.08, 0.12, 1]},
+                        {"type": "CameraRig", "cameraDistance": 13, "followAngle": [56, 0, 0],
+                         "damping": [0.25, 0.25, 0.25]}]},
+        {"name": "Sun", "rotation": [52, -35, 0], "components": [{"type": "Light"}]},
+        {"name": "GameplayGameManager", "components": [
+            {"type": "GameplayGameManager", "minimap": "Canvas/GameplayView/MinimapFrame/Map"},
+            {"type": "LevelManager"}]},
+        {"name": "InputManager", "components": [
+            {"type": "InputManager", "inputs": ["InputManager/MobileInput", "InputManager/PcInput",
+                                                "InputManager/TestInput"]}], "children": inputs},
+        {"name": "CameraManager", "components": [{"type": "CameraManager", "_Camera": "Main Camera"}]},
+        {"name": "WeaponsManager", "components": [{"type": "WeaponsManager", "_weaponData": "config/WeaponData.json",
+                                                   "_extraWeaponData": "config/ExtraWeaponData.json"}]},
+        {"name": "EnemyManager", "template": "templates/enemies/EnemyManager.json"},
+        canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],
+               view_list),
     ]}
 
 

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
+#include "core/GameplayGameManager.h"
 #include "core/LivesSystem.h"
 #include "core/SceneLoader.h"
 #include "platform/core/Log.h"
@@ -61,7 +62,10 @@ void GameManager::LoadMainScene() {
 
 void GameManager::LoadGameplayScene() {
     DataManager::_instance->SavePlayerData();
-    SceneLoader::Instance->LoadScene(Constants::GAMEPLAY_SCENE, nullptr);
+    SceneLoader::Instance->LoadScene(Constants::GAMEPLAY_SCENE, [] {
+        if (GameplayGameManager::_instance) GameplayGameManager::_instance->StartGame();
+        else Log::Error("GameManager : the gameplay scene has no GameplayGameManager");
+    });
 }
 
 RestAreaVisitReason GameManager::ResolveVisitReason(RestAreaVisitReason asked, int currentLives) {

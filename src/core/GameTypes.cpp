@@ -8,6 +8,8 @@
 #include "core/DontDestroyOnLoad.h"
 #include "core/EnergyTypes.h"
 #include "core/GameManager.h"
+#include "core/GameplayGameManager.h"
+#include "core/LevelManager.h"
 #include "core/LoadingView.h"
 #include "core/SceneLoader.h"
 #include "core/SetAtTarget.h"
@@ -15,12 +17,19 @@
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/runner/ScriptDriver.h"
+#include "enemies/EnemyTypes.h"
 #include "levels/LevelTypes.h"
+#include "player/PlayerTypes.h"
 #include "restarea/RestAreaManager.h"
+#include "services/AdTypes.h"
 #include "services/ServicesAnalyticsTypes.h"
 #include "services/SoundManager.h"
 #include "tutorial/BasicTutorialManager.h"
 #include "ui/UiTypes.h"
+#include "weapons/WeaponTypes.h"
+#include "ui/gameplay/HudTypes.h"
+#include "ui/menus/MenuTypes.h"
+#include "ui/menus/SelectionTypes.h"
 #include "ui/menus/GameplayUIManager.h"
 #include "ui/menus/GlobalUIManager.h"
 #include "ui/menus/UIManager.h"
@@ -34,6 +43,8 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<DataManager>();
     TypeRegistry::Register<DontDestroyOnLoad>();
     TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<GameplayGameManager>();
+    TypeRegistry::Register<LevelManager>();
     TypeRegistry::Register<LoadingView>();
     TypeRegistry::Register<SceneLoader>();
     TypeRegistry::Register<SetAtTarget>();
@@ -82,4 +93,11 @@ void RegisterGameTypes() {
     RegisterAnalyticsTypes();
     RegisterViewTypes();
     RegisterLevelTypes();
+    RegisterMainMenuTypes();
+    RegisterHudTypes();
+    RegisterSelectionTypes();
+    RegisterPlayerTypes();
+    RegisterEnemyTypes();
+    RegisterWeaponTypes();
+    RegisterAdTypes();
 }

@@ -1,8 +1,23 @@
 #include "core/LevelManager.h"
 
+#include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/GameplayGameManager.h"
+#include "levels/BaseLevel.h"
+#include "levels/ZoneDetails.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "player/CameraManager.h"
+
+using platform::Log;
 
 LevelManager* LevelManager::_instance = nullptr;
+
+namespace {
+constexpr float kDefenceFramingDistance = 45;
+const platform::Quaternion kNoRotation(1, 0, 0, 0);
+}  // namespace
 
 void LevelManager::Awake() { _instance = this; }
 
@@ -23,7 +38,65 @@ void LevelManager::OnDisable() {
 // Nothing happens on game over: the level's own end handles everything.
 void LevelManager::EventManagerOnGameOver() {}
 
-// The zone and level build arrive with the level classes.
-void LevelManager::EventManagerOnGameStart() {}
-void LevelManager::GenerateZone() {}
-void LevelManager::GenerateLevel() {}
+void LevelManager::EventManagerOnGameStart() {
+    const DataManager* data = DataManager::_instance;
+    if (!_levelData) _levelData = data->levelData.get();
+    currentLevelIndex = data->playerData.level;
+    currentZoneIndex = data->playerData.zone;
+    GenerateZone();
+    GenerateLevel();
+}
+
+const ZoneDataConfig* LevelManager::Zone() const {
+    if (!_levelData || currentZoneIndex < 0 || currentZoneIndex >= static_cast<int>(_levelData->_zoneDataConfigs.size()))
+        return nullptr;
+    return &_levelData->_zoneDataConfigs[currentZoneIndex];
+}
+
+const LevelDataConfig* LevelManager::Level() const {
+    const ZoneDataConfig* zone = Zone();
+    if (!zone || currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(zone->_levelDataConfigs.size()))
+        return nullptr;
+    return &zone->_levelDataConfigs[currentLevelIndex];
+}
+
+void LevelManager::GenerateZone() {
+    const ZoneDataConfig* zone = Zone();
+    const LevelDataConfig* level = Level();
+    if (!zone || !zone->prefebZone || !level) {
+        Log::Error("LevelManager : zone ", currentZoneIndex + 1, " level ", currentLevelIndex + 1, " has no scenery");
+        return;
+    }
+    platform::GameObject* built = platform::Instantiate(zone->prefebZone, platform::Vector3(0, 0, 0), kNoRotation);
+    auto* details = built->GetComponent<ZoneDetails>();
+    if (!details) {
+        Log::Error("LevelManager : the zone template has no ZoneDetails");
+        return;
+    }
+    for (int index : level->zoneSubPartIndex) details->ActiveZonePart(index);
+    if (auto* session = GameplayGameManager::_instance) session->SetCurrectZone(details);
+}
+
+void LevelManager::GenerateLevel() {
+    const LevelDataConfig* record = Level();
+    if (!record || !record->prefebLevel) {
+        Log::Error("LevelManager : zone ", currentZoneIndex + 1, " level ", currentLevelIndex + 1, " has no level");
+        return;
+    }
+    platform::GameObject* built = platform::Instantiate(record->prefebLevel, platform::Vector3(0, 0, 0), kNoRotation);
+    auto* level = built->GetComponent<BaseLevel>();
+    if (!level) {
+        Log::Error("LevelManager : the level template has no level component");
+        return;
+    }
+    GameplayGameManager* session = GameplayGameManager::_instance;
+    if (session) session->SetCurrectLevel(level);
+    if (record->defenceStructureBuildTime > 0) level->SetLevelData(*record);
+    if (session) session->gameplayType = level->gameplayType;
+    level->levelCompleteReward = record->levelCompleteReward;
+    level->LevelStart();
+    if (auto* camera = CameraManager::_instance) {
+        camera->SetCameraBoundVolume(level->levelBoundVolume.get());
+        if (level->gameplayType == GameplayType::DefenceStructure) camera->SetCameraDistance(kDefenceFramingDistance);
+    }
+}

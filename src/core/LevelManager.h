@@ -4,6 +4,8 @@
 #include "platform/core/Component.h"
 
 struct LevelData;
+struct LevelDataConfig;
+struct ZoneDataConfig;
 
 class LevelManager : public platform::Component {
     ZINTRA_COMPONENT(LevelManager)
@@ -21,6 +23,10 @@ public:
     void EventManagerOnGameOver();
     void GenerateZone();
     void GenerateLevel();
+
+    // The records being played, or null when the indices fall outside the configuration.
+    const ZoneDataConfig* Zone() const;
+    const LevelDataConfig* Level() const;
 
     void Awake() override;
     void OnEnable() override;

@@ -1,3 +1,14 @@
 #include "levels/LevelTypes.h"
 
-void RegisterLevelTypes() {}
+#include "levels/BaseLevel.h"
+#include "levels/CoverObject.h"
+#include "levels/LevelElimination.h"
+#include "levels/ZoneDetails.h"
+#include "platform/core/TypeRegistry.h"
+
+void RegisterLevelTypes() {
+    platform::TypeRegistry::Register<BaseLevel>();
+    platform::TypeRegistry::Register<LevelElimination>();
+    platform::TypeRegistry::Register<ZoneDetails>();
+    platform::TypeRegistry::Register<CoverObject>();
+}

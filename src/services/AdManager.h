@@ -27,4 +27,12 @@ public:
     void Fields(platform::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    BaseAdNetwork* NextNetwork();
+    void GiveFreeCoins();
+    void GiveDoubleCoins();
+    void GiveFreeEnergy();
+    void GiveRevive();
+    void GiveFreeSpin();
 };

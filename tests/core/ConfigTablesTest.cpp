@@ -5,15 +5,22 @@
 #include <set>
 
 #include "core/GameData.h"
+#include "core/GameTypes.h"
 #include "core/LevelData.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ConfigRef.h"
+#include "platform/runner/EngineSetup.h"
 
 namespace {
 
 class ConfigTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS); }
+    // The tables name object templates, which load only once every component type is known.
+    static void SetUpTestSuite() {
+        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+        platform::RegisterEngineTypes();
+        RegisterGameTypes();
+    }
     platform::ConfigRef<GameData> game{"config/GameData.json"};
     platform::ConfigRef<LevelData> levels{"config/LevelData.json"};
 };

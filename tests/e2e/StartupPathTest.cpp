@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "core/GameData.h"
+#include "core/GameTypes.h"
 #include "core/PlayerData.h"
 #include "e2e/ZintraProcess.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ConfigRef.h"
 #include "platform/assets/RecordJson.h"
+#include "platform/runner/EngineSetup.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/TempDir.h"
 
@@ -20,6 +22,8 @@ namespace {
 // The stored text of a new player's record over the shipped tables.
 std::string DefaultRecordJson() {
     platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+    platform::RegisterEngineTypes();
+    RegisterGameTypes();  // the tables name object templates
     platform::ConfigRef<GameData> game("config/GameData.json");
     PlayerData fresh = PlayerData::GetDefaultPlayerData(*game);
     return platform::ToJsonText(fresh);
@@ -38,7 +42,7 @@ TEST(StartupPathTest, FreshInstallSkipsTheTutorialAndSavesTheDefaultRecord) {
     const auto dump = RunScript(dir,
                                 "{\"waitUntil\": \"Canvas/WelcomePanel/SkipTutorialButton\", \"timeout\": 10}\n"
                                 "{\"click\": \"Canvas/WelcomePanel/SkipTutorialButton\"}\n"
-                                "{\"waitUntil\": \"Canvas/TopbarArea\", \"timeout\": 10}\n"
+                                "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n"
                                 "{\"wait\": 1.5}\n"
                                 "{\"dump\": \"state.json\"}\n");
     EXPECT_EQ(dump.at("scene"), "Main Scene");
@@ -64,7 +68,7 @@ TEST(StartupPathTest, DamagedSaveIsKeptAsideAndTheGameStillReachesTheMenu) {
     platform::PlayerPrefs::SetInt("num_lives", 3);
     platform::PlayerPrefs::Close();
 
-    const auto dump = RunScript(dir, "{\"waitUntil\": \"Canvas/TopbarArea\", \"timeout\": 10}\n"
+    const auto dump = RunScript(dir, "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n"
                                      "{\"wait\": 1.5}\n{\"dump\": \"state.json\"}\n");
     EXPECT_EQ(dump.at("scene"), "Main Scene");
     EXPECT_EQ(dump.at("prefs").at("PDATA_BACKUP"), "{\"zone\":2,\"coin\":");

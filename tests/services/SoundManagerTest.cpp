@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/DataManager.h"
+#include "core/GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/runner/EngineSetup.h"
 #include "platform/services/PlayerPrefs.h"
 #include "services/SoundManager.h"
 #include "support/TempDir.h"
@@ -18,6 +20,8 @@ class SoundManagerTest : public zintra_test::WorldTest {
 protected:
     SoundManagerTest() {
         platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+        platform::RegisterEngineTypes();
+        RegisterGameTypes();  // the configuration names object templates
         PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         auto backend = std::make_unique<platform::NullAudioBackend>();
         null = backend.get();

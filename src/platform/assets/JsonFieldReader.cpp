@@ -69,6 +69,9 @@ const json* JsonFieldReader::Find(const char* name, std::string& pointer) {
     }
     top.seen.insert(name);
     pointer = top.pointer + "/" + Escape(name);
+    // The caller's keys (a component entry's "type" names its class) are never field values, so a
+    // component with a field of that name keeps its default.
+    if (stack_.size() == 1 && ignoredKeys_.count(name)) return nullptr;
     auto it = top.node->find(name);
     return it == top.node->end() ? nullptr : &*it;
 }

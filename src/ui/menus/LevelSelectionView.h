@@ -7,6 +7,11 @@
 #include "platform/core/Ref.h"
 #include "ui/menus/BaseView.h"
 
+namespace platform {
+class ScrollRect;
+}
+
+class LevelItem;
 class ZoneItem;
 
 class LevelSelectionView : public BaseView {
@@ -14,9 +19,20 @@ class LevelSelectionView : public BaseView {
 public:
     std::vector<platform::Ref<ZoneItem>> listZoneItems;
     std::vector<std::string> zoneSprites;
+    // The list of zone blocks, scrolled to the player's zone when shown.
+    platform::Ref<platform::ScrollRect> scrollRect;
 
     void Show() override;
     void Hide() override;
+    void OnBackButtonClick();
+    void OnDisable() override;
+
+    // The button of the level to play next, or null when every level is done.
+    LevelItem* CurrentLevelItem() const;
 
     void Fields(platform::FieldVisitor& v) override;
+
+private:
+    void FillZoneBlocks();
+    void ScrollToCurrentZone();
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/WallClock.h"
 #include "ui/menus/BaseView.h"
 
 namespace platform {
@@ -17,11 +18,22 @@ class Dropdown;
 class MainView : public BaseView {
     ZINTRA_COMPONENT(MainView)
 public:
+    static constexpr const char* kFeedbackTimeKey = "FeedbackTime";
+    static constexpr int kFeedbackDays = 30;
+    static constexpr int kAdFreeCoins = 100;
+
     platform::Ref<platform::Text> textLevelDetails;
     platform::Ref<platform::GameObject> objectNotification;
     platform::Ref<platform::GameObject> objectFeedbackParent;
+    // Names of the background pictures: each is a child of imageZone's object, shown one at a time.
     std::vector<std::string> zoneSprites;
     platform::Ref<platform::Image> imageZone;
+    // Development only: jump to any zone and level.
+    platform::Ref<platform::Dropdown> _dropDownZone;
+    platform::Ref<platform::Dropdown> _DropdownLevel;
+    std::vector<platform::Ref<platform::GameObject>> customLevelLoadObjects;
+    // Selected for keyboard and controller when the view shows.
+    platform::Ref<platform::GameObject> goStartButton;
 
     void ShowView();
     void Show() override;
@@ -29,9 +41,37 @@ public:
     void GiveAdFreeCoins();
     void ToggleFeedbackParent(bool show);
 
+    void SetPlayButtonLevelText();
+    void CheckForShopNitification();
+    void CheckForFeedbackParentShow();
+    void SetRandomBgImage();
+    void CheckForRateusPopupShow();
+    void SetCustomLevelData();
+    // The feedback rule on its own: shown when never sent, unreadable, or more than 30 whole days ago.
+    static bool IsFeedbackDue(const std::string& storedTime, platform::DateTime now);
+    // The background picture on screen ("" before the first pick).
+    const std::string& shownZoneSprite() const { return shownZoneSprite_; }
+
     void OnStartButtonClick();
+    void OnWeaponButtonClcik();
+    void OnShopButtonClcik();
+    void OnSettingButtonClick();
     void OnAdButtonClick();
     void OnZoneScreenButtonClick();
+    void OnRestArea();
+    void OnShareButtonClick();
+    void OnFeedback();
+    void OnSpinWheelButtonClick();
 
     void Fields(platform::FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetDevelopmentControls();
+    void FillDevelopmentOptions();
+    void ShowBackground(const std::string& name);
+    static void ShowMessage(const std::string& text, float seconds);
+
+    std::string shownZoneSprite_;
 };

@@ -2,13 +2,15 @@
 
 #include "platform/core/Log.h"
 #include "services/SoundManager.h"
+#include "ui/menus/MainView.h"
 
 UIManager* UIManager::_instance = nullptr;
 
 void UIManager::Awake() {
     _instance = this;
     MapViews();
-    // TODO(main menu): GetView<MainView>()->ShowView(); — add here, before the music, with MainView.
+    if (auto* main = GetView<MainView>()) main->ShowView();
+    else platform::Log::Warn("UIManager : no MainView in this scene");
     if (SoundManager::Instance) SoundManager::Instance->PlayMainMenuMusic();
     else platform::Log::Warn("UIManager : no SoundManager, main-menu music not started");
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The few calls simple enemies make on the level that spawned them, in one place.
+namespace platform {
+class Transform;
+}
+class AIEnemy;
+class BaseLevel;
+
+class EnemyLevelLink {
+public:
+    EnemyLevelLink() = delete;
+    static void OnEnemyDead(BaseLevel* level, int killReward);
+    // Every enemy of the level within the hit enemy's trigger radius targets the player.
+    static void CheckForNearEnemyTrigger(BaseLevel* level, AIEnemy& enemy);
+    static bool IsDefenceStructureLevel(const BaseLevel* level);
+    // The spawn point of a uniformly chosen enemy entry of the level; null when there is none.
+    static platform::Transform* RandomSpawnPoint(BaseLevel* level);
+};

@@ -1,0 +1,21 @@
+#include "levels/LevelElimination.h"
+
+#include <string>
+
+#include "core/GameplayGameManager.h"
+#include "ui/gameplay/GameplayView.h"
+#include "ui/menus/GameplayUIManager.h"
+
+int LevelElimination::GetRemainEnemyCount() const { return static_cast<int>(_listEnemy.size()) - deadEnemyCounter; }
+
+void LevelElimination::CheckForLevelCompletion() {
+    // Behaviour-tree elimination levels count their own enemies; they arrive with those enemies.
+    const int remaining = GetRemainEnemyCount();
+    if (auto* hud = GameplayUIManager::_instance ? GameplayUIManager::_instance->GetView<GameplayView>() : nullptr)
+        hud->SetLevelDetails("Enemy Left : " + std::to_string(remaining));
+    if (remaining < 5) PlayLevelEndMusic();
+    if (deadEnemyCounter == static_cast<int>(_listEnemy.size()) && !isLevelEnd) {
+        isLevelEnd = true;
+        if (GameplayGameManager::_instance) GameplayGameManager::_instance->LevelComplete();
+    }
+}

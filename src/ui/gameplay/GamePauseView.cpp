@@ -1,0 +1,41 @@
+#include "ui/gameplay/GamePauseView.h"
+
+#include "core/GameManager.h"
+#include "core/GameplayGameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "player/Player.h"
+#include "services/AnalyticsManager.h"
+#include "ui/menus/BackButtonStack.h"
+
+void GamePauseView::Show() {
+    BaseView::Show();
+    platform::Time::timeScale = 0;
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->PauseAction(PauseAction::Paused);
+    BackButtonStack::Push(this, [this] { OnResumeButtonClick(); });
+    if (auto* es = platform::EventSystem::Current())
+        if (auto* resume = gameObject()->transform()->Find("Panel/ResumeButton"))
+            es->SetSelectedGameObject(resume->gameObject());
+}
+
+void GamePauseView::Hide() {
+    BackButtonStack::Remove(this);
+    BaseView::Hide();
+    platform::Time::timeScale = 1;
+}
+
+void GamePauseView::OnResumeButtonClick() {
+    Hide();
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->PauseAction(PauseAction::Resume);
+}
+
+void GamePauseView::OnHomeButtonClick() {
+    // Rounds fired in an abandoned level go back to the reserve; the energy spent does not.
+    if (auto* session = GameplayGameManager::_instance)
+        if (Player* player = session->_player.get()) player->RestoreAllWeaponsBullets();
+    Hide();
+    if (GameManager::_instance) GameManager::_instance->LoadMainScene();
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->PauseAction(PauseAction::Home);
+}

@@ -1,0 +1,138 @@
+// The HUD's buttons and the checks it runs each time it is shown.
+#include "core/Constants.h"
+#include "core/DataManager.h"
+#include "core/GameplayGameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/Player.h"
+#include "player/PlayerHealth.h"
+#include "ui/gameplay/GamePauseView.h"
+#include "ui/gameplay/GameplayView.h"
+#include "ui/gameplay/MessagePopupView.h"
+#include "ui/menus/GlobalUIManager.h"
+#include "weapons/WeaponFireable.h"
+
+namespace {
+Player* CurrentPlayer() {
+    auto* session = GameplayGameManager::_instance;
+    return session ? session->_player.get() : nullptr;
+}
+
+PlayerExtraWeaponData* Extra(ExtraWeaponType type) {
+    return DataManager::_instance ? DataManager::_instance->playerData.GetPlayerExtraWeaponData(type) : nullptr;
+}
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void GameplayView::OnPauseButtonClick() {
+    if (!GlobalUIManager::_instance) return;
+    if (auto* pause = GlobalUIManager::_instance->GetView<GamePauseView>()) pause->Show();
+}
+
+void GameplayView::OnGunReloadButtonClick() {
+    if (GameplayGameManager::_instance) GameplayGameManager::_instance->ReloadCurrentGun();
+}
+
+void GameplayView::OnChangeGunButtonClick() {
+    Player* player = CurrentPlayer();
+    if (player && player->isGrenadeSelected) {
+        player->ToggleGrenade(false);
+        if (buttonReloadGun) buttonReloadGun->interactable = true;
+    } else if (GameplayGameManager::_instance) {
+        GameplayGameManager::_instance->ChangePlayerGun();
+    }
+    CheckForWeaponAmmoLow();
+}
+
+void GameplayView::OnGrenadeButtonClick() {
+    Player* player = CurrentPlayer();
+    if (!player || player->isGrenadeSelected) return;
+    player->ToggleGrenade(true);
+    if (buttonReloadGun) buttonReloadGun->interactable = false;
+}
+
+void GameplayView::OnHealthKitButtonClick() {
+    Player* player = CurrentPlayer();
+    PlayerExtraWeaponData* kits = Extra(ExtraWeaponType::HealthKit);
+    if (!player || !player->_playerHealth || !kits || kits->count <= 0) return;
+    PlayerHealth& health = *player->_playerHealth;
+    if (health.GetPlayerCurrentHealth() == 1.0f) {
+        if (GlobalUIManager::_instance)
+            if (auto* popup = GlobalUIManager::_instance->GetView<MessagePopupView>())
+                popup->ShowView("You are already at maximum health", 1);
+        return;
+    }
+    kits->count -= 1;
+    const ExtraWeaponDataConfig* config = DataManager::_instance->ExtraWeapons().GetConfig(ExtraWeaponType::HealthKit);
+    const float value = health.RestoreHealth(config ? config->healthRestore : 0);
+    if (textPlayerHealth) textPlayerHealth->text = BarLabel(value);
+    if (imagePlayerHealthFill) imagePlayerHealthFill->fillAmount = value;
+    if (imagePlayerHealthAnimationFill) imagePlayerHealthAnimationFill->fillAmount = value;
+    if (textHealthKitCount) textHealthKitCount->text = std::to_string(kits->count);
+}
+
+void GameplayView::OnWonButtonClick() {
+    if (GameplayGameManager::_instance) GameplayGameManager::_instance->LevelComplete();
+}
+
+void GameplayView::OnLossButtonClick() {
+    if (GameplayGameManager::_instance) GameplayGameManager::_instance->LevelFail();
+}
+
+void GameplayView::StartRescueTutorial() {
+    // The rescue tutorial starts here once the tutorial manager is part of the game.
+}
+
+void GameplayView::CheckForWeaponAmmoLow() {
+    if (!effectBlinkReloadButton) return;
+    Player* player = CurrentPlayer();
+    const bool low = player && player->currentWeapon && !player->isGrenadeSelected &&
+                     player->currentWeapon->IsWeaponAmmoLow();
+    effectBlinkReloadButton->SetActive(low);
+}
+
+void GameplayView::CheckHealthKitCount() {
+    if (!textHealthKitCount) return;
+    if (PlayerExtraWeaponData* kits = Extra(ExtraWeaponType::HealthKit))
+        textHealthKitCount->text = std::to_string(kits->count);
+}
+
+void GameplayView::CheckForGrenadeUnlock() {
+    if (!buttonGrenade || !DataManager::_instance) return;
+    const auto& extras = DataManager::_instance->playerData.extraWeapons;
+    const bool unlocked = !extras.empty() && extras.front().isUnlocked;
+    buttonGrenade->gameObject()->SetActive(unlocked);
+    // The count the player starts the level with, by the same rule as a throw.
+    if (unlocked) EventManagerOnGrenadeThrow(extras.front().count);
+}
+
+void GameplayView::ToggleLevelFinishButton() {
+    SetActive(buttonLevelSuccess.get(), !Constants::isProductionBuild);
+    SetActive(buttonLevelFail.get(), !Constants::isProductionBuild);
+}
+
+void GameplayView::CheckForDefenceLevel() {
+    if (!objectRemainNpc) return;
+    auto* session = GameplayGameManager::_instance;
+    const bool defence = session && session->gameplayType == GameplayType::DefenceStructure;
+    // Every owned ally goes along until the ally-count choice is made before the level.
+    if (textRemainNpcCounter)
+        if (PlayerExtraWeaponData* allies = Extra(ExtraWeaponType::NpcCharacter))
+            textRemainNpcCounter->text = std::to_string(allies->count);
+    objectRemainNpc->SetActive(defence);
+}
+
+void GameplayView::CheckForArmourHealthbar() {
+    if (!armourHealthbar) return;
+    PlayerExtraWeaponData* armour = Extra(ExtraWeaponType::Armour);
+    armourHealthbar->SetActive(armour && armour->count > 0);
+}
+
+void GameplayView::CheckForweaponWheelTutorial() {
+    // The weapon-wheel tutorial starts here once the tutorial manager is part of the game.
+}

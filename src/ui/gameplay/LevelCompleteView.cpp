@@ -1,0 +1,120 @@
+#include "ui/gameplay/LevelCompleteView.h"
+
+#include "core/Constants.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/LevelManager.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "ui/gameplay/LevelEndFlow.h"
+#include "ui/menus/BackButtonStack.h"
+
+void LevelCompleteView::Fields(platform::FieldVisitor& v) {
+    BaseView::Fields(v);
+    v("textLevelDetails", textLevelDetails);
+    v("_enemyKillReward", _enemyKillReward);
+    v("_levelCompleteReward", _levelCompleteReward);
+    v("textTotalReward", textTotalReward);
+    v("objectNotification", objectNotification);
+    v("buttonDoubleCoin", buttonDoubleCoin);
+}
+
+void LevelCompleteView::OnEnable() {
+    EventManager::onWeaponUnlock.Add(this, &LevelCompleteView::EventManagerOnShopChange);
+    EventManager::onWeaponAmmoBuy.Add(this, &LevelCompleteView::EventManagerOnShopChange);
+    BackButtonStack::Push(this, [this] { OnHomeButtonClick(); });
+}
+
+void LevelCompleteView::OnDisable() {
+    EventManager::onWeaponUnlock.Remove(this, &LevelCompleteView::EventManagerOnShopChange);
+    EventManager::onWeaponAmmoBuy.Remove(this, &LevelCompleteView::EventManagerOnShopChange);
+    BackButtonStack::Remove(this);
+}
+
+void LevelCompleteView::EventManagerOnShopChange() {
+    if (objectNotification) objectNotification->SetActive(LevelEndFlow::IsShopNotification());
+}
+
+void LevelCompleteView::ShowView(int killReward, int levelReward) {
+    EventManagerOnShopChange();
+    const LevelManager* levels = LevelManager::_instance;
+    if (textLevelDetails && levels)
+        textLevelDetails->text = LevelEndFlow::LevelLabel(levels->CurrentZoneIndex(), levels->CurrentLevelIndex());
+    enemyKillReward = killReward;
+    levelCompleteReward = levelReward;
+    isDoubleRewardGiven = false;
+    for (auto* label : {_enemyKillReward.get(), _levelCompleteReward.get(), textTotalReward.get()})
+        if (label) label->text = "0";
+    if (buttonDoubleCoin) buttonDoubleCoin->SetActive(true);
+    BaseView::Show();
+
+    const bool kills = killReward != 0;
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, killReward, 1, false));
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, levelReward, kills ? 1.65f : 1, false));
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, killReward + levelReward,
+                                                kills ? 2.3f : 1.65f, true));
+
+    if (DataManager::_instance) {
+        DataManager::_instance->CheckForWeaponUnlock();
+        DataManager::_instance->CheckForExtraWeaponUnlock();
+    }
+    LevelEndFlow::ShowTopbar(false);
+    isAdShown = false;
+    if (auto* es = platform::EventSystem::Current())
+        if (auto* next = gameObject()->transform()->Find("Panel/NextButton")) es->SetSelectedGameObject(next->gameObject());
+}
+
+void LevelCompleteView::OnDoubleCoinButtonClick() {
+    if (!AdManager::Instance || !AdManager::Instance->ShowAd(WatchReson::DoubleCoin))
+        LevelEndFlow::ShowMessage(Constants::MSG_AD_NOT_AVAILABLE, 1);
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->AdForDoubleCoinClick();
+}
+
+void LevelCompleteView::GiveDoubleReward() {
+    if (isDoubleRewardGiven || !IsActive()) return;
+    isDoubleRewardGiven = true;
+    const int k = enemyKillReward, l = levelCompleteReward;
+    if (DataManager::_instance) DataManager::_instance->playerData.AddCoins(k + l, false);
+    const bool kills = k != 0;
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, 2 * k, 0, false));
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, 2 * l, kills ? 0.65f : 0, false));
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, 2 * (k + l), kills ? 1.3f : 0.65f, true));
+    if (buttonDoubleCoin) buttonDoubleCoin->SetActive(false);
+}
+
+bool LevelCompleteView::ShowInterstitialAd(WatchResonInterstitial watchResonInterstitial) {
+    if (isAdShown) return false;
+    isAdShown = true;
+    return AdManager::Instance && AdManager::Instance->ShowInterstitialAd(watchResonInterstitial);
+}
+
+void LevelCompleteView::OnNextButtonClick() {
+    if (DataManager::_instance && DataManager::_instance->IsAllLevelCompleted()) {
+        LevelEndFlow::ShowMessage(Constants::MSG_ALL_LEVEL_COMPLETE, 2.5f);
+        return;
+    }
+    if (ShowInterstitialAd(WatchResonInterstitial::LevelSuccessNext)) return;
+    if (!LevelEndFlow::HasEnergy()) {
+        LevelEndFlow::ShowNoEnergyView();
+        return;
+    }
+    StartNextLevel();
+}
+
+// The ally choice before a defence level and the weapon recommendation in the first zone join
+// here when their views are part of the game; until then the level starts straight away.
+void LevelCompleteView::StartNextLevel() {
+    if (isActiveAndEnabled()) StartRoutine(LevelEndFlow::WaitAndStartGame(platform::Ref<BaseView>(this), 1));
+}
+
+void LevelCompleteView::OnHomeButtonClick() {
+    if (ShowInterstitialAd(WatchResonInterstitial::LevelSuccessHome)) return;
+    Hide();
+    LevelEndFlow::LoadMainScene();
+}
+

@@ -1,0 +1,47 @@
+#pragma once
+// Closes a won level: counts the kill and level rewards up, offers double coins for an ad, and
+// leads to the next level or home (an interstitial may come first, once per showing).
+#include "core/GameEnums.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "ui/menus/BaseView.h"
+
+namespace platform {
+class GameObject;
+class Text;
+}  // namespace platform
+
+class LevelCompleteView : public BaseView {
+    ZINTRA_COMPONENT(LevelCompleteView)
+public:
+    static constexpr float kCountTime = 0.65f;
+
+    platform::Ref<platform::Text> textLevelDetails;
+    platform::Ref<platform::Text> _enemyKillReward;
+    platform::Ref<platform::Text> _levelCompleteReward;
+    platform::Ref<platform::Text> textTotalReward;
+    platform::Ref<platform::GameObject> objectNotification;
+    platform::Ref<platform::GameObject> buttonDoubleCoin;
+
+    int enemyKillReward = 0;
+    int levelCompleteReward = 0;
+    bool isAdShown = false;
+    // The ad's reward is paid once per showing, however often the ad network reports it.
+    bool isDoubleRewardGiven = false;
+
+    void ShowView(int killReward, int levelReward);
+    void GiveDoubleReward();
+    bool ShowInterstitialAd(WatchResonInterstitial watchResonInterstitial);
+
+    void OnDoubleCoinButtonClick();
+    void OnNextButtonClick();
+    void OnHomeButtonClick();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Fields(platform::FieldVisitor& v) override;
+
+private:
+    void EventManagerOnShopChange();
+    void StartNextLevel();
+};

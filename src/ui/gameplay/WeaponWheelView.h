@@ -1,0 +1,28 @@
+#pragma once
+// The radial weapon chooser opened by the change-gun button; game time stands still while it shows.
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "ui/menus/BaseView.h"
+
+namespace platform {
+class Text;
+}
+
+class WeaponWheelItemView;
+class WeaponWheelSelector;
+
+class WeaponWheelView : public BaseView {
+    ZINTRA_COMPONENT(WeaponWheelView)
+public:
+    std::vector<platform::Ref<WeaponWheelItemView>> items;  // in weapon order
+    platform::Ref<WeaponWheelSelector> weaponWheelSelector;
+    std::vector<platform::Ref<platform::Text>> listWeaponBulletsCount;
+
+    void Show() override;
+    void Hide() override;
+    // Closes the wheel without a choice (the close button).
+    void OnCloseButtonClick();
+
+    void Fields(platform::FieldVisitor& v) override;
+};

@@ -1,0 +1,38 @@
+#include "ui/menus/MenuTypes.h"
+
+#include "platform/core/ActionRegistry.h"
+#include "platform/core/TypeRegistry.h"
+#include "ui/menus/ClaimCoinView.h"
+#include "ui/menus/MainView.h"
+#include "ui/menus/NoEnergyView.h"
+#include "ui/menus/RateusView.h"
+#include "ui/menus/TopbarView.h"
+
+void RegisterMainMenuTypes() {
+    using platform::TypeRegistry;
+    TypeRegistry::Register<MainView>();
+    TypeRegistry::Register<TopbarView>();
+    TypeRegistry::Register<NoEnergyView>();
+    TypeRegistry::Register<ClaimCoinView>();
+    TypeRegistry::Register<RateusView>();
+
+    using platform::ActionRegistry;
+    ActionRegistry::Register<MainView>("OnStartButtonClick", &MainView::OnStartButtonClick);
+    ActionRegistry::Register<MainView>("OnWeaponButtonClcik", &MainView::OnWeaponButtonClcik);
+    ActionRegistry::Register<MainView>("OnShopButtonClcik", &MainView::OnShopButtonClcik);
+    ActionRegistry::Register<MainView>("OnSettingButtonClick", &MainView::OnSettingButtonClick);
+    ActionRegistry::Register<MainView>("OnAdButtonClick", &MainView::OnAdButtonClick);
+    ActionRegistry::Register<MainView>("OnZoneScreenButtonClick", &MainView::OnZoneScreenButtonClick);
+    ActionRegistry::Register<MainView>("OnRestArea", &MainView::OnRestArea);
+    ActionRegistry::Register<MainView>("OnShareButtonClick", &MainView::OnShareButtonClick);
+    ActionRegistry::Register<MainView>("OnFeedback", &MainView::OnFeedback);
+    ActionRegistry::Register<MainView>("OnSpinWheelButtonClick", &MainView::OnSpinWheelButtonClick);
+    ActionRegistry::Register<MainView>("SetCustomLevelData", &MainView::SetCustomLevelData);
+    ActionRegistry::Register<TopbarView>("OnShopButtonClcik", &TopbarView::OnShopButtonClcik);
+    ActionRegistry::Register<NoEnergyView>("OnAd", &NoEnergyView::OnAd);
+    ActionRegistry::Register<NoEnergyView>("OnRestArea", &NoEnergyView::OnRestArea);
+    ActionRegistry::Register<NoEnergyView>("OnClose", &NoEnergyView::OnClose);
+    ActionRegistry::Register<ClaimCoinView>("OnClaimButtonClick", &ClaimCoinView::OnClaimButtonClick);
+    ActionRegistry::Register<RateusView>("OnRateNowButtonClick", &RateusView::OnRateNowButtonClick);
+    ActionRegistry::Register<RateusView>("OnLaterButtonClick", &RateusView::OnLaterButtonClick);
+}

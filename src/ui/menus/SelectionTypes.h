@@ -1,0 +1,3 @@
+#pragma once
+// The level selection and the zone overview: their components and button handlers.
+void RegisterSelectionTypes();

@@ -1,0 +1,34 @@
+#include "ui/menus/ZoneViewItem.h"
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "ui/menus/ZoneItem.h"
+#include "ui/menus/ZonePreviewPlayer.h"
+
+void ZoneViewItem::Fields(platform::FieldVisitor& v) {
+    Component::Fields(v);
+    v("rawImage", rawImage);
+    v("videoPlayer", videoPlayer);
+    v("objectLockedImage", objectLockedImage);
+    v("textZone", textZone);
+    v("textZoneName", textZoneName);
+}
+
+void ZoneViewItem::SetDetails(int zoneIndex, const platform::TemplateRef& clip,
+                              std::shared_ptr<platform::RenderTexture> texture, bool isZoneUnlock) {
+    if (textZone) textZone->text = "ZONE " + std::to_string(zoneIndex);
+    if (textZoneName) textZoneName->text = ZoneItem::ZoneName(zoneIndex - 1);
+    if (rawImage) rawImage->texture = texture;
+    if (videoPlayer) {
+        videoPlayer->clip = clip;
+        videoPlayer->slot = zoneIndex - 1;
+        videoPlayer->SetTarget(texture);
+    }
+    if (isZoneUnlock && objectLockedImage) objectLockedImage->SetActive(false);
+    // Activating the row starts its preview.
+    gameObject()->SetActive(true);
+    if (videoPlayer && videoPlayer->isActiveAndEnabled() && !videoPlayer->isPlaying()) videoPlayer->Play();
+}

@@ -1,0 +1,125 @@
+#include "ui/gameplay/GameplayTestKit.h"
+#include "ui/gameplay/GameoverView.h"
+#include "ui/gameplay/LevelCompleteView.h"
+
+namespace {
+
+class LevelCompleteViewTest : public zintra_test::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        manager = MakeManager<GameplayUIManager>("Canvas", {"LevelCompleteView", "GameoverView"});
+        view = manager->GetView<LevelCompleteView>();
+        ASSERT_NE(view, nullptr);
+    }
+    std::string Kill() const { return view->_enemyKillReward->text; }
+    std::string Level() const { return view->_levelCompleteReward->text; }
+    std::string Total() const { return view->textTotalReward->text; }
+
+    GameplayUIManager* manager = nullptr;
+    LevelCompleteView* view = nullptr;
+};
+
+// Each label starts counting after its wait and lands 0.65 s later, in the table's order.
+TEST_F(LevelCompleteViewTest, RewardsCountUpOneAfterAnother) {
+    struct Case { int kill, level; double killDone, levelDone, totalDone; } cases[] = {
+        {30, 50, 1.65, 2.3, 2.95},
+        {0, 50, 1.65, 1.65, 2.3},
+    };
+    for (const auto& c : cases) {
+        view->ShowView(c.kill, c.level);
+        double t = 0;
+        auto runTo = [&](double until) { RunFor(until - t); t = until; };
+        runTo(c.killDone - 0.1);
+        if (c.kill) {
+            EXPECT_NE(Kill(), std::to_string(c.kill));
+        }
+        runTo(c.killDone + 0.05);
+        EXPECT_EQ(Kill(), std::to_string(c.kill));
+        runTo(c.levelDone + 0.05);
+        EXPECT_EQ(Level(), std::to_string(c.level));
+        EXPECT_NE(Total(), std::to_string(c.kill + c.level)) << "the total comes last";
+        runTo(c.totalDone + 0.05);
+        EXPECT_EQ(Total(), std::to_string(c.kill + c.level));
+        view->Hide();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(LevelCompleteViewTest, DoubleCoinsArePaidOnceAndCountToTwice) {
+    view->ShowView(0, 50);
+    RunFor(3);
+    const int coins = data->playerData.coin;
+    view->GiveDoubleReward();
+    view->GiveDoubleReward();  // a second report of the same ad
+    EXPECT_EQ(data->playerData.coin, coins + 50);
+    RunFor(1.5);
+    EXPECT_EQ(Kill(), "0");
+    EXPECT_EQ(Level(), "100");
+    EXPECT_EQ(Total(), "100");
+    EXPECT_FALSE(view->buttonDoubleCoin->activeSelf());
+}
+
+TEST_F(LevelCompleteViewTest, NoAdMeansAMessageAndTheButtonStays) {
+    auto* network = MakeAds();
+    network->ready = false;
+    view->ShowView(10, 20);
+    RunFor(0.5);
+    view->OnDoubleCoinButtonClick();
+    EXPECT_EQ(PopupText(), Constants::MSG_AD_NOT_AVAILABLE);
+    EXPECT_TRUE(view->buttonDoubleCoin->activeSelf());
+}
+
+// The interstitial is asked for by the first press only, and only where the ad manager allows it.
+TEST_F(LevelCompleteViewTest, OnlyTheFirstPressAsksForAnInterstitial) {
+    struct Case { int zone, level; int asked; } cases[] = {{0, 1, 0}, {0, 2, 1}, {0, 7, 1}, {1, 5, 0}};
+    auto* network = MakeAds();
+    for (const auto& c : cases) {
+        data->playerData.zone = c.zone;
+        data->playerData.level = c.level;
+        network->interstitials = 0;
+        view->ShowView(0, 10);
+        EXPECT_EQ(view->ShowInterstitialAd(WatchResonInterstitial::LevelSuccessNext), c.asked == 1);
+        EXPECT_FALSE(view->ShowInterstitialAd(WatchResonInterstitial::LevelSuccessNext));
+        EXPECT_EQ(network->interstitials, c.asked) << c.zone << "/" << c.level;
+        view->Hide();
+        RunFor(0.5);
+    }
+}
+
+// Game-overs alternate: the 1st, 3rd... of a run never ask, the 2nd, 4th... do.
+TEST_F(LevelCompleteViewTest, GameoverInterstitialEverySecondTime) {
+    auto* gameover = manager->GetView<GameoverView>();
+    auto* network = MakeAds();
+    data->playerData.level = 4;
+    GameoverView::ShowCount = 0;
+    for (int showing = 1; showing <= 4; ++showing) {
+        network->interstitials = 0;
+        gameover->ShowView(0);
+        gameover->ShowInterstitialAd(WatchResonInterstitial::LevelFailRetry);
+        gameover->ShowInterstitialAd(WatchResonInterstitial::LevelFailRetry);
+        EXPECT_EQ(network->interstitials, showing % 2 == 0 ? 1 : 0) << "showing " << showing;
+        gameover->Hide();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(LevelCompleteViewTest, GameoverShowsTheKillRewardAtOnceAndDoublesIt) {
+    auto* gameover = manager->GetView<GameoverView>();
+    data->playerData.level = 2;
+    gameover->ShowView(30);
+    EXPECT_EQ(gameover->_enemyKillReward->text, "30");
+    EXPECT_NE(Label(gameover, "Panel/LevelDetails").find(" : 3/20"), std::string::npos);
+    RunFor(2.4);
+    EXPECT_EQ(gameover->textTotalReward->text, "30");
+    const int coins = data->playerData.coin;
+    gameover->GiveDoubleReward();
+    EXPECT_EQ(data->playerData.coin, coins + 30);
+    EXPECT_EQ(gameover->_enemyKillReward->text, "60");
+    RunFor(0.6);
+    EXPECT_NE(gameover->textTotalReward->text, "60") << "the total waits 0.65 s";
+    RunFor(0.8);
+    EXPECT_EQ(gameover->textTotalReward->text, "60");
+}
+
+}  // namespace

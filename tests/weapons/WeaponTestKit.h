@@ -1,0 +1,146 @@
+#pragma once
+// A gameplay-like world for the weapon tests: physics, recorded audio, the player record over the
+// shipped tables, the global message popup and a hand-set aim stick.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "enemies/EnemyHealth.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runner/EngineSetup.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/TempDir.h"
+#include "support/WorldTest.h"
+#include "ui/gameplay/MessagePopupView.h"
+#include "ui/menus/GlobalUIManager.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/WeaponFireable.h"
+#include "weapons/WeaponTypes.h"
+
+namespace weapon_test {
+
+using namespace Zintra::Weapon;
+using platform::Vector2;
+using platform::Vector3;
+
+class WeaponWorldTest : public zintra_test::WorldTest {
+protected:
+    WeaponWorldTest() {
+        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+        platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
+        EventManager::ClearAll();
+        platform::RegisterEngineTypes();
+        RegisterWeaponTypes();
+        platform::Physics::ResetLayerCollisions();
+        world->AddSystem<platform::PhysicsWorld>();
+        auto backend = std::make_unique<platform::NullAudioBackend>();
+        sounds = backend.get();
+        world->AddSystem<platform::AudioManager>(std::move(backend));
+        MakeData();
+        MakePopup();
+        WeaponBase::aimDirectionSource = [this] { return aim; };
+        EventManager::onBulletFire.Add(this, &WeaponWorldTest::OnBulletFire);
+        EventManager::onWeaponReload.Add(this, &WeaponWorldTest::OnWeaponReload);
+        EventManager::onGrenadeThrow.Add(this, &WeaponWorldTest::OnGrenadeThrow);
+    }
+    ~WeaponWorldTest() override {
+        world.reset();
+        WeaponBase::aimDirectionSource = nullptr;
+        EventManager::ClearAll();
+        platform::PlayerPrefs::Close();
+        platform::Time::timeScale = 1;
+    }
+
+    void MakeData() {
+        platform::GameObject* go = world->CreateGameObject("DataManager");
+        go->SetActive(false);
+        data = go->AddComponent<DataManager>();
+        data->gameData.Load("config/GameData.json");
+        go->SetActive(true);
+        data->playerData = PlayerData::GetDefaultPlayerData(*data->gameData);
+    }
+
+    void MakePopup() {
+        platform::GameObject* global = world->CreateGameObject("GlobalUIManager");
+        global->SetActive(false);
+        platform::GameObject* root = world->CreateGameObject("MessagePopupView", global->transform());
+        root->AddComponent<platform::RectTransform>();
+        platform::GameObject* label = world->CreateGameObject("Label", root->transform());
+        label->AddComponent<platform::RectTransform>()->sizeDelta = {900, 64};
+        popupText = label->AddComponent<platform::Text>();
+        root->SetActive(false);
+        popup = root->AddComponent<MessagePopupView>();
+        popup->textPopupDetail = popupText;
+        popup->Init();
+        global->AddComponent<GlobalUIManager>()->views.push_back(popup);
+        global->SetActive(true);
+    }
+
+    PlayerWeaponData& Record(WeaponType type) { return *data->playerData.GetPlayerWeaponData(type); }
+
+    // The shipped gun of that type, with its configuration changed by `tweak` before it loads.
+    template <class T = WeaponFireable>
+    T* MakeGun(WeaponType type, int reserve, const std::function<void(WeaponDataConfig&)>& tweak = {}) {
+        WeaponDataConfig config = *data->Weapons().GetConfig(type);
+        if (tweak) tweak(config);
+        Record(type).bullets = reserve;
+        platform::GameObject* go = platform::Instantiate(config.weaponPrefeb);
+        T* gun = go ? go->GetComponent<T>() : nullptr;
+        if (gun) gun->InitializeWeapon(config);
+        return gun;
+    }
+
+    // A behaviour-tree-like enemy: tagged "Enemy", a solid box, its health on a child.
+    EnemyHealth* MakeEnemy(const std::string& name, const Vector3& at, float hp = 100, int layer = 0) {
+        platform::GameObject* go = world->CreateGameObject(name);
+        go->SetTag("Enemy");
+        go->SetLayer(layer);
+        go->transform()->SetPosition(at);
+        go->AddComponent<platform::BoxCollider>()->size = {1, 2, 1};
+        auto* health = world->CreateGameObject("Health", go->transform())->AddComponent<EnemyHealth>();
+        health->InitHealth(hp);
+        return health;
+    }
+
+    int CountSound(const std::string& name) const {
+        int n = 0;
+        for (const auto& p : sounds->plays()) n += p.name == name;
+        return n;
+    }
+
+    struct BulletEvent {
+        bool infinite;
+        int clip, reserve;
+        float time;
+    };
+    void OnBulletFire(bool infinite, int clip, int reserve) {
+        bulletEvents.push_back({infinite, clip, reserve, platform::Time::time});
+    }
+    void OnWeaponReload(float time) { reloadEvents.push_back(time); }
+    void OnGrenadeThrow(int count) { grenadeEvents.push_back(count); }
+
+    zintra_test::TempDir dir;
+    DataManager* data = nullptr;
+    MessagePopupView* popup = nullptr;
+    platform::Text* popupText = nullptr;
+    platform::NullAudioBackend* sounds = nullptr;
+    Vector2 aim{0, 0};
+    std::vector<BulletEvent> bulletEvents;
+    std::vector<float> reloadEvents;
+    std::vector<int> grenadeEvents;
+};
+
+}  // namespace weapon_test

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Writes the gameplay HUD, the level-end, revive and pause view templates and the gun picture
+shown in the HUD's weapon slot. Run from anywhere: tools/make_hud_views.py"""
+from uikit import *
+
+RED = "#E84B4B"
+BLUE = "#4BA3E8"
+GREEN = "#5BD16A"
+UNSCALED_FADE = {"type": "UIAnimation", "isUnscaledTime": True,
+                 "inAnimation": {"canFade": True, "targetAlpha": 1, "fadeAnimateTime": 0.2},
+                 "outAnimation": {"canFade": True, "targetAlpha": 0, "fadeAnimateTime": 0.15}}
+PANEL_SLIDE = {"type": "UIAnimation", "isUnscaledTime": True,
+               "inAnimation": {"canTranslate": True, "targetPos": [0, 0, 0], "motionAnimateTime": 0.25},
+               "outAnimation": {"canTranslate": True, "targetPos": [0, -50, 0], "motionAnimateTime": 0.15}}
+PRESS = {"type": "ButtonAnimation", "data": "config/ButtonClickAnimationData.json"}
+# Weapon order: Pistol, Shotgun, Ak47, Carbine, Crossbow, Flamethrower, Knife.
+GUN_SPRITES = ["weapon_pistol", "weapon_shotgun", "weapon_ak47", "weapon_carbine", "weapon_crossbow",
+               "weapon_flamethrower", "weapon_knife"]
+
+
+def call(view, method):
+    return {"target": ".", "method": "%s.%s" % (view, method)}
+
+
+def icon_button(name, icon, r, on_click, color="#1E2B3AE6", icon_color=TEXT, children=(), icon_size=48):
+    b = {"type": "Button", "onClick": [CLICK_SOUND] + list(on_click)}
+    kids = [node("Icon", [rect(size=(icon_size, icon_size)), image(icon_color, icon)])] + list(children)
+    return node(name, [r, image(color, "circle"), b, PRESS], kids)
+
+
+def badge(name, value, pos=(30, 30), active=True):
+    return node(name, [rect(pos=pos, size=(40, 28)), image(ACCENT, "rounded_rect", "Sliced"),
+                       text(value, 18, INK, bold=True)], active=active)
+
+
+def bar(name, icon, icon_color, fill_color, r, label_name, active=True):
+    """Icon, dark track, trailing fill, main fill and a "100/100" label."""
+    return node(name, [r], [
+        node("Icon", [rect((0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(36, 36)), image(icon_color, icon)]),
+        node("Track", [rect((0, 0), (1, 1), pos=(22, 0), size=(-44, -10)), image("#0B1119D0", "bar_bg", "Sliced")], [
+            node("Trail", [stretch(3), image("#FFFFFFA0", None, "Filled", fillMethod="Horizontal")]),
+            node("Fill", [stretch(3), image(fill_color, None, "Filled", fillMethod="Horizontal")]),
+            label(label_name, "100/100", stretch(), size=16, bold=True),
+        ]),
+    ], active=active)
+
+
+def joystick(name, zone_min, zone_max, centre_anchor, pos):
+    return node(name, [rect(zone_min, zone_max, size=(0, 0)), image("#00000000"),
+                       {"type": "Joystick", "mode": "Fixed", "handleRange": 1, "deadZone": 0.1,
+                        "background": name + "/Background", "handle": name + "/Background/Handle"}], [
+        node("Background", [rect(centre_anchor, pos=pos, size=(170, 170)), image("#FFFFFF55", "joystick_base")], [
+            node("Handle", [rect(size=(80, 80)), image("#FFFFFFCC", "joystick_handle")]),
+        ]),
+    ])
+
+
+def gameplay_view():
+    hud = "GameplayView"
+    mission = node("LevelInfo", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(620, 78)),
+                                 image(PANEL, "panel", "Sliced"), {"type": "CanvasGroup"}], [
+        label("MissionTitle", "Mission : Elimination", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -6), size=(600, 34)),
+              size=24, color=GOLD, bold=True),
+        label("MissionDetails", "Enemy Left : 0", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 8), size=(600, 30)), size=20),
+    ])
+    top_left = [
+        bar("PlayerHealthbar", "icon_heart", RED, GREEN, rect((0, 1), pivot=(0, 1), pos=(24, -20), size=(340, 40)),
+            "HealthText"),
+        bar("ArmourHealthbar", "icon_shield", BLUE, BLUE, rect((0, 1), pivot=(0, 1), pos=(24, -66), size=(300, 32)),
+            "ArmourText"),
+        node("HealthRestoreEffect", [rect((0, 1), pivot=(0, 1), pos=(14, -12), size=(360, 56)),
+                                     image("#5BD16A40", "rounded_rect", "Sliced")], active=False),
+    ]
+    centre = [
+        mission,
+        bar("DefenceStructureHealthbar", "icon_star", GOLD, ACCENT,
+            rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(380, 32)), "StructureText", active=False),
+        node("DefenceRestoreEffect", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -94), size=(400, 44)),
+                                      image("#FFD16640", "rounded_rect", "Sliced")], active=False),
+        bar("RescueObjectHealthbar", "icon_heart", GOLD, "#E8C14B",
+            rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(380, 32)), "RescueText", active=False),
+        node("RescueRestoreEffect", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -94), size=(400, 44)),
+                                     image("#E8C14B40", "rounded_rect", "Sliced")], active=False),
+        node("RemainNpc", [rect((0.5, 1), pivot=(0.5, 1), pos=(250, -100), size=(110, 36)),
+                           image(PANEL, "rounded_rect", "Sliced")], [
+            node("Icon", [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(28, 28)), image(BLUE, "icon_shield")]),
+            label("Counter", "0", rect((0, 0), (1, 1), pos=(18, 0), size=(-36, 0)), size=20, bold=True),
+        ], active=False),
+    ]
+    top_right = [
+        icon_button("PauseButton", "icon_pause", rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(72, 72)),
+                    [call(hud, "OnPauseButtonClick")], icon_size=36),
+        node("MinimapFrame", [rect((1, 1), pivot=(1, 1), pos=(-104, -20), size=(176, 176)),
+                              image("#0B1119E0", "rounded_rect", "Sliced")], [
+            node("Map", [stretch(6), {"type": "RawImage", "color": "#FFFFFF"},
+                         {"type": "Minimap"},
+                         {"type": "MinimapImage", "minimap": "MinimapFrame/Map", "captureOnStart": False}]),
+            node("PlayerDot", [rect(size=(12, 12)), image(ACCENT, "circle")]),
+        ]),
+    ]
+    reload_fill = node("ReloadFill", [stretch(), image("#FF8A3DB0", "circle", "Filled", fillMethod="Radial360",
+                                                        fillOrigin=2, fillAmount=0)],
+                       [label("ReloadTime", "", stretch(), size=22, bold=True)], active=False)
+    bottom_right = [
+        node("ChangeGunButton", [rect((1, 0), pivot=(1, 0), pos=(-24, 24), size=(230, 104)),
+                                 image("#1E2B3AE6", "panel", "Sliced"),
+                                 {"type": "Button", "onClick": [CLICK_SOUND, call(hud, "OnChangeGunButtonClick")]},
+                                 PRESS], [
+            node("Guns", [stretch(6)]),
+            node("SwapIcon", [rect((1, 1), pivot=(1, 1), pos=(-8, -8), size=(24, 24)), image(MUTED, "arrow")]),
+        ]),
+        icon_button("GunReloadButton", "ring", rect((1, 0), pivot=(1, 0), pos=(-24, 144), size=(96, 96)),
+                    [call(hud, "OnGunReloadButtonClick")], icon_size=44,
+                    children=[node("ReloadHint", [stretch(-6), image(GOLD, "ring")], active=False), reload_fill,
+                              label("Caption", "R", rect(pos=(0, -34), size=(60, 20)), size=14, color=MUTED)]),
+        icon_button("GrenadeButton", "icon_grenade", rect((1, 0), pivot=(1, 0), pos=(-136, 144), size=(96, 96)),
+                    [call(hud, "OnGrenadeButtonClick")], icon_color=GREEN, children=[badge("Count", "0")]),
+        icon_button("HealthKitButton", "icon_heart", rect((1, 0), pivot=(1, 0), pos=(-248, 144), size=(96, 96)),
+                    [call(hud, "OnHealthKitButtonClick")], icon_color=RED, children=[badge("Count", "0")]),
+    ]
+    dev = [
+        button("WonButton", "WIN", rect((0, 0.5), pivot=(0, 0.5), pos=(20, 40), size=(110, 48)), GREEN,
+               [call(hud, "OnWonButtonClick")], 20),
+        button("LossButton", "LOSE", rect((0, 0.5), pivot=(0, 0.5), pos=(20, -20), size=(110, 48)), RED,
+               [call(hud, "OnLossButtonClick")], 20),
+    ]
+    for d in dev:
+        d["active"] = False
+    hit = node("PlayerHit", [stretch(), image("#D0202000", "rounded_rect", "Sliced", raycastTarget=False)],
+               active=False)
+    view = {"type": "GameplayView",
+            "playerMovementJoyStick": "MovementJoystick", "aimJoyStick": "AimJoystick",
+            "textMissionTitle": "LevelInfo/MissionTitle", "textMissionDetails": "LevelInfo/MissionDetails",
+            "cgLevelInfo": "LevelInfo",
+            "buttonReloadGun": "GunReloadButton", "effectBlinkReloadButton": "GunReloadButton/ReloadHint",
+            "imageGunReloadFill": "GunReloadButton/ReloadFill",
+            "textGunReloadTime": "GunReloadButton/ReloadFill/ReloadTime",
+            "buttonGrenade": "GrenadeButton", "textGrenadeCount": "GrenadeButton/Count",
+            "imagePlayerHealthFill": "PlayerHealthbar/Track/Fill",
+            "imagePlayerHealthAnimationFill": "PlayerHealthbar/Track/Trail",
+            "textPlayerHealth": "PlayerHealthbar/Track/HealthText",
+            "effectPlayerHealthestore": "HealthRestoreEffect", "playerHealthbar": "PlayerHealthbar",
+            "imageArmourHealthFill": "ArmourHealthbar/Track/Fill",
+            "imageArmourHealthAnimationFill": "ArmourHealthbar/Track/Trail",
+            "textArmourObjectHealth": "ArmourHealthbar/Track/ArmourText", "armourHealthbar": "ArmourHealthbar",
+            "imageDefenceStructureHealthFill": "DefenceStructureHealthbar/Track/Fill",
+            "imageDefenceStructureHealthAnimationFill": "DefenceStructureHealthbar/Track/Trail",
+            "textDefenceStructureHealth": "DefenceStructureHealthbar/Track/StructureText",
+            "effectDefeceHealthestore": "DefenceRestoreEffect",
+            "defenceStructureHealthbar": "DefenceStructureHealthbar",
+            "imageRescueObjectHealthFill": "RescueObjectHealthbar/Track/Fill",
+            "imageRescueObjectHealthAnimationFill": "RescueObjectHealthbar/Track/Trail",
+            "textRescueObjectHealth": "RescueObjectHealthbar/Track/RescueText",
+            "effectRescueHealthestore": "RescueRestoreEffect", "rescueObjectHealthbar": "RescueObjectHealthbar",
+            "objectRemainNpc": "RemainNpc", "textRemainNpcCounter": "RemainNpc/Counter",
+            "textHealthKitCount": "HealthKitButton/Count",
+            "gunsSprites": GUN_SPRITES, "contentParent": "ChangeGunButton/Guns",
+            "prefebGunImages": "templates/ui/GunImage.json",
+            "imagePlayerHit": "PlayerHit",
+            "curve": {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 6},
+                               {"time": 0.2, "value": 0.45, "inTangent": 0, "outTangent": 0},
+                               {"time": 1, "value": 0, "inTangent": 0, "outTangent": 0}]},
+            "buttonLevelSuccess": "WonButton", "buttonLevelFail": "LossButton"}
+    children = [joystick("MovementJoystick", (0, 0), (0.5, 1), (1, 0.5), (-255, -283)),
+                joystick("AimJoystick", (0.5, 0), (1, 1), (0, 0.5), (255, -283)), hit]
+    children += top_left + centre + top_right + bottom_right + dev
+    return node("GameplayView", [stretch(), view], children, active=False)
+
+
+def gun_image():
+    return node("GunImage", [stretch(), image("#FFFFFF", "weapon_pistol", preserveAspect=True, raycastTarget=False)], [
+        label("Ammo", "0", rect((0.5, 0), pivot=(0.5, 0), pos=(0, -2), size=(200, 30)), size=22, bold=True),
+    ])
+
+
+def popup(name, view_component, title, title_color, panel_children, size=(620, 470)):
+    panel = node("Panel", [rect(size=size), image("#1B2838F5", "panel", "Sliced"), PANEL_SLIDE],
+                 [label("Title", title, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -22), size=(560, 56)), size=42,
+                        color=title_color, bold=True)] + panel_children)
+    group = {"type": "UIAnimationGroup", "group": [{"uiAnimation": ".", "groupWaitime": 0},
+                                                   {"uiAnimation": "Panel", "groupWaitime": 0}]}
+    return node(name, [stretch(), image("#05080CB8"), view_component, {"type": "CanvasGroup", "alpha": 0},
+                       UNSCALED_FADE, group], [panel], active=False)
+
+
+def reward_row(name, caption, y):
+    return node(name + "Row", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, y), size=(460, 44))], [
+        label("Caption", caption, rect((0, 0.5), pivot=(0, 0.5), size=(300, 44)), size=24, color=MUTED,
+              align="MiddleLeft"),
+        node("Coin", [rect((1, 0.5), pivot=(1, 0.5), pos=(-116, 0), size=(30, 30)), image(GOLD, "icon_coin")]),
+        label(name, "0", rect((1, 0.5), pivot=(1, 0.5), size=(110, 44)), size=28, color=TEXT, bold=True,
+              align="MiddleRight"),
+    ])
+
+
+def double_button(view):
+    b = button("DoubleCoinButton", "x2 COINS", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 108), size=(300, 62)), GOLD,
+               [call(view, "OnDoubleCoinButtonClick")], 24)
+    b["children"][0]["components"][1]["color"] = INK
+    b["children"].append(node("AdMark", [rect((0, 0.5), pivot=(0, 0.5), pos=(14, 0), size=(34, 34)),
+                                         image(INK, "icon_play")]))
+    return b
+
+
+def end_buttons(view, main_name, main_caption, main_method, home_method):
+    return [
+        double_button(view),
+        button("HomeButton", "HOME", rect((0.5, 0), pivot=(0.5, 0), pos=(-130, 26), size=(230, 64)), "#2E3E52",
+               [call(view, home_method)]),
+        button(main_name, main_caption, rect((0.5, 0), pivot=(0.5, 0), pos=(130, 26), size=(230, 64)), ACCENT,
+               [call(view, main_method)]),
+    ]
+
+
+def level_complete_view():
+    comp = {"type": "LevelCompleteView", "textLevelDetails": "Panel/LevelDetails",
+            "_enemyKillReward": "Panel/EnemyKillRewardRow/EnemyKillReward",
+            "_levelCompleteReward": "Panel/LevelCompleteRewardRow/LevelCompleteReward",
+            "textTotalReward": "Panel/TotalRewardRow/TotalReward",
+            "objectNotification": "Panel/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
+    rows = [label("LevelDetails", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -80), size=(560, 34)), size=24,
+                  color=TEXT),
+            reward_row("EnemyKillReward", "Enemy kills", -130),
+            reward_row("LevelCompleteReward", "Level reward", -178),
+            node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -228), size=(460, 2)), image("#FFFFFF30")]),
+            reward_row("TotalReward", "Total", -238),
+            node("Notification", [rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(22, 22)), image(RED, "circle")],
+                 active=False)]
+    return popup("LevelCompleteView", comp, "LEVEL COMPLETE", GOLD,
+                 rows + end_buttons("LevelCompleteView", "NextButton", "NEXT", "OnNextButtonClick",
+                                    "OnHomeButtonClick"))
+
+
+def gameover_view():
+    comp = {"type": "GameoverView", "textLevelDetails": "Panel/LevelDetails",
+            "_enemyKillReward": "Panel/EnemyKillRewardRow/EnemyKillReward",
+            "textTotalReward": "Panel/TotalRewardRow/TotalReward",
+            "objectNotification": "Panel/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
+    rows = [label("LevelDetails", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -80), size=(560, 34)), size=24),
+            reward_row("EnemyKillReward", "Enemy kills", -140),
+            node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -192), size=(460, 2)), image("#FFFFFF30")]),
+            reward_row("TotalReward", "Total", -204),
+            node("Notification", [rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(22, 22)), image(RED, "circle")],
+                 active=False)]
+    return popup("GameoverView", comp, "MISSION FAILED", RED,
+                 rows + end_buttons("GameoverView", "RetryButton", "RETRY", "OnRetryButtonClick", "HomeButtonClick"))
+
+
+def revive_view():
+    v = "ReviveView"
+    close = {"type": "Button", "onClick": [CLICK_SOUND, call(v, "OnCloseButtonClick")]}
+    coin = button("CoinButton", "", rect((0.5, 0), pivot=(0.5, 0), pos=(130, 40), size=(230, 70)), GOLD,
+                  [call(v, "OnCoinButtonClick")])
+    coin["children"] = [
+        node("Coin", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(38, 38)), image(INK, "icon_coin")]),
+        label("Coins", "100", rect((0, 0), (1, 1), pos=(24, 0), size=(-48, 0)), size=30, color=INK, bold=True)]
+    watch = button("WatchADButton", "WATCH AD", rect((0.5, 0), pivot=(0.5, 0), pos=(-130, 40), size=(230, 70)),
+                   ACCENT, [call(v, "OnWatchADButtonClick")], 24)
+    children = [
+        node("Heart", [rect(pos=(0, 40), size=(110, 110)), image(RED, "icon_heart")]),
+        label("Message", "Revive and keep fighting with 5 s of shield",
+              rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, -44), size=(520, 36)), size=22, color=MUTED),
+        watch, coin,
+        node("CloseButton", [rect((1, 1), pivot=(1, 1), pos=(-14, -14), size=(52, 52)), image("#2E3E52", "circle"),
+                             close, PRESS], [node("Icon", [rect(size=(24, 24)), image(TEXT, "icon_close")])]),
+    ]
+    return popup(v, {"type": "ReviveView", "textCoins": "Panel/CoinButton/Coins", "reviveCoin": 100},
+                 "REVIVE?", GOLD, children, size=(600, 420))
+
+
+def pause_view():
+    v = "GamePauseView"
+    children = [
+        button("ResumeButton", "RESUME", rect(pos=(0, 10), size=(320, 70)), ACCENT, [call(v, "OnResumeButtonClick")]),
+        button("HomeButton", "HOME", rect(pos=(0, -84), size=(320, 70)), "#2E3E52", [call(v, "OnHomeButtonClick")]),
+    ]
+    return popup(v, {"type": "GamePauseView"}, "PAUSED", TEXT, children, size=(480, 360))
+
+
+if __name__ == "__main__":
+    write("templates/ui/GameplayView.json", gameplay_view())
+    write("templates/ui/GunImage.json", gun_image())
+    write("templates/ui/LevelCompleteView.json", level_complete_view())
+    write("templates/ui/GameoverView.json", gameover_view())
+    write("templates/ui/ReviveView.json", revive_view())
+    write("templates/ui/GamePauseView.json", pause_view())

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Adds the weapon and item pictures (a coloured one for owned, a grey one for locked) and the zone
+emblems of tools/selection_sprites.json to assets/sprites/shapes.json. Silhouettes are drawn on a
+256 x 128 canvas for the guns and 128 x 128 for the items, facing right.
+Run from anywhere: tools/make_icon_sprites.py"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SHAPES = os.path.join(ROOT, "assets", "sprites", "shapes.json")
+
+
+def rr(x0, y0, x1, y1, r, c):
+    return {"type": "roundRect", "rect": [x0, y0, x1, y1], "radius": r, "color": c}
+
+
+def poly(points, c):
+    return {"type": "polygon", "points": points, "color": c}
+
+
+def circ(cx, cy, r, c):
+    return {"type": "circle", "center": [cx, cy], "radius": r, "color": c}
+
+
+def line(a, b, w, c):
+    return {"type": "line", "from": a, "to": b, "width": w, "color": c}
+
+
+# Each drawing takes (body, dark, accent) colours.
+GUNS = {
+    "pistol": lambda b, d, a: [rr(40, 40, 190, 70, 8, b), poly([[60, 66], [96, 66], [90, 118], [58, 118]], d),
+                               rr(180, 44, 204, 60, 4, d), rr(96, 66, 120, 84, 6, d), rr(50, 46, 150, 52, 3, a)],
+    "shotgun": lambda b, d, a: [rr(10, 48, 246, 62, 5, d), rr(10, 64, 200, 74, 4, d), rr(120, 62, 170, 80, 6, b),
+                                poly([[10, 58], [70, 58], [60, 104], [18, 110]], b), rr(200, 44, 210, 50, 2, a)],
+    "ak47": lambda b, d, a: [rr(60, 44, 238, 60, 4, d), poly([[8, 56], [70, 50], [64, 96], [14, 92]], b),
+                             poly([[120, 58], [150, 58], [168, 112], [140, 116]], d), rr(160, 40, 200, 52, 4, b),
+                             rr(90, 58, 112, 90, 5, d), rr(226, 36, 232, 46, 2, a)],
+    "carbine": lambda b, d, a: [rr(50, 48, 240, 64, 4, d), poly([[6, 52], [60, 50], [56, 92], [10, 88]], b),
+                                rr(110, 30, 190, 44, 7, d), circ(112, 37, 9, a), rr(120, 62, 144, 108, 5, d),
+                                rr(80, 62, 100, 88, 5, d)],
+    "crossbow": lambda b, d, a: [rr(30, 58, 220, 72, 5, b), line([150, 20], [190, 65], 10, d),
+                                 line([150, 110], [190, 65], 10, d), line([150, 20], [150, 110], 2, a),
+                                 rr(40, 70, 70, 110, 6, d), poly([[200, 60], [244, 65], [200, 70]], a)],
+    "flamethrower": lambda b, d, a: [rr(40, 60, 210, 76, 6, d), circ(80, 46, 26, b), rr(60, 72, 100, 114, 8, b),
+                                     poly([[210, 56], [248, 50], [248, 86], [210, 80]], d), circ(248, 68, 8, a),
+                                     rr(120, 76, 140, 106, 5, d)],
+    "knife": lambda b, d, a: [poly([[96, 54], [236, 58], [210, 74], [96, 74]], b), rr(40, 56, 96, 74, 8, d),
+                              rr(90, 44, 102, 86, 4, a), line([110, 60], [220, 62], 2, "#FFFFFF80")],
+}
+ITEMS = {
+    "grenade": lambda b, d, a: [circ(62, 78, 42, b), line([30, 78], [94, 78], 4, d), line([62, 46], [62, 110], 4, d),
+                                rr(48, 18, 76, 42, 4, a), line([72, 22], [104, 40], 8, a)],
+    "npccharacter": lambda b, d, a: [circ(64, 36, 22, b), rr(30, 62, 98, 120, 18, b), rr(40, 30, 88, 40, 5, d),
+                                     rr(52, 76, 76, 100, 4, a)],
+    "healthkit": lambda b, d, a: [rr(14, 28, 114, 112, 14, b), rr(48, 14, 80, 30, 6, d), rr(54, 44, 74, 98, 3, a),
+                                  rr(38, 60, 90, 82, 3, a)],
+    "armour": lambda b, d, a: [poly([[64, 8], [112, 24], [108, 70], [64, 120], [20, 70], [16, 24]], b),
+                               poly([[64, 24], [96, 34], [93, 68], [64, 102]], d), rr(56, 44, 72, 84, 3, a)],
+}
+OWNED = ("#D9DEE5", "#3C4654", "#FF8A3D")
+LOCKED = ("#5A6270", "#3A404A", "#6E7683")
+
+
+def main():
+    with open(SHAPES) as f:
+        doc = json.load(f)
+    sprites = doc["sprites"]
+    for name, draw in GUNS.items():
+        sprites["weapon_" + name] = {"size": [256, 128], "shapes": draw(*OWNED)}
+        sprites["weapon_" + name + "_locked"] = {"size": [256, 128], "shapes": draw(*LOCKED)}
+    for name, draw in ITEMS.items():
+        sprites["item_" + name] = {"size": [128, 128], "shapes": draw(*OWNED)}
+        sprites["item_" + name + "_locked"] = {"size": [128, 128], "shapes": draw(*LOCKED)}
+    with open(os.path.join(ROOT, "tools", "selection_sprites.json")) as f:
+        sprites.update(json.load(f))
+    with open(SHAPES, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+    print("sprites:", len(sprites))
+
+
+if __name__ == "__main__":
+    main()

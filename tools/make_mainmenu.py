@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Writes the main menu's view templates: the main view (with its five background pictures), the
+top bar, the no-energy popup, the coin-claim popup and the rating prompt.
+Run from anywhere: tools/make_mainmenu.py"""
+from uikit import *
+
+FADE_IN = {"canFade": True, "targetAlpha": 1, "fadeAnimateTime": 0.2}
+FADE_OUT = {"canFade": True, "targetAlpha": 0, "fadeAnimateTime": 0.15}
+EASE = {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2},
+                 {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}]}
+
+
+def fade(unscaled=True):
+    return {"type": "UIAnimation", "isUnscaledTime": unscaled, "inAnimation": FADE_IN, "outAnimation": FADE_OUT}
+
+
+def slide_in():
+    return {"type": "UIAnimation", "isUnscaledTime": True,
+            "inAnimation": {"canTranslate": True, "targetPos": [0, 0, 0], "motionAnimateTime": 0.25,
+                            "motionCurve": EASE},
+            "outAnimation": {"canTranslate": True, "targetPos": [0, -50, 0], "motionAnimateTime": 0.15}}
+
+
+def group(*paths):
+    return {"type": "UIAnimationGroup", "group": [{"uiAnimation": p, "groupWaitime": 0} for p in paths]}
+
+
+def call(view, method):
+    return [{"target": ".", "method": "%s.%s" % (view, method)}]
+
+
+def icon(name, sprite, r, color="#FFFFFF"):
+    return node(name, [r, image(color, sprite, raycastTarget=False)])
+
+
+def shape(name, sprite, anchor, pos, size, color, rotation=None, kind=None):
+    n = node(name, [rect(anchor, pos=pos, size=size), image(color, sprite, kind, raycastTarget=False)])
+    if rotation:
+        n["rotation"] = [0, 0, rotation]
+    return n
+
+
+def band(name, y0, y1, color):
+    return node(name, [rect((0, y0), (1, y1), size=(0, 0)), image(color, raycastTarget=False)])
+
+
+def hidden(n):
+    n["active"] = False
+    return n
+
+
+# ---------------------------------------------------------------- backgrounds
+def peaks(prefix, places, color, base):
+    """Mountain peaks: squares turned 45 degrees, their lower halves under the ground line."""
+    return [shape("%s_%d" % (prefix, i + 1), "rounded_rect", (x, base), (0, 0), (s, s), color, 45)
+            for i, (x, s) in enumerate(places)]
+
+
+def bg_dusk_city():
+    towers = [(0.04, 120, 300), (0.11, 90, 220), (0.17, 140, 380), (0.25, 100, 260), (0.33, 130, 420),
+              (0.42, 80, 240), (0.50, 150, 330), (0.58, 110, 460), (0.67, 90, 280), (0.75, 140, 360),
+              (0.84, 100, 250), (0.92, 130, 400), (0.99, 90, 300)]
+    parts = [band("Sky", 0, 1, "#2B1E3F"), band("Glow", 0.18, 0.55, "#5A2E4A"),
+             shape("Sun", "circle", (0.72, 0.5), (0, 0), (300, 300), "#FF8A3DE0")]
+    for i, (x, w, h) in enumerate(towers):
+        parts.append(node("Tower_%d" % (i + 1), [rect((x, 0), pivot=(0.5, 0), pos=(0, 60), size=(w, h)),
+                                                  image("#140F24", "rounded_rect", "Sliced", raycastTarget=False)],
+                          [node("Window_%d" % k, [rect((0.5, 0), pivot=(0.5, 0), pos=((k % 2) * 30 - 15, 40 + k * 55),
+                                                       size=(14, 20)), image("#FFD16688", raycastTarget=False)])
+                           for k in range(h // 70)]))
+    parts.append(band("Street", 0, 0.09, "#0C0916"))
+    return parts
+
+
+def bg_desert():
+    return [band("Sky", 0, 1, "#E8965A"), band("Haze", 0.25, 0.5, "#F2B77A"),
+            shape("Sun", "circle", (0.3, 0.62), (0, 0), (220, 220), "#FFF1C9"),
+            shape("Mesa_1", "rounded_rect", (0.78, 0.3), (0, 40), (320, 160), "#B0643A", kind="Sliced"),
+            shape("Mesa_2", "rounded_rect", (0.9, 0.3), (0, 20), (200, 110), "#9C5432", kind="Sliced"),
+            shape("Dune_1", "circle", (0.2, 0), (0, -260), (1100, 760), "#C9793F"),
+            shape("Dune_2", "circle", (0.8, 0), (0, -330), (1200, 760), "#B3672F"),
+            shape("Dune_3", "circle", (0.5, 0), (0, -470), (1500, 760), "#9A5428")]
+
+
+def bg_forest():
+    parts = [band("Sky", 0, 1, "#173A36"), band("Mist", 0.2, 0.45, "#22504A"),
+             shape("Moon", "circle", (0.2, 0.7), (0, 0), (150, 150), "#E8F1E0"),
+             shape("Hill_1", "circle", (0.15, 0), (0, -320), (1100, 800), "#143027"),
+             shape("Hill_2", "circle", (0.85, 0), (0, -360), (1200, 800), "#112A22")]
+    for i in range(16):
+        x = 0.03 + i * 0.064
+        h = 150 + (i * 37) % 90
+        parts.append(node("Tree_%d" % (i + 1), [rect((x, 0), pivot=(0.5, 0), pos=(0, 40), size=(18, h)),
+                                                 image("#0B1A14", raycastTarget=False)],
+                          [shape("Crown", "circle", (0.5, 1), (0, 0), (110, 130), "#0E241B")]))
+    parts.append(band("Ground", 0, 0.07, "#08140F"))
+    return parts
+
+
+def bg_glacier():
+    return ([band("Sky", 0, 1, "#10304A"), band("Aurora", 0.62, 0.7, "#2DD4BF30"),
+             band("Aurora2", 0.7, 0.74, "#A78BFA28")] +
+            peaks("FarPeak", [(0.1, 380), (0.32, 460), (0.58, 400), (0.85, 500)], "#2C5877", 0.3) +
+            peaks("Peak", [(0.0, 300), (0.22, 340), (0.45, 280), (0.7, 360), (0.95, 320)], "#DCEBF5", 0.22) +
+            [band("Ice", 0, 0.22, "#9FC3DB"), band("IceEdge", 0.2, 0.22, "#E9F4FB")])
+
+
+def bg_volcano():
+    embers = [shape("Ember_%d" % i, "circle", (0.3 + (i * 0.137) % 0.5, 0.55 + (i * 0.071) % 0.35), (0, 0),
+                    (10 + i % 3 * 4, 10 + i % 3 * 4), "#FFB347CC") for i in range(12)]
+    return ([band("Sky", 0, 1, "#2A0E10"), band("Smoke", 0.5, 0.85, "#3A1A1A")] +
+            [shape("Glow", "circle", (0.5, 0.52), (0, 0), (420, 300), "#FF5A1F55")] +
+            peaks("Cone", [(0.5, 620)], "#3A1A14", 0.05) +
+            peaks("Ridge", [(0.12, 360), (0.88, 380)], "#24100C", 0.1) +
+            [shape("Crater", "circle", (0.5, 0.52), (0, -10), (120, 50), "#FF7A2A"), band("Lava", 0, 0.08, "#C2410C"),
+             band("LavaCrust", 0.07, 0.09, "#3A1A14")] + embers)
+
+
+BACKGROUNDS = [("DuskCity", bg_dusk_city), ("Desert", bg_desert), ("Forest", bg_forest),
+               ("Glacier", bg_glacier), ("Volcano", bg_volcano)]
+
+
+# ---------------------------------------------------------------- main view
+def main_button(name, caption, r, handler, sprite, color="#1B2838F0"):
+    b = button(name, "", r, color, call("MainView", handler))
+    b["children"] = [icon("Icon", sprite, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -12), size=(44, 44))),
+                     label("Text", caption, rect((0, 0), (1, 0), (0.5, 0), (0, 10), (0, 30)), size=18, bold=True)]
+    return b
+
+
+def play_button():
+    b = button("StartButton", "", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 70), size=(460, 150)), ACCENT,
+               call("MainView", "OnStartButtonClick"))
+    b["children"] = [icon("Icon", "icon_play", rect((0, 0.5), pos=(70, 0), size=(70, 70))),
+                     label("Text", "PLAY", rect((0, 0.5), (1, 0.5), pos=(40, 22), size=(-120, 70)), size=58, bold=True),
+                     label("LevelDetails", "", rect((0, 0.5), (1, 0.5), pos=(40, -36), size=(-120, 36)), size=24,
+                           color="#2A1405", bold=True)]
+    return b
+
+
+def side_button(name, caption, r, handler, sprite, color="#1B2838F0", active=True, children=()):
+    b = main_button(name, caption, r, handler, sprite, color)
+    b["children"] += list(children)
+    if not active:
+        b["active"] = False
+    return b
+
+
+def ad_button():
+    b = button("AdButton", "", rect((1, 0), pivot=(1, 0), pos=(-40, 90), size=(230, 110)), "#2E9E4F",
+               call("MainView", "OnAdButtonClick"))
+    b["children"] = [icon("Coin", "icon_coin", rect((0, 0.5), pos=(50, 8), size=(56, 56))),
+                     label("Amount", "+100", rect((0, 0.5), pos=(150, 14), size=(120, 40)), size=32, bold=True,
+                           color=GOLD),
+                     label("Text", "FREE COINS", rect((0, 0), (1, 0), (0.5, 0), (0, 10), (0, 28)), size=18,
+                           bold=True),
+                     node("Tag", [rect((0.5, 1), pos=(0, 0), size=(120, 26)),
+                                  image(GOLD, "rounded_rect", "Sliced", raycastTarget=False)],
+                          [label("Text", "WATCH AD", stretch(), size=14, color=INK, bold=True)])]
+    return b
+
+
+def dropdown(name, r):
+    return node(name, [r, image("#F4F1EA", "rounded_rect", "Sliced"),
+                       {"type": "Dropdown", "captionText": "CustomLevelLoad/" + name + "/Label", "itemHeight": 34, "itemFontSize": 18}],
+                [label("Label", "", stretch(8), size=18, color=INK, align="MiddleLeft")])
+
+
+def development_controls():
+    load = button("SetCustomLevelData", "LOAD", rect((0, 0.5), pos=(430, 0), size=(110, 44)), "#6B7A8F",
+                  call("MainView", "SetCustomLevelData"), caption_size=18)
+    return node("CustomLevelLoad", [rect((0, 0), pivot=(0, 0), pos=(20, 20), size=(560, 60)),
+                                    image("#00000080", "rounded_rect", "Sliced")],
+                [label("Caption", "DEV", rect((0, 0.5), pos=(30, 0), size=(50, 30)), size=16, color=MUTED, bold=True),
+                 dropdown("DropdownZone", rect((0, 0.5), pos=(170, 0), size=(200, 44))),
+                 dropdown("DropdownLevel", rect((0, 0.5), pos=(325, 0), size=(100, 44))),
+                 load], active=False)
+
+
+def main_view():
+    pictures = [node(n, [stretch()], build(), active=False) for n, build in BACKGROUNDS]
+    background = node("Background", [stretch(), image(INK, raycastTarget=False)], pictures)
+    shade = [band("BottomShade", 0, 0.36, "#00000040")]
+    title = [label("TitleShadow", "ZINTRA", rect((0.5, 1), pivot=(0.5, 1), pos=(5, -125), size=(900, 130)),
+                   size=112, bold=True, color="#00000080"),
+             label("Title", "ZINTRA", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(900, 130)), size=112,
+                   bold=True),
+             node("SubtitlePlate", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -252), size=(300, 44)),
+                                    image("#0E1621C0", "rounded_rect", "Sliced", raycastTarget=False)],
+                  [label("Subtitle", "HOLD THE LINE", stretch(), size=26, color=GOLD, bold=True)])]
+    dot = node("Notification", [rect((1, 1), pos=(-8, -8), size=(26, 26)), image("#E53935", "circle",
+                                                                                raycastTarget=False)], active=False)
+    left = [side_button("ZoneScreenButton", "ZONES", rect((0.5, 0), pivot=(1, 0), pos=(-250, 90), size=(130, 110)),
+                        "OnZoneScreenButtonClick", "icon_star"),
+            side_button("ShopButton", "SHOP", rect((0, 0), pivot=(0, 0), pos=(40, 90), size=(120, 110)),
+                        "OnShopButtonClcik", "icon_coin", active=False, children=[dot]),
+            side_button("WeaponButton", "WEAPONS", rect((0, 0), pivot=(0, 0), pos=(175, 90), size=(120, 110)),
+                        "OnWeaponButtonClcik", "icon_grenade", active=False),
+            side_button("SpinWheelButton", "SPIN", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 40), size=(120, 110)),
+                        "OnSpinWheelButtonClick", "icon_star", active=False),
+            side_button("RestArea", "REST AREA", rect((0.5, 0), pivot=(0, 0), pos=(250, 90), size=(130, 110)),
+                        "OnRestArea", "icon_heart", active=False),
+            side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),
+                        "OnSettingButtonClick", "icon_settings", active=False),
+            side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
+                        "OnShareButtonClick", "arrow", active=False),
+            node("FeedbackParent", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, -90), size=(120, 110))],
+                 [side_button("Feedback", "FEEDBACK", stretch(), "OnFeedback", "check", active=False)])]
+    view = {"type": "MainView", "textLevelDetails": "StartButton/LevelDetails",
+            "objectNotification": "ShopButton/Notification", "objectFeedbackParent": "FeedbackParent",
+            "zoneSprites": [n for n, _ in BACKGROUNDS], "imageZone": "Background",
+            "_dropDownZone": "CustomLevelLoad/DropdownZone", "_DropdownLevel": "CustomLevelLoad/DropdownLevel",
+            "customLevelLoadObjects": ["CustomLevelLoad"], "goStartButton": "StartButton"}
+    comps = [stretch(), view, {"type": "CanvasGroup", "alpha": 0}, fade(), group(".")]
+    return node("MainView", comps, [background] + shade + title + [play_button(), ad_button()] + left +
+                [development_controls()], active=False)
+
+
+# ---------------------------------------------------------------- top bar
+SLOTS = 8
+
+
+def energy_slot(i):
+    return node("EnergySlot_%d" % (i + 1), [rect((0, 0.5), pos=(i * 34, 0), size=(28, 40)),
+                                             image("#FFFFFF1F", "rounded_rect", "Sliced", raycastTarget=False)],
+                [node("Filled", [stretch(3), image("#FFD600", "rounded_rect", "Sliced", raycastTarget=False)])])
+
+
+def particles(name, color, pos):
+    return node(name, [{"type": "ParticleSystem",
+                        "main": {"duration": 1, "looping": False, "startLifetime": 0.8, "startSpeed": 3,
+                                 "startSize": 0.35, "startColor": color, "playOnAwake": False,
+                                 "simulationSpace": "World"},
+                        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 20}]},
+                        "shape": {"shapeType": "Sphere", "radius": 0.3},
+                        "colorOverLifetime": {"enabled": True, "startColor": "#FFFFFFFF", "endColor": "#FFFFFF00"},
+                        "sizeOverLifetime": {"enabled": True, "startMultiplier": 1, "endMultiplier": 0.2}}],
+                position=list(pos))
+
+
+FLY_START = [0, -60, 0]
+FLY_END = [0, -260, 0]
+
+
+def topbar_view():
+    coins = node("Coins", [rect((0, 0.5), pivot=(0, 0.5), pos=(24, 0), size=(230, 56)),
+                           image("#00000066", "rounded_rect", "Sliced", raycastTarget=False)],
+                 [icon("CoinIcon", "icon_coin", rect((0, 0.5), pos=(30, 0), size=(46, 46))),
+                  label("CoinText", "0", rect((0, 0.5), pivot=(0, 0.5), pos=(64, 0), size=(160, 44)), size=32,
+                        bold=True, color=GOLD, align="MiddleLeft")])
+    slots = node("Slots", [rect((0, 0.5), pivot=(0, 0.5), pos=(92, 0), size=(SLOTS * 34, 44))],
+                 [energy_slot(i) for i in range(SLOTS)])
+    # The slots are laid out from their left edge, so place each at its own left plus half a width.
+    for child in slots["children"]:
+        child["components"][0]["anchoredPosition"][0] += 14
+    energy = node("Energy", [rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(520, 62)),
+                             image("#00000066", "rounded_rect", "Sliced", raycastTarget=False),
+                             {"type": "LivesSystemListner", "numLivesText": "Energy/EnergyCount",
+                              "timeToNextLifeText": "Energy/EnergyTimer"}],
+                  [icon("EnergyIcon", "icon_energy", rect((0, 0.5), pos=(30, 0), size=(44, 44))),
+                   label("EnergyCount", "", rect((0, 0.5), pos=(70, 0), size=(40, 40)), size=26, bold=True),
+                   slots,
+                   label("EnergyTimer", "", rect((1, 0.5), pivot=(1, 0.5), pos=(-14, 0), size=(150, 40)), size=17,
+                         color=MUTED, align="MiddleRight")])
+    flying = node("FlyingEnergy", [rect((0.5, 1), pos=FLY_START[:2], size=(64, 64)),
+                                   {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}],
+                  [icon("Icon", "icon_energy", stretch(), "#FFD600"),
+                   label("Minus", "-1", rect((1, 0.5), pos=(24, 0), size=(60, 40)), size=30, bold=True,
+                         color="#FF6B6B")], active=False)
+    shop = hidden(button("ShopButton", "SHOP", rect((1, 0.5), pivot=(1, 0.5), pos=(-24, 0), size=(140, 56)), ACCENT,
+                         call("TopbarView", "OnShopButtonClcik"), caption_size=22))
+    view = {"type": "TopbarView", "textCoin": "Coins/CoinText", "effectCoins": "EffectCoins",
+            "effectEnergy": "EffectEnergy", "goEnergySlots": ["Energy/Slots/EnergySlot_%d" % (i + 1)
+                                                               for i in range(SLOTS)],
+            "energyIcon": "Energy/EnergyIcon", "cgEnergy": "FlyingEnergy",
+            "fadeOutCurve": {"keys": [{"time": 0, "value": 1, "inTangent": 0, "outTangent": 0},
+                                      {"time": 0.6, "value": 0.9, "inTangent": -0.5, "outTangent": -0.5},
+                                      {"time": 1, "value": 0, "inTangent": -3, "outTangent": 0}]},
+            "startPos": FLY_START, "endPos": FLY_END}
+    comps = [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 84)), image("#0B121BE6", raycastTarget=False), view]
+    return node("TopbarView", comps, [coins, energy, shop, flying, particles("EffectCoins", "#FFD166", (0, 0, 0)),
+                                      particles("EffectEnergy", "#FFD600", (0, 0, 0))], active=False)
+
+
+# ---------------------------------------------------------------- popups
+def popup(name, view_component, size, children):
+    panel = node("Panel", [rect((0.5, 0.5), size=size), image("#1B2838F5", "panel", "Sliced"), slide_in()], children)
+    comps = [stretch(), image("#05080CB0"), view_component, {"type": "CanvasGroup", "alpha": 0}, fade(),
+             group(".", "Panel")]
+    return node(name, comps, [panel], active=False)
+
+
+def title(value, y, color="#8FB3D9"):
+    return [label("Title", value, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -y), size=(560, 44)), size=30, bold=True,
+                  color=color),
+            node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -y - 52), size=(560, 4)),
+                             image("#FFFFFF22", "rounded_rect", "Sliced", raycastTarget=False)])]
+
+
+def close_button(view, handler):
+    b = button("Close", "", rect((1, 1), pos=(-34, -34), size=(56, 56)), "#C0392B", call(view, handler))
+    b["children"] = [icon("Icon", "icon_close", stretch(12))]
+    return b
+
+
+def no_energy_view():
+    children = title("Out of Energy", 26, GOLD) + [
+        icon("EnergyIcon", "icon_energy", rect((0.5, 0.5), pos=(0, 50), size=(110, 110)), "#FFD600"),
+        label("Message", "Every level costs one energy point.\nWatch an ad for 2 free points, or rest for a while.",
+              rect((0.5, 0.5), pos=(0, -40), size=(580, 70)), size=22, color=TEXT),
+        button("Ad", "WATCH AD  +2", rect((0.5, 0), pivot=(0.5, 0), pos=(-140, 32), size=(250, 78)), "#2E9E4F",
+               call("NoEnergyView", "OnAd"), caption_size=26),
+        hidden(button("RestArea", "REST AREA", rect((0.5, 0), pivot=(0.5, 0), pos=(140, 32), size=(250, 78)), ACCENT,
+                      call("NoEnergyView", "OnRestArea"), caption_size=26)),
+        close_button("NoEnergyView", "OnClose")]
+    # With the rest area button hidden the ad button stands alone in the middle.
+    children[4]["components"][0]["anchoredPosition"] = [0, 32]
+    return popup("NoEnergyView", {"type": "NoEnergyView"}, (660, 400), children)
+
+
+def claim_coin_view():
+    children = [label("Title", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -26), size=(560, 50)), size=36, bold=True,
+                      color=GOLD),
+                node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -84), size=(560, 4)),
+                                 image("#FFFFFF22", "rounded_rect", "Sliced", raycastTarget=False)]),
+                node("Glow", [rect((0.5, 0.5), pos=(-60, 30), size=(150, 150)),
+                              image("#FFD16633", "circle", raycastTarget=False)]),
+                icon("CoinIcon", "icon_coin", rect((0.5, 0.5), pos=(-60, 30), size=(100, 100))),
+                label("Coin", "0", rect((0.5, 0.5), pivot=(0, 0.5), pos=(0, 30), size=(200, 70)), size=56, bold=True,
+                      color=GOLD, align="MiddleLeft"),
+                label("Message", "", rect((0.5, 0.5), pos=(0, -55), size=(580, 60)), size=24, color=TEXT),
+                button("ClaimButton", "CLAIM", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 30), size=(260, 78)),
+                       "#2E9E4F", call("ClaimCoinView", "OnClaimButtonClick"), caption_size=30)]
+    view = {"type": "ClaimCoinView", "textTitle": "Panel/Title", "textMessage": "Panel/Message",
+            "textCoin": "Panel/Coin"}
+    return popup("ClaimCoinView", view, (640, 400), children)
+
+
+def rateus_view():
+    stars = [icon("Star_%d" % (i + 1), "icon_star", rect((0.5, 0.5), pos=(-120 + i * 60, 45), size=(52, 52)), GOLD)
+             for i in range(5)]
+    children = title("Enjoying Zintra?", 26) + stars + [
+        label("Message", "If you like the game, please rate it.\nIt helps us bring you more zones.",
+              rect((0.5, 0.5), pos=(0, -30), size=(580, 70)), size=22, color=TEXT),
+        button("RateNowButton", "RATE NOW", rect((0.5, 0), pivot=(0.5, 0), pos=(-135, 30), size=(230, 78)),
+               "#2E9E4F", call("RateusView", "OnRateNowButtonClick"), caption_size=26),
+        button("LaterButton", "LATER", rect((0.5, 0), pivot=(0.5, 0), pos=(135, 30), size=(230, 78)), "#4A5A70",
+               call("RateusView", "OnLaterButtonClick"), caption_size=26)]
+    return popup("RateusView", {"type": "RateusView"}, (640, 380), children)
+
+
+if __name__ == "__main__":
+    write("templates/ui/MainView.json", main_view())
+    write("templates/ui/TopbarView.json", topbar_view())
+    write("templates/ui/NoEnergyView.json", no_energy_view())
+    write("templates/ui/ClaimCoinView.json", claim_coin_view())
+    write("templates/ui/RateusView.json", rateus_view())

@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Writes the level selection (every zone with its 20 level buttons), the zone overview and its
+row template: assets/templates/ui/LevelSelectionView.json, ZoneSelectionView.json and
+ZoneViewItem.json. The weapon pictures on locked levels come from the weapon and item tables.
+Run from anywhere: tools/make_selection_views.py"""
+import json
+import os
+
+from uikit import *
+
+ZONES = 5
+LEVELS = 20
+COLUMNS = 5
+ZONE_SPRITES = ["zone_dustwood", "zone_frostveil", "zone_foundry", "zone_swamp", "zone_citadel"]
+ZONE_TINTS = ["#D9A066", "#9CC9E8", "#E0612A", "#6F9B6A", "#A455FF"]
+CLEARED = "#46B07A"
+LOCKED = "#2B3747"
+TOP_BAR = 96        # the global top bar sits over this much of the screen
+HEADER = 78
+
+BUTTON_W, BUTTON_H, GAP_X, GAP_Y = 168, 84, 14, 12
+GRID_W = COLUMNS * BUTTON_W + (COLUMNS - 1) * GAP_X
+ROWS = (LEVELS + COLUMNS - 1) // COLUMNS
+BLOCK_HEAD = 100
+BLOCK_H = BLOCK_HEAD + ROWS * BUTTON_H + (ROWS - 1) * GAP_Y + 26
+BLOCK_GAP = 20
+
+# The button tints dim a little at rest so the selected or hovered one stands out.
+BUTTON_COLORS = {"normalColor": [0.86, 0.86, 0.86, 1], "highlightedColor": [1, 1, 1, 1],
+                 "selectedColor": [1, 1, 1, 1], "pressedColor": [0.7, 0.7, 0.7, 1]}
+PRESS = {"type": "ButtonAnimation", "data": "config/ButtonClickAnimationData.json"}
+
+
+def fade_in_out(extra_group=()):
+    group = [{"uiAnimation": ".", "groupWaitime": 0}] + list(extra_group)
+    return [{"type": "CanvasGroup", "alpha": 0},
+            {"type": "UIAnimation", "isUnscaledTime": True,
+             "inAnimation": {"canFade": True, "targetAlpha": 1, "fadeAnimateTime": 0.2},
+             "outAnimation": {"canFade": True, "targetAlpha": 0, "fadeAnimateTime": 0.15}},
+            {"type": "UIAnimationGroup", "group": group}]
+
+
+def header(title, view):
+    back = [CLICK_SOUND, {"target": ".", "method": view + ".OnBackButtonClick"}]
+    return [
+        node("BackButton", [rect((0, 1), pivot=(0, 1), pos=(24, -TOP_BAR), size=(150, 64)),
+                            image("#243242", "button", "Sliced"),
+                            {"type": "Button", "onClick": back, "colors": BUTTON_COLORS}, PRESS], [
+            node("Arrow", [rect((0, 0.5), pos=(36, 0), size=(34, 34)), image(TEXT, "arrow")],
+                 rotation=[0, 0, 180]),
+            label("Text", "BACK", rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(80, 40)), size=24,
+                  bold=True, align="MiddleLeft"),
+        ]),
+        label("Title", title, rect((0.5, 1), pivot=(0.5, 1), pos=(0, -TOP_BAR), size=(700, 64)), size=40,
+              bold=True),
+    ]
+
+
+def scroll_view(content_height, children):
+    top, bottom = TOP_BAR + HEADER, 12
+    return node("Scroll", [rect((0, 0), (1, 1), pos=(0, (bottom - top) / 2), size=(-48, -(top + bottom))),
+                           {"type": "ScrollRect", "content": "Scroll/Viewport/Content", "viewport": "Scroll/Viewport",
+                            "horizontal": False, "vertical": True, "movementType": "Elastic",
+                            "scrollSensitivity": 60}], [
+        node("Viewport", [stretch(), {"type": "RectMask"}, image("#00000001")], [
+            node("Content", [rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, content_height))], children)])])
+
+
+# ---- level selection -------------------------------------------------------------------------
+
+def unlock_pictures():
+    """Per zone, per level: the picture of what that level unlocks ("" for nothing)."""
+    pictures = [[""] * LEVELS for _ in range(ZONES)]
+    for table in ("WeaponData.json", "ExtraWeaponData.json"):
+        with open(os.path.join(ROOT, "assets", "config", table)) as f:
+            rows = json.load(f)["_weaponDataConfigs"]
+        for row in rows:
+            z, l = row.get("unlockZone", 0), row.get("unlockLevel", 0)
+            if row.get("isInitialUnlock") or (z == 0 and l == 0) or not row.get("unlockedSprite"):
+                continue  # owned from the start: nothing to win
+            if 0 <= z < ZONES and 0 <= l < LEVELS and not pictures[z][l]:
+                pictures[z][l] = row["unlockedSprite"]
+    return pictures
+
+
+def corner_badge(name, sprite, color, back, active=False):
+    return node(name, [rect((1, 0), pivot=(1, 0), pos=(-8, 8), size=(28, 28)), image(back, "circle")],
+                [node("Icon", [stretch(5), image(color, sprite)])], active=active)
+
+
+def focus_frame():
+    t = 4
+    bars = [("Top", rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, t))),
+            ("Bottom", rect((0, 0), (1, 0), pivot=(0.5, 0), size=(0, t))),
+            ("Left", rect((0, 0), (0, 1), pivot=(0, 0.5), size=(t, 0))),
+            ("Right", rect((1, 0), (1, 1), pivot=(1, 0.5), size=(t, 0)))]
+    return node("Selected", [stretch(-5)], [node(n, [r, image(GOLD)]) for n, r in bars], active=False)
+
+
+def level_item(z, l):
+    name = "LevelItem_%d_%d" % (z + 1, l + 1)
+    path = "Scroll/Viewport/Content/ZoneItem_%d/Levels/%s" % (z + 1, name)
+    col, row = l % COLUMNS, l // COLUMNS
+    x = col * (BUTTON_W + GAP_X)
+    y = -row * (BUTTON_H + GAP_Y)
+    click = [CLICK_SOUND, {"target": path, "method": "LevelItem.OnLevelButtonClick"}]
+    item = {"type": "LevelItem", "clearedColor": CLEARED, "currentColor": ACCENT, "lockedColor": LOCKED,
+            "imageBg": path, "imageLevel": path + "/Picture", "textLevelNumber": path + "/Number",
+            "textLevelStatus": path + "/Status", "objectCheckmark": path + "/Checkmark",
+            "objectLevelLock": path + "/Lock", "imageGunUnlock": path + "/GunUnlock",
+            "objectSelected": path + "/Selected"}
+    return node(name, [rect((0, 1), pivot=(0, 1), pos=(x, y), size=(BUTTON_W, BUTTON_H)),
+                       image(LOCKED, "button", "Sliced"),
+                       {"type": "Button", "onClick": click, "colors": BUTTON_COLORS}, PRESS, item], [
+        node("Picture", [stretch(6), image("#FFFFFF00", preserveAspect=True, raycastTarget=False)]),
+        label("Number", "Level %d" % (l + 1), rect((0.5, 0.5), pos=(0, 13), size=(BUTTON_W - 44, 36)), size=26,
+              bold=True),
+        node("Status", [rect((0.5, 0.5), pos=(0, -19), size=(BUTTON_W - 16, 26)),
+                        text("Continue", 19, INK, bold=True)], active=False),
+        node("GunUnlock", [rect((0.5, 0.5), pos=(-6, -20), size=(76, 30)),
+                           image("#FFFFFF", preserveAspect=True, raycastTarget=False)], active=False),
+        corner_badge("Checkmark", "check", TEXT, "#FFFFFF30"),
+        corner_badge("Lock", "icon_lock", MUTED, "#00000040", active=True),
+        focus_frame(),
+    ])
+
+
+def zone_item(z, pictures):
+    path = "Scroll/Viewport/Content/ZoneItem_%d" % (z + 1)
+    levels = [level_item(z, l) for l in range(LEVELS)]
+    comp = {"type": "ZoneItem", "imageZone": path + "/Picture", "textZoneName": path + "/Name",
+            "listLevelItem": [path + "/Levels/" + lv["name"] for lv in levels],
+            "spritesLevel": [], "spritesWeaponsUnlock": pictures[z], "zoneIndex": z}
+    y = -z * (BLOCK_H + BLOCK_GAP)
+    grid_h = ROWS * BUTTON_H + (ROWS - 1) * GAP_Y
+    return node("ZoneItem_%d" % (z + 1), [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, y), size=(0, BLOCK_H)),
+                                          image(PANEL, "panel", "Sliced"), comp], [
+        node("Accent", [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, 0), size=(-40, 4)), image(ZONE_TINTS[z])]),
+        node("Picture", [rect((0.5, 1), pivot=(0.5, 1), pos=(-GRID_W / 2 + 38, -16), size=(76, 76)),
+                         image(ZONE_TINTS[z], "rounded_rect", "Sliced")]),
+        label("Name", "Zone %d" % (z + 1), rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -18),
+                                                size=(GRID_W - 94, 44)), size=32, bold=True, align="MiddleLeft"),
+        label("Hint", "%d levels" % LEVELS, rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -60),
+                                                size=(GRID_W - 94, 30)), size=20, color=MUTED, align="MiddleLeft"),
+        node("Levels", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -BLOCK_HEAD), size=(GRID_W, grid_h))], levels),
+    ])
+
+
+def level_selection_view():
+    pictures = unlock_pictures()
+    zones = [zone_item(z, pictures) for z in range(ZONES)]
+    content_h = ZONES * BLOCK_H + (ZONES - 1) * BLOCK_GAP + 12
+    view = {"type": "LevelSelectionView", "scrollRect": "Scroll", "zoneSprites": ZONE_SPRITES,
+            "listZoneItems": ["Scroll/Viewport/Content/" + z["name"] for z in zones]}
+    return node("LevelSelectionView", [stretch(), image(INK), view] + fade_in_out(),
+                header("SELECT LEVEL", "LevelSelectionView") + [scroll_view(content_h, zones)], active=False)
+
+
+# ---- zone overview ---------------------------------------------------------------------------
+
+ROW_H = 176
+PREVIEW_W, PREVIEW_H = 400, 160
+
+
+def zone_view_item():
+    comp = {"type": "ZoneViewItem", "rawImage": "Preview", "videoPlayer": ".",
+            "objectLockedImage": "Preview/LockedImage", "textZone": "Zone", "textZoneName": "ZoneName"}
+    text_x = PREVIEW_W + 40
+    return node("ZoneViewItem", [rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, ROW_H)), image(PANEL, "panel", "Sliced"),
+                                 comp, {"type": "ZonePreviewPlayer"}], [
+        node("Frame", [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(PREVIEW_W + 8, PREVIEW_H + 8)),
+                       image("#0B121B", "rounded_rect", "Sliced")]),
+        node("Preview", [rect((0, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(PREVIEW_W, PREVIEW_H)),
+                         # A render target's rows run bottom up: show it the other way round.
+                         {"type": "RawImage", "color": "#FFFFFF", "uvRect": [0, 1, 1, -1]}], [
+            node("LockedImage", [stretch(), image("#0E162190")], [
+                node("Lock", [rect((0.5, 0.5), pos=(0, 14), size=(64, 64)), image(TEXT, "icon_lock")]),
+                label("Text", "LOCKED", rect((0.5, 0.5), pos=(0, -40), size=(240, 30)), size=22, bold=True,
+                      color=MUTED),
+            ]),
+        ]),
+        label("Zone", "ZONE 1", rect((0, 1), pivot=(0, 1), pos=(text_x, -26), size=(420, 34)), size=26, bold=True,
+              color=ACCENT, align="MiddleLeft"),
+        label("ZoneName", "", rect((0, 1), pivot=(0, 1), pos=(text_x, -62), size=(460, 52)), size=40, bold=True,
+              align="MiddleLeft"),
+        label("Levels", "%d levels" % LEVELS, rect((0, 1), pivot=(0, 1), pos=(text_x, -118), size=(420, 30)),
+              size=22, color=MUTED, align="MiddleLeft"),
+    ], active=False)
+
+
+def zone_selection_view():
+    view = {"type": "ZoneSelectionView", "zoneitemPrefeb": "templates/ui/ZoneViewItem.json",
+            "contentParent": "Scroll/Viewport/Content", "rowHeight": ROW_H, "rowSpacing": 16,
+            "textureWidth": 640, "textureHeight": 256,
+            "listVideoClip": ["templates/zones/preview/ZonePreview_%d.json" % (z + 1) for z in range(ZONES)]}
+    return node("ZoneSelectionView", [stretch(), image(INK), view] + fade_in_out(),
+                header("ZONES", "ZoneSelectionView") + [scroll_view(ZONES * (ROW_H + 16) + 16, [])], active=False)
+
+
+if __name__ == "__main__":
+    write("templates/ui/LevelSelectionView.json", level_selection_view())
+    write("templates/ui/ZoneViewItem.json", zone_view_item())
+    write("templates/ui/ZoneSelectionView.json", zone_selection_view())
