@@ -3,6 +3,7 @@
 
 #include "WeaponTestKit.h"
 #include "enemies/AIEnemyHealth.h"
+#include "platform/physics/GroundCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/Grenade.h"
 #include "weapons/ThrowArc.h"
@@ -136,6 +137,29 @@ TEST_F(WeaponThrowableTest, TheBlastHurtsBehaviourEnemiesInsideTheRadiusOnTheSea
     EXPECT_FLOAT_EQ(simpleHealth->currentHealth, simpleBefore) << "simple enemies shrug off blasts";
     Frames(1);
     EXPECT_TRUE(world->FindAllByName("Grenade").empty());
+}
+
+TEST_F(WeaponThrowableTest, AThrownGrenadeGoesOffWhereItLandsOnTheGround) {
+    platform::GameObject* ground = world->CreateGameObject("Ground");
+    ground->SetLayer(Grenade::kGroundLayer);
+    ground->AddComponent<platform::GroundCollider>();
+    EnemyHealth* target = MakeEnemy("Target", {0, 1, 6});
+    auto* t = MakeThrowable(1);
+    t->transform()->SetLocalPosition({0, 1.45f, 0});
+    aim = {0, 0.5f};  // the marker 6 m ahead at full range 12
+    Frames(2);
+    aim = {0, 0};
+    Frames(1);
+    RunFor(1.05);
+    for (int i = 0; i < 12; ++i) {
+        auto g = world->FindAllByName("Grenade");
+        if (!g.empty()) { auto p = g[0]->transform()->position(); auto v = g[0]->GetComponent<platform::Rigidbody>()->velocity(); printf("%g %g %g v %g %g %g act %d\n", p.x, p.y, p.z, v.x, v.y, v.z, (int)g[0]->activeInHierarchy()); }
+        RunFor(0.1);
+    }
+    RunFor(3.0);
+    EXPECT_TRUE(world->FindAllByName("Grenade").empty()) << "gone off";
+    EXPECT_LT(target->currentHealth, 100) << "landed near the marker";
+    EXPECT_FALSE(world->FindAllByName("GrenadeBlast").empty()) << "the blast effect shows";
 }
 
 }  // namespace
