@@ -1,5 +1,7 @@
 #include "core/LevelManager.h"
 
+#include <string>
+
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameplayGameManager.h"
@@ -8,6 +10,8 @@
 #include "platform/assets/Instantiate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavMeshSystem.h"
 #include "player/CameraManager.h"
 
 using platform::Log;
@@ -73,7 +77,15 @@ void LevelManager::GenerateZone() {
         Log::Error("LevelManager : the zone template has no ZoneDetails");
         return;
     }
-    for (int index : level->zoneSubPartIndex) details->ActiveZonePart(index);
+    std::string key = "zone" + std::to_string(currentZoneIndex + 1);
+    for (int index : level->zoneSubPartIndex) {
+        details->ActiveZonePart(index);
+        key += "-" + std::to_string(index);
+    }
+    // The walkable surface of this zone with these parts on; the same layout reuses its mesh.
+    if (auto* nav = gameObject()->world()->GetSystem<platform::NavMeshSystem>()) {
+        if (!nav->Bake(*built, key)) Log::Error("LevelManager : no navigation mesh for ", key);
+    }
     if (auto* session = GameplayGameManager::_instance) session->SetCurrectZone(details);
 }
 

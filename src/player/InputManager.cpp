@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/runner/RunOptions.h"
 #include "platform/runner/ScriptDriver.h"
 #include "player/BaseInput.h"
 
@@ -30,9 +31,10 @@ void InputManager::OnDestroy() {
 }
 
 InputType InputManager::StartInputType() const {
-    // A scripted run steers the character with the script's vectors.
+    // A scripted run, and the autoplay bot, steer the character with the test vectors.
     platform::World* world = gameObject()->world();
     if (world && world->GetSystem<platform::ScriptDriver>()) return InputType::Test;
+    if (platform::RunOptions::Current().autoplay) return InputType::Test;
     return desktopInputType;
 }
 

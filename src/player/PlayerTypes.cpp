@@ -1,6 +1,7 @@
 #include "player/PlayerTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "player/AutoplayBot.h"
 #include "player/BaseInput.h"
 #include "player/CameraManager.h"
 #include "player/InputManager.h"
@@ -26,4 +27,5 @@ void RegisterPlayerTypes() {
     TypeRegistry::Register<TestInput>();
     TypeRegistry::Register<InputManager>();
     TypeRegistry::Register<CameraManager>();
+    TypeRegistry::Register<AutoplayBot>();
 }

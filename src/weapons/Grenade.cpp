@@ -21,12 +21,14 @@ void Grenade::Fields(platform::FieldVisitor& v) {
     v("blastEffect", blastEffect);
     v("layerMask", layerMask);
     v("groundMask", groundMask);
+    v("ignoreCollisionLayers", ignoreCollisionLayers);
 }
 
 void Grenade::SetDetails(float damage, float radius, std::function<void()> blastCallback) {
     blastDamage = damage;
     blastRadius = radius;
     onBlast = std::move(blastCallback);
+    for (int layer : ignoreCollisionLayers) platform::Physics::IgnoreLayerCollision(gameObject()->layer(), layer);
     gameObject()->SetActive(true);
 }
 

@@ -159,4 +159,28 @@ TEST_F(WeaponFireableTest, AReloadCutShortByHidingTheGunIsFinishedWhenItIsShownA
     EXPECT_EQ(bulletEvents.back().clip, 30);
 }
 
+TEST_F(WeaponFireableTest, HoldingFireShowsTheHintForTheAmmunitionLeft) {
+    struct Case {
+        int clip, reserve;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {0, 0, "Gun Is Empty"}, {5, 40, "Reload the gun"}, {20, 10, "Low on ammo"}, {20, 40, ""},
+    };
+    auto* rifle = MakeGun(WeaponType::Ak47, 100);
+    for (const auto& c : cases) {
+        RunFor(1.2);  // the previous hint is gone
+        popupText->text.clear();
+        rifle->totalClipBullets = c.clip;
+        Record(WeaponType::Ak47).bullets = c.reserve;
+        rifle->canFire = false;  // in the fire interval
+        rifle->isBulletFired = true;
+        rifle->timer = 0;
+        rifle->isValidInput = true;
+        Frames(1);
+        rifle->isValidInput = false;
+        EXPECT_EQ(popupText->text, c.hint) << c.clip << "/" << c.reserve;
+    }
+}
+
 }  // namespace

@@ -150,16 +150,12 @@ TEST_F(WeaponThrowableTest, AThrownGrenadeGoesOffWhereItLandsOnTheGround) {
     Frames(2);
     aim = {0, 0};
     Frames(1);
-    RunFor(1.05);
-    for (int i = 0; i < 12; ++i) {
-        auto g = world->FindAllByName("Grenade");
-        if (!g.empty()) { auto p = g[0]->transform()->position(); auto v = g[0]->GetComponent<platform::Rigidbody>()->velocity(); printf("%g %g %g v %g %g %g act %d\n", p.x, p.y, p.z, v.x, v.y, v.z, (int)g[0]->activeInHierarchy()); }
-        RunFor(0.1);
-    }
-    RunFor(3.0);
+    RunFor(1.0 + 1.5);  // the throw delay, then about a second in the air
     EXPECT_TRUE(world->FindAllByName("Grenade").empty()) << "gone off";
     EXPECT_LT(target->currentHealth, 100) << "landed near the marker";
     EXPECT_FALSE(world->FindAllByName("GrenadeBlast").empty()) << "the blast effect shows";
+    RunFor(Grenade::kBlastEffectLifetime);
+    EXPECT_TRUE(world->FindAllByName("GrenadeBlast").empty()) << "and clears away";
 }
 
 }  // namespace
