@@ -153,7 +153,7 @@ def gameplay_scene():
                          "backgroundColor": [0.05, 0.08, 0.12, 1]},
                         {"type": "CameraRig", "cameraDistance": 13, "followAngle": [56, 0, 0],
                          "damping": [0.25, 0.25, 0.25]}]},
-        {"name": "Sun", "rotation": [52, -35, 0], "components": [{"type": "Light"}]},
+        # The zone brings its own light and atmosphere.
         {"name": "GameplayGameManager", "components": [
             {"type": "GameplayGameManager", "minimap": "Canvas/GameplayView/MinimapFrame/Map"},
             {"type": "LevelManager"}]},

@@ -106,5 +106,21 @@ TEST(GameplayFlowTest, FirstDeathOffersARevivePaidWithCoinsAndTheSecondEndsTheLe
     EXPECT_EQ(dump.at("prefs").at("IsPlayerLoseSameLevelTwice"), 0);
 }
 
+TEST(GameplayFlowTest, QuittingInTheMiddleOfALevelLeavesARecordThatLoads) {
+    TempDir dir;
+    PrepareStore(dir, 0, 0);
+    Play(dir, std::string(kToFirstLevel) + "{\"click\": \"LevelItem_1_1\"}\n"
+                                        "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
+                                        "{\"wait\": 3}\n{\"dump\": \"state.json\"}\n{\"quit\": true}\n",
+         {"--autoplay"});
+    const auto next = Play(dir, "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"dump\": \"state.json\"}\n");
+    EXPECT_FALSE(next.at("prefs").contains("PDATA_BACKUP"));
+    const auto record = Record(next);
+    EXPECT_EQ(record.at("zone"), 0);
+    EXPECT_EQ(record.at("level"), 0);  // the level was not won
+    EXPECT_EQ(record.at("weapons").size(), 7u);
+    EXPECT_EQ(next.at("prefs").at("num_lives"), 7);  // the point spent on the start stays spent
+}
+
 }  // namespace
 }  // namespace zintra_test

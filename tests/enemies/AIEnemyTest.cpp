@@ -151,7 +151,7 @@ TEST_F(EnemyTest, AHitWakesAnIdleEnemyToChaseThePlayer) {
 
 // Waking the neighbours is the level's job (BaseLevel::CheckForNearEnemyTrigger); enable this once
 // the level does it.
-TEST_F(EnemyTest, DISABLED_AHitWakesEveryLevelEnemyWithinTheTriggerRadius) {
+TEST_F(EnemyTest, AHitWakesEveryLevelEnemyWithinTheTriggerRadius) {
     Bake();
     AIEnemy* hit = MakeEnemy({0, 0, -15}, {.detectRadius = 1});
     AIEnemy* near = MakeEnemy({9, 0, -15}, {.detectRadius = 1});

@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Gives each zone template its own light and atmosphere (a "Lighting" child with a directional
+Light and RenderSettings), so a level is lit like its zone. Re-running replaces the child.
+Run from anywhere: tools/set_zone_lighting.py"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+# zone: (sun colour, intensity, sun rotation, ambient, fog colour, fog start, fog end)
+LIGHTING = {
+    1: ("#FFE2B0", 1.15, [50, -35, 0], "#8A7560", "#D9B98A", 45, 120),
+    2: ("#F0F6FF", 1.0, [48, 20, 0], "#9FB4C8", "#DCE8F0", 35, 105),
+    3: ("#FFB080", 0.8, [58, -60, 0], "#4A3C3A", "#2A1E1A", 30, 95),
+    4: ("#C8D0A0", 0.7, [62, 40, 0], "#4A5840", "#4E5A44", 22, 75),
+    5: ("#C8B0FF", 0.85, [55, 150, 0], "#3A2E50", "#1A1426", 35, 100),
+}
+
+
+def lighting_node(sun, intensity, rotation, ambient, fog, start, end):
+    return {"name": "Lighting", "rotation": rotation, "components": [
+        {"type": "Light", "color": sun, "intensity": intensity, "shadows": True},
+        {"type": "RenderSettings", "ambientLight": ambient, "fog": True, "fogMode": "Linear", "fogColor": fog,
+         "fogStartDistance": start, "fogEndDistance": end}]}
+
+
+def main():
+    for zone, values in LIGHTING.items():
+        path = os.path.join(ROOT, "assets", "templates", "zones", "Zone_%d.json" % zone)
+        with open(path) as f:
+            doc = json.load(f)
+        children = [c for c in doc.get("children", []) if c.get("name") != "Lighting"]
+        doc["children"] = [lighting_node(*values)] + children
+        with open(path, "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+        print("lit", os.path.relpath(path, ROOT))
+
+
+if __name__ == "__main__":
+    main()
