@@ -36,14 +36,8 @@ GameplayGameManager* GameplayGameManager::_instance = nullptr;
 namespace {
 constexpr const char* kReviving = "Reviving";
 
-template <class View> View* GameplayViewOf() {
-    return GameplayUIManager::_instance ? GameplayUIManager::_instance->GetView<View>() : nullptr;
-}
-template <class View> View* GlobalViewOf() {
-    return GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<View>() : nullptr;
-}
 void ShowMessage(const std::string& text, float seconds) {
-    if (auto* popup = GlobalViewOf<MessagePopupView>()) popup->ShowView(text, seconds);
+    if (auto* popup = GlobalUIManager::Find<MessagePopupView>()) popup->ShowView(text, seconds);
 }
 }  // namespace
 
@@ -77,8 +71,8 @@ void GameplayGameManager::Update() {
 }
 
 void GameplayGameManager::StartGame() {
-    if (auto* topbar = GlobalViewOf<TopbarView>()) topbar->Hide();
-    if (auto* hud = GameplayViewOf<GameplayView>()) hud->Show();
+    if (auto* topbar = GlobalUIManager::Find<TopbarView>()) topbar->Hide();
+    if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Show();
     gameState = GameState::GAMEPLAY;
 
     const GameManager* game = GameManager::_instance;
@@ -140,7 +134,7 @@ void GameplayGameManager::ReloadCurrentGun() {
 }
 
 void GameplayGameManager::ChangePlayerGun() {
-    if (auto* wheel = GameplayViewOf<WeaponWheelView>()) wheel->Show();
+    if (auto* wheel = GameplayUIManager::Find<WeaponWheelView>()) wheel->Show();
 }
 
 void GameplayGameManager::SetCurrectLevel(BaseLevel* level) { currentLevel = level; }

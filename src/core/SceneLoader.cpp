@@ -24,7 +24,7 @@ void SceneLoader::LoadScene(const std::string& sceneName, std::function<void()> 
 }
 
 platform::Routine SceneLoader::LoadRoutine(std::string sceneName, std::function<void()> action) {
-    LoadingView* view = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<LoadingView>() : nullptr;
+    LoadingView* view = GlobalUIManager::Find<LoadingView>();
     if (!view) platform::Log::Warn("SceneLoader : no loading view; loading \"", sceneName, "\" without one");
     if (view) view->Show();
 

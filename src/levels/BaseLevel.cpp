@@ -28,9 +28,6 @@
 
 namespace {
 GameplayGameManager* Session() { return GameplayGameManager::_instance; }
-template <class View> View* Hud() {
-    return GameplayUIManager::_instance ? GameplayUIManager::_instance->GetView<View>() : nullptr;
-}
 }  // namespace
 
 void BaseLevel::Fields(platform::FieldVisitor& v) {
@@ -63,7 +60,7 @@ void BaseLevel::Update() {
     }
     // A development shortcut kept from the level tools: I wins the level at once.
     if (platform::Input::GetKeyDown("I") && !isLevelEnd && Session()) {
-        if (auto* hud = Hud<GameplayView>()) hud->Hide();
+        if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
         Session()->LevelComplete();
     }
 }
@@ -81,7 +78,7 @@ void BaseLevel::LevelStart() {
     // Behaviour-tree levels hand the spawning to their own manager (they arrive with those enemies).
     SpawnSimpleEnemies();
     isLevelStart = true;
-    if (auto* hud = Hud<GameplayView>()) hud->SetLevelTitle(gameplayType);
+    if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->SetLevelTitle(gameplayType);
     const PlayerData& record = DataManager::_instance->playerData;
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->LevelStart(record.zone + 1, record.level + 1);
 }
@@ -112,8 +109,8 @@ void BaseLevel::SpawnSimpleEnemies() {
 
 void BaseLevel::LevelComplete() {
     isLevelEnd = true;
-    if (auto* hud = Hud<GameplayView>()) hud->Hide();
-    if (auto* view = Hud<LevelCompleteView>()) view->ShowView(enemyKillReward, levelCompleteReward);
+    if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
+    if (auto* view = GameplayUIManager::Find<LevelCompleteView>()) view->ShowView(enemyKillReward, levelCompleteReward);
     PlayerData& record = DataManager::_instance->playerData;
     record.AddCoins(enemyKillReward + levelCompleteReward, false);
     GameplayGameManager::SetLastLoseLevel(record.level + 1);
@@ -123,15 +120,15 @@ void BaseLevel::LevelComplete() {
 void BaseLevel::LevelFailed() {
     if (!canRevive) {
         canRevive = true;
-        if (auto* revive = Hud<ReviveView>()) revive->Show();
+        if (auto* revive = GameplayUIManager::Find<ReviveView>()) revive->Show();
         return;
     }
     isLevelEnd = true;
     if (Player* player = Session() ? Session()->_player.get() : nullptr) player->RestoreAllWeaponsBullets();
     PlayerData& record = DataManager::_instance->playerData;
     record.AddCoins(enemyKillReward, false);
-    if (auto* hud = Hud<GameplayView>()) hud->Hide();
-    if (auto* view = Hud<GameoverView>()) view->ShowView(enemyKillReward);
+    if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
+    if (auto* view = GameplayUIManager::Find<GameoverView>()) view->ShowView(enemyKillReward);
     CheckForTwiceLevelLose();
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->LevelFail(record.zone + 1, record.level + 1);
 }

@@ -11,7 +11,7 @@ int LevelElimination::GetRemainEnemyCount() const { return static_cast<int>(_lis
 void LevelElimination::CheckForLevelCompletion() {
     // Behaviour-tree elimination levels count their own enemies; they arrive with those enemies.
     const int remaining = GetRemainEnemyCount();
-    if (auto* hud = GameplayUIManager::_instance ? GameplayUIManager::_instance->GetView<GameplayView>() : nullptr)
+    if (auto* hud = GameplayUIManager::Find<GameplayView>())
         hud->SetLevelDetails("Enemy Left : " + std::to_string(remaining));
     if (remaining < 5) PlayLevelEndMusic();
     if (deadEnemyCounter == static_cast<int>(_listEnemy.size()) && !isLevelEnd) {

@@ -141,7 +141,7 @@ void AutoplayBot::UseHealthKitWhenLow(Player& player) {
     PlayerHealth* health = player._playerHealth.get();
     if (!health || kitCooldown_ > 0 || health->playerMaxHealth <= 0) return;
     if (health->CurrentHealth() / health->playerMaxHealth > lowHealth) return;
-    auto* hud = GameplayUIManager::_instance ? GameplayUIManager::_instance->GetView<GameplayView>() : nullptr;
+    auto* hud = GameplayUIManager::Find<GameplayView>();
     if (!hud) return;
     hud->OnHealthKitButtonClick();  // the same handler the HUD's button calls
     kitCooldown_ = 2;

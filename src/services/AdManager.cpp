@@ -78,22 +78,15 @@ void AdManager::OnRewardedAdWatched() {
 
 void AdManager::GiveFreeCoins() {
     platform::Log::Info("Free Coins Ad Watched");
-    MainView* mainView = UIManager::_instance ? UIManager::_instance->GetView<MainView>() : nullptr;
+    MainView* mainView = UIManager::Find<MainView>();
     if (mainView && mainView->IsActive()) mainView->GiveAdFreeCoins();
     if (Analytics()) Analytics()->AdForFreeCoinSuccess();
 }
 
-namespace {
-// The end-of-level views live in the gameplay scene, under its own view manager.
-template <class View> View* EndView() {
-    return GameplayUIManager::_instance ? GameplayUIManager::_instance->GetView<View>() : nullptr;
-}
-}  // namespace
-
 void AdManager::GiveDoubleCoins() {
     platform::Log::Info("Double Coins Ad Watched");
-    if (auto* complete = EndView<LevelCompleteView>(); complete && complete->IsActive()) complete->GiveDoubleReward();
-    else if (auto* over = EndView<GameoverView>(); over && over->IsActive()) over->GiveDoubleReward();
+    if (auto* complete = GameplayUIManager::Find<LevelCompleteView>(); complete && complete->IsActive()) complete->GiveDoubleReward();
+    else if (auto* over = GameplayUIManager::Find<GameoverView>(); over && over->IsActive()) over->GiveDoubleReward();
     if (Analytics()) Analytics()->AdForDoubleCoinSuccess();
 }
 
@@ -105,14 +98,14 @@ void AdManager::GiveFreeEnergy() {
     } else {
         platform::Log::Error("AdManager : no LivesSystem for the free energy");
     }
-    auto* popup = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<MessagePopupView>() : nullptr;
+    auto* popup = GlobalUIManager::Find<MessagePopupView>();
     if (popup) popup->ShowView(Constants::MSG_AD_FREE_ENERGY, 1);
     if (Analytics()) Analytics()->AdForFreeEnergySuccess();
 }
 
 void AdManager::GiveRevive() {
     platform::Log::Info("Revive Ad Watched");
-    if (auto* revive = EndView<ReviveView>()) revive->RevivePlayer();
+    if (auto* revive = GameplayUIManager::Find<ReviveView>()) revive->RevivePlayer();
     if (Analytics()) Analytics()->ReviveSuccess(ReviveUsing::Ad);
 }
 
@@ -125,16 +118,16 @@ void AdManager::OnInterstitialAdWatched() {
     platform::Log::Info("Interstitial for ", EnumName(watchResonInterstitial), " Watched");
     switch (watchResonInterstitial) {
         case WatchResonInterstitial::LevelSuccessNext:
-            if (auto* view = EndView<LevelCompleteView>()) view->OnNextButtonClick();
+            if (auto* view = GameplayUIManager::Find<LevelCompleteView>()) view->OnNextButtonClick();
             break;
         case WatchResonInterstitial::LevelSuccessHome:
-            if (auto* view = EndView<LevelCompleteView>()) view->OnHomeButtonClick();
+            if (auto* view = GameplayUIManager::Find<LevelCompleteView>()) view->OnHomeButtonClick();
             break;
         case WatchResonInterstitial::LevelFailRetry:
-            if (auto* view = EndView<GameoverView>()) view->OnRetryButtonClick();
+            if (auto* view = GameplayUIManager::Find<GameoverView>()) view->OnRetryButtonClick();
             break;
         case WatchResonInterstitial::LevelFailHome:
-            if (auto* view = EndView<GameoverView>()) view->HomeButtonClick();
+            if (auto* view = GameplayUIManager::Find<GameoverView>()) view->HomeButtonClick();
             break;
     }
     if (Analytics()) Analytics()->InterstitialAdSuccess();

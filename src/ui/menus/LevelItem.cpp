@@ -107,7 +107,7 @@ void LevelItem::ShowLocked(bool hasGunPicture) {
 }
 
 void LevelItem::ShowMessage(const char* message) {
-    auto* popup = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<MessagePopupView>() : nullptr;
+    auto* popup = GlobalUIManager::Find<MessagePopupView>();
     if (popup) popup->ShowView(message, kMessageTime);
     else Log::Error("LevelItem : no MessagePopupView to say \"", message, "\"");
 }
@@ -117,7 +117,7 @@ void LevelItem::OnLevelButtonClick() {
     if (isLevelLocked) return ShowMessage(kMsgCompletePrevious);
     if (starting_) return;
     if (!LivesSystem::Instance || LivesSystem::Instance->GetCurrentLives() <= 0) {
-        auto* noEnergy = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<NoEnergyView>() : nullptr;
+        auto* noEnergy = GlobalUIManager::Find<NoEnergyView>();
         if (noEnergy) noEnergy->Show();
         else Log::Error("LevelItem : no NoEnergyView to show");
         return;
@@ -130,7 +130,7 @@ void LevelItem::OnLevelButtonClick() {
 
 platform::Routine LevelItem::StartLevelRoutine() {
     starting_ = true;
-    auto* topbar = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<TopbarView>() : nullptr;
+    auto* topbar = GlobalUIManager::Find<TopbarView>();
     if (topbar) topbar->StartLossEnergyAnimation();
     co_await platform::WaitForSeconds{kEnergyAnimationTime};
     if (LivesSystem::Instance) LivesSystem::Instance->RemoveLife();

@@ -65,7 +65,7 @@ void LevelSelectionView::ScrollToCurrentZone() {
 
 void LevelSelectionView::Hide() {
     BackButtonStack::Remove(this);
-    if (auto* main = UIManager::_instance ? UIManager::_instance->GetView<MainView>() : nullptr) main->Show();
+    if (auto* main = UIManager::Find<MainView>()) main->Show();
     BaseView::Hide();
 }
 

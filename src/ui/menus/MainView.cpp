@@ -34,9 +34,9 @@ namespace {
 constexpr int kLevelsPerZone = 20;
 
 template <class V> V* GlobalView() {
-    return GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<V>() : nullptr;
+    return GlobalUIManager::Find<V>();
 }
-template <class V> V* MenuView() { return UIManager::_instance ? UIManager::_instance->GetView<V>() : nullptr; }
+template <class V> V* MenuView() { return UIManager::Find<V>(); }
 }  // namespace
 
 void MainView::Fields(platform::FieldVisitor& v) {

@@ -34,7 +34,7 @@ void NoEnergyView::OnAd() {
         Hide();
         return;
     }
-    auto* popup = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<MessagePopupView>() : nullptr;
+    auto* popup = GlobalUIManager::Find<MessagePopupView>();
     if (popup) popup->ShowView(Constants::MSG_AD_NOT_AVAILABLE, 1);
     else platform::Log::Warn("NoEnergyView : no MessagePopupView to say the ad is not ready");
 }

@@ -85,7 +85,7 @@ void ZoneSelectionView::DestroyRows() {
 
 void ZoneSelectionView::OnBackButtonClick() {
     BackButtonStack::Remove(this);
-    if (auto* main = UIManager::_instance ? UIManager::_instance->GetView<MainView>() : nullptr) main->Show();
+    if (auto* main = UIManager::Find<MainView>()) main->Show();
     Hide();
     DestroyRows();
 }
