@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/assets/AssetError.h"
+#include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/RecordJson.h"
+#include "platform/core/FieldProbe.h"
 #include "platform/core/Log.h"
 #include "platform/services/PlayerPrefs.h"
 
@@ -74,6 +76,15 @@ float DataManager::GetCurrentZoneProgress() const {
     const int levels = static_cast<int>(CurrentZone()._levelDataConfigs.size());
     if (levels == 0) return 0;  // a zone still without levels has no progress to show
     return static_cast<float>(playerData.level * 100 / levels);
+}
+
+GameplayType DataManager::GetCurrentLevelType() const {
+    const auto& levels = CurrentZone()._levelDataConfigs;
+    if (playerData.level < 0 || playerData.level >= static_cast<int>(levels.size())) return GameplayType::None;
+    const platform::TemplateRef& level = levels[playerData.level].prefebLevel;
+    if (!level) return GameplayType::None;
+    const auto kind = platform::ReadEnumField(level->prototype(), "gameplayType");
+    return kind ? static_cast<GameplayType>(*kind) : GameplayType::None;
 }
 
 const std::string& DataManager::GetCurrentZoneMiimapTexture() const { return CurrentZone().minimapTexture; }

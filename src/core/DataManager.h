@@ -26,6 +26,8 @@ public:
     void ClearData();
 
     float GetCurrentZoneProgress() const;
+    // The kind of the current level, read from its template (None when it has no level).
+    GameplayType GetCurrentLevelType() const;
     const std::string& GetCurrentZoneMiimapTexture() const;
     platform::Vector2 GetCurrentZoneMiimapTextureSize() const;
     const ZoneDataConfig& CurrentZone() const;

@@ -9,6 +9,8 @@
 #include "core/LevelData.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ConfigRef.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/core/FieldProbe.h"
 #include "platform/runner/EngineSetup.h"
 
 namespace {
@@ -77,6 +79,17 @@ TEST_F(ConfigTablesTest, FiveNamedZonesOfTwentyLevelsOnceLevelsExist) {
             EXPECT_EQ(z._levelDataConfigs.size(), 20u) << z.zoneName;
         }
     }
+}
+
+TEST_F(ConfigTablesTest, EveryLevelTemplateIsAnEliminationLevelForNow) {
+    // The kind a level reports is read from its template before it is built.
+    for (const auto& zone : levels->_zoneDataConfigs)
+        for (const auto& level : zone._levelDataConfigs) {
+            ASSERT_TRUE(level.prefebLevel) << zone.zoneName;
+            EXPECT_EQ(platform::ReadEnumField(level.prefebLevel->prototype(), "gameplayType"),
+                      static_cast<int>(GameplayType::Elimination))
+                << level.prefebLevel.path();
+        }
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ TEST_F(DataManagerTest, LookupsByTypeFindTheFirstEntryOrNothing) {
     EXPECT_EQ(p().GetPlayerExtraWeaponData(ExtraWeaponType::Armour), nullptr);
     EXPECT_NE(m->Weapons().GetConfig(WeaponType::Pistol), nullptr);
     EXPECT_EQ(m->ExtraWeapons().GetConfig(ExtraWeaponType::HealthKit), nullptr);
+    EXPECT_EQ(m->GetCurrentLevelType(), GameplayType::None);  // these levels carry no template
+    p().level = 20;                                           // and the all-won state has no level
+    EXPECT_EQ(m->GetCurrentLevelType(), GameplayType::None);
 }
 
 }  // namespace
