@@ -12,6 +12,8 @@ UNSCALED_FADE = {"type": "UIAnimation", "isUnscaledTime": True,
 PANEL_SLIDE = {"type": "UIAnimation", "isUnscaledTime": True,
                "inAnimation": {"canTranslate": True, "targetPos": [0, 0, 0], "motionAnimateTime": 0.25},
                "outAnimation": {"canTranslate": True, "targetPos": [0, -50, 0], "motionAnimateTime": 0.15}}
+# Room kept free on each side of the mission panel: the bars on the left, the pause column on the right.
+MISSION_INSET = 340
 PRESS = {"type": "ButtonAnimation", "data": "config/ButtonClickAnimationData.json"}
 # Weapon order: Pistol, Shotgun, Ak47, Carbine, Crossbow, Flamethrower, Knife.
 GUN_SPRITES = ["weapon_pistol", "weapon_shotgun", "weapon_ak47", "weapon_carbine", "weapon_crossbow",
@@ -49,26 +51,30 @@ def joystick(name, zone_min, zone_max, centre_anchor, pos):
     return node(name, [rect(zone_min, zone_max, size=(0, 0)), image("#00000000"),
                        {"type": "Joystick", "mode": "Fixed", "handleRange": 1, "deadZone": 0.1,
                         "background": name + "/Background", "handle": name + "/Background/Handle"}], [
-        node("Background", [rect(centre_anchor, pos=pos, size=(170, 170)), image("#FFFFFF55", "joystick_base")], [
-            node("Handle", [rect(size=(80, 80)), image("#FFFFFFCC", "joystick_handle")]),
+        node("Background", [rect(centre_anchor, pos=pos, size=(170, 170)), image("#0E162150", "circle")], [
+            node("Ring", [stretch(), image("#FFFFFF70", "joystick_base", raycastTarget=False)]),
+            node("Handle", [rect(size=(80, 80)), image("#FFFFFFD8", "joystick_handle")]),
         ]),
     ])
 
 
 def gameplay_view():
     hud = "GameplayView"
-    mission = node("LevelInfo", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(620, 78)),
+    fit = {"resizeTextForBestFit": True, "resizeTextMinSize": 11}
+    mission = node("LevelInfo", [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -14), size=(-2 * MISSION_INSET, 84)),
                                  image(PANEL, "panel", "Sliced"), {"type": "CanvasGroup"}], [
-        label("MissionTitle", "Mission : Elimination", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -6), size=(600, 34)),
-              size=24, color=GOLD, bold=True),
-        label("MissionDetails", "Enemy Left : 0", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 8), size=(600, 30)), size=20),
+        label("MissionTitle", "Mission : Elimination", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -6),
+                                                              size=(-24, 32)),
+              size=24, color=GOLD, bold=True, resizeTextMaxSize=24, **fit),
+        label("MissionDetails", "Enemy Left : 0", rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(0, 6), size=(-24, 42)),
+              size=19, resizeTextMaxSize=19, **fit),
     ])
     top_left = [
-        bar("PlayerHealthbar", "icon_heart", RED, GREEN, rect((0, 1), pivot=(0, 1), pos=(24, -20), size=(340, 40)),
+        bar("PlayerHealthbar", "icon_heart", RED, GREEN, rect((0, 1), pivot=(0, 1), pos=(24, -20), size=(300, 40)),
             "HealthText"),
-        bar("ArmourHealthbar", "icon_shield", BLUE, BLUE, rect((0, 1), pivot=(0, 1), pos=(24, -66), size=(300, 32)),
+        bar("ArmourHealthbar", "icon_shield", BLUE, BLUE, rect((0, 1), pivot=(0, 1), pos=(24, -66), size=(260, 32)),
             "ArmourText"),
-        node("HealthRestoreEffect", [rect((0, 1), pivot=(0, 1), pos=(14, -12), size=(360, 56)),
+        node("HealthRestoreEffect", [rect((0, 1), pivot=(0, 1), pos=(14, -12), size=(320, 56)),
                                      image("#5BD16A40", "rounded_rect", "Sliced")], active=False),
     ]
     centre = [
@@ -81,7 +87,7 @@ def gameplay_view():
             rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(380, 32)), "RescueText", active=False),
         node("RescueRestoreEffect", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -94), size=(400, 44)),
                                      image("#E8C14B40", "rounded_rect", "Sliced")], active=False),
-        node("RemainNpc", [rect((0.5, 1), pivot=(0.5, 1), pos=(250, -100), size=(110, 36)),
+        node("RemainNpc", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(110, 36)),
                            image(PANEL, "rounded_rect", "Sliced")], [
             node("Icon", [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(28, 28)), image(BLUE, "icon_shield")]),
             label("Counter", "0", rect((0, 0), (1, 1), pos=(18, 0), size=(-36, 0)), size=20, bold=True),
@@ -90,7 +96,7 @@ def gameplay_view():
     top_right = [
         icon_button("PauseButton", "icon_pause", rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(72, 72)),
                     [call(hud, "OnPauseButtonClick")], icon_size=36),
-        node("MinimapFrame", [rect((1, 1), pivot=(1, 1), pos=(-104, -20), size=(176, 176)),
+        node("MinimapFrame", [rect((1, 1), pivot=(1, 1), pos=(-20, -104), size=(168, 168)),
                               image("#0B1119E0", "rounded_rect", "Sliced")], [
             node("Map", [stretch(6), {"type": "RawImage", "color": "#FFFFFF"},
                          {"type": "Minimap"},
@@ -193,6 +199,15 @@ def reward_row(name, caption, y):
     ])
 
 
+def shop_slot():
+    """The shop's corner button with its red dot. The dot only means something on the button, so it
+    lives inside it; the button stays hidden until the level-end views can open the shop."""
+    dot = node("Notification", [rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(22, 22)), image(RED, "circle")],
+               active=False)
+    return node("ShopButton", [rect((0, 1), pivot=(0, 1), pos=(18, -18), size=(60, 60)), image("#2E3E52", "circle")],
+                [node("Icon", [rect(size=(30, 30)), image(GOLD, "icon_coin")]), dot], active=False)
+
+
 def double_button(view):
     b = button("DoubleCoinButton", "x2 COINS", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 108), size=(300, 62)), GOLD,
                [call(view, "OnDoubleCoinButtonClick")], 24)
@@ -217,15 +232,14 @@ def level_complete_view():
             "_enemyKillReward": "Panel/EnemyKillRewardRow/EnemyKillReward",
             "_levelCompleteReward": "Panel/LevelCompleteRewardRow/LevelCompleteReward",
             "textTotalReward": "Panel/TotalRewardRow/TotalReward",
-            "objectNotification": "Panel/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
+            "objectNotification": "Panel/ShopButton/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
     rows = [label("LevelDetails", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -80), size=(560, 34)), size=24,
                   color=TEXT),
             reward_row("EnemyKillReward", "Enemy kills", -130),
             reward_row("LevelCompleteReward", "Level reward", -178),
             node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -228), size=(460, 2)), image("#FFFFFF30")]),
             reward_row("TotalReward", "Total", -238),
-            node("Notification", [rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(22, 22)), image(RED, "circle")],
-                 active=False)]
+            shop_slot()]
     return popup("LevelCompleteView", comp, "LEVEL COMPLETE", GOLD,
                  rows + end_buttons("LevelCompleteView", "NextButton", "NEXT", "OnNextButtonClick",
                                     "OnHomeButtonClick"))
@@ -235,13 +249,12 @@ def gameover_view():
     comp = {"type": "GameoverView", "textLevelDetails": "Panel/LevelDetails",
             "_enemyKillReward": "Panel/EnemyKillRewardRow/EnemyKillReward",
             "textTotalReward": "Panel/TotalRewardRow/TotalReward",
-            "objectNotification": "Panel/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
+            "objectNotification": "Panel/ShopButton/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
     rows = [label("LevelDetails", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -80), size=(560, 34)), size=24),
             reward_row("EnemyKillReward", "Enemy kills", -140),
             node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -192), size=(460, 2)), image("#FFFFFF30")]),
             reward_row("TotalReward", "Total", -204),
-            node("Notification", [rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(22, 22)), image(RED, "circle")],
-                 active=False)]
+            shop_slot()]
     return popup("GameoverView", comp, "MISSION FAILED", RED,
                  rows + end_buttons("GameoverView", "RetryButton", "RETRY", "OnRetryButtonClick", "HomeButtonClick"))
 
@@ -252,7 +265,7 @@ def revive_view():
     coin = button("CoinButton", "", rect((0.5, 0), pivot=(0.5, 0), pos=(130, 40), size=(230, 70)), GOLD,
                   [call(v, "OnCoinButtonClick")])
     coin["children"] = [
-        node("Coin", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(38, 38)), image(INK, "icon_coin")]),
+        node("Coin", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(40, 40)), image("#FFFFFF", "icon_coin")]),
         label("Coins", "100", rect((0, 0), (1, 1), pos=(24, 0), size=(-48, 0)), size=30, color=INK, bold=True)]
     watch = button("WatchADButton", "WATCH AD", rect((0.5, 0), pivot=(0.5, 0), pos=(-130, 40), size=(230, 70)),
                    ACCENT, [call(v, "OnWatchADButtonClick")], 24)

@@ -151,7 +151,7 @@ def gameplay_scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [55, 0, 0],
          "components": [{"type": "Camera", "cullingMask": -1073741825, "farClipPlane": 300,
                          "backgroundColor": [0.05, 0.08, 0.12, 1]},
-                        {"type": "CameraRig", "cameraDistance": 13, "followAngle": [56, 0, 0],
+                        {"type": "CameraRig", "cameraDistance": 10.5, "followAngle": [56, 0, 0],
                          "damping": [0.25, 0.25, 0.25]}]},
         # The zone brings its own light and atmosphere.
         {"name": "GameplayGameManager", "components": [

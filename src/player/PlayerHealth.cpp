@@ -39,14 +39,18 @@ void PlayerHealth::TakeDamage(float damage) {
         currentHealth = std::clamp(currentHealth - damage, 0.0f, playerMaxHealth);
         // The popup keeps the first message it is given, so the warning goes before the hint:
         // otherwise the hint shown on every hit would always hide it.
-        if (!isPlayerDead && GetPlayerCurrentHealth() <= kLowHealthFraction)
-            ShowMessage(Constants::MSG_LOW_ON_HEALTH, kMessageSeconds);
-        ShowMessage(Constants::MSG_DODGE_ENEMY, kMessageSeconds);
+        // A killing hit says nothing: the revive offer is what the player sees next.
+        if (currentHealth > 0) {
+            if (!isPlayerDead && GetPlayerCurrentHealth() <= kLowHealthFraction)
+                ShowMessage(Constants::MSG_LOW_ON_HEALTH, kMessageSeconds);
+            ShowMessage(Constants::MSG_DODGE_ENEMY, kMessageSeconds);
+        }
         if (effectBlood) effectBlood->Play();
         EventManager::RaiseOnPlayerTakeDamage(GetPlayerCurrentHealth());
     }
     if (isPlayerDead) return;
-    if (GetPlayerCurrentHealth() <= kLowHealthFraction) ShowMessage(Constants::MSG_LOW_ON_HEALTH, kMessageSeconds);
+    if (currentHealth > 0 && GetPlayerCurrentHealth() <= kLowHealthFraction)
+        ShowMessage(Constants::MSG_LOW_ON_HEALTH, kMessageSeconds);
     if (currentHealth <= 0) {
         isPlayerDead = true;  // before the call: a hit from inside LevelFail must not fail twice
         if (GameplayGameManager::_instance) GameplayGameManager::_instance->LevelFail();

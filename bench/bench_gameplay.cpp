@@ -1,0 +1,239 @@
+// The playable game at its heaviest: one simulated frame of zone 5 level 20 with 40 enemies
+// chasing the player, 300 bullets in flight and the HUD updating; and the load of the gameplay
+// scene up to the first frame of play (zone build and navigation-mesh bake included).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "core/GameplayGameManager.h"
+#include "core/LoadingView.h"
+#include "enemies/AIEnemy.h"
+#include "enemies/AIEnemyHealth.h"
+#include "enemies/AIEnemyMovement.h"
+#include "enemies/EnemyManager.h"
+#include "levels/BaseLevel.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/core/DataPaths.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/TestInputState.h"
+#include "platform/nav/NavMeshCache.h"
+#include "platform/runner/EngineSetup.h"
+#include "platform/runner/RunOptions.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/AnalyticsWriter.h"
+#include "platform/services/PlayerPrefs.h"
+#include "player/Player.h"
+#include "player/PlayerHealth.h"
+#include "ui/menus/GlobalUIManager.h"
+#include "weapons/Bullet.h"
+#include "weapons/BulletPool.h"
+
+using platform::PlayerPrefs;
+using Zintra::Weapon::Bullet;
+using Zintra::Weapon::BulletPool;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kZone = 4;    // zone 5
+constexpr int kLevel = 19;  // level 20
+constexpr int kChasers = 40;
+constexpr int kBullets = 300;
+
+// A headless game as the runner builds it, past the start-up scene, in a throw-away data folder.
+class Game {
+public:
+    Game() {
+        char pattern[] = "/tmp/zintra-bench-XXXXXX";
+        dir_ = ::mkdtemp(pattern);
+        platform::Log::SetEnabled(false);
+        platform::DataPaths::Configure(dir_);
+        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+        PlayerPrefs::Open(dir_ / "prefs.sqlite3");
+        PlayerPrefs::SetInt("BasicTutorial", 0);
+        platform::RegisterEngineTypes();
+        RegisterGameTypes();
+        EventManager::ClearAll();
+        platform::RunOptions options;
+        options.headless = true;
+        options.autoplay = true;  // the bot moves, aims and fires as a player would
+        platform::RunOptions::SetCurrent(options);
+        world = std::make_unique<platform::World>();
+        platform::InstallEngineSystems(*world, options, false);
+        scenes().LoadScene("Startup");
+        RunUntilLoaded();
+        DataManager::_instance->playerData.zone = kZone;
+        DataManager::_instance->playerData.level = kLevel;
+    }
+    ~Game() {
+        world.reset();
+        platform::AnalyticsWriter::ShutdownShared();
+        PlayerPrefs::Close();
+        platform::DataPaths::Reset();
+        platform::TestInputState::Reset();
+        platform::RunOptions::SetCurrent(platform::RunOptions{});
+        std::filesystem::remove_all(dir_);
+    }
+
+    platform::SceneManager& scenes() { return *world->GetSystem<platform::SceneManager>(); }
+    bool Loading() {
+        LoadingView* view = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<LoadingView>() : nullptr;
+        return scenes().isLoading() || (view && view->IsActive());
+    }
+    void RunUntilLoaded() {
+        for (int i = 0; i < 600 && Loading(); ++i) world->Step(kFrame);
+    }
+    static bool Playing() {
+        const GameplayGameManager* session = GameplayGameManager::_instance;
+        return session && session->gameState == GameState::GAMEPLAY && session->GetCurrentLevel();
+    }
+    // Frames from the load call to the first frame of play; returns the wall time in seconds.
+    double LoadGameplay() {
+        const auto start = std::chrono::steady_clock::now();
+        GameManager::_instance->LoadGameplayScene();
+        for (int i = 0; i < 600 && !Playing(); ++i) world->Step(kFrame);
+        world->Step(kFrame);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::unique_ptr<platform::World> world;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Keeps 40 living enemies on the player and 300 bullets flying around it.
+class Battle {
+public:
+    explicit Battle(Game& game) : game_(game) {
+        auto* pool = game.world->CreateGameObject("BenchBulletPool")->AddComponent<BulletPool>();
+        pool->_prefebs = AnyBulletTemplate();
+        pool->ammountToPool = kBullets;
+        pool->Init();
+        pool_ = pool;
+    }
+
+    void TopUp() {
+        Player* player = GameplayGameManager::_instance->_player.get();
+        platform::Transform* target = player->gameObject()->transform();
+        if (player->_playerHealth) player->_playerHealth->isPlayerImmune = true;
+        BaseLevel* level = GameplayGameManager::_instance->GetCurrentLevel();
+        int alive = 0;
+        for (const auto& enemy : level->_listEnemy) {
+            if (!enemy || !enemy->IsAlive()) continue;
+            ++alive;
+            if (enemy->_aiEnemyHealth) enemy->_aiEnemyHealth->currentHealth = 1e9f;  // no one dies
+            if (enemy->_aiEnemyMovement) enemy->_aiEnemyMovement->SetPlayerTarget(target);
+        }
+        const auto& kinds = EnemyManager::_instance->listEnemyPrefeb;
+        for (; alive < kChasers && !kinds.empty(); ++alive) {
+            const float angle = platform::Random::Range(0.0f, 6.2831f);
+            const platform::Vector3 at = target->position() + platform::Vector3(std::cos(angle), 0, std::sin(angle)) * 12.0f;
+            platform::GameObject* body =
+                platform::Instantiate(kinds[static_cast<std::size_t>(spawned_++) % kinds.size()], at,
+                                      platform::Quaternion(1, 0, 0, 0));
+            if (auto* enemy = body->GetComponent<AIEnemy>()) {
+                enemy->_baseLevel = level;
+                level->_listEnemy.push_back(enemy);
+            }
+        }
+        for (const auto& bullet : pool_->_listObjects)
+            if (bullet && !bullet->gameObject()->activeSelf()) Launch(*bullet, target->position());
+    }
+
+    int Chasing() const {
+        int n = 0;
+        for (const auto& enemy : GameplayGameManager::_instance->GetCurrentLevel()->_listEnemy)
+            if (enemy && enemy->IsAlive() && enemy->_aiEnemyMovement && enemy->_aiEnemyMovement->IsEnemyChasingPlayer())
+                ++n;
+        return n;
+    }
+    int Flying() const {
+        int n = 0;
+        for (const auto& bullet : pool_->_listObjects) n += bullet && bullet->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    }
+
+private:
+    platform::TemplateRef AnyBulletTemplate() const {
+        for (const auto& root : game_.world->roots())
+            for (BulletPool* p : root->GetComponentsInChildren<BulletPool>(true))
+                if (p->_prefebs) return p->_prefebs;
+        return {};
+    }
+    // As a gun fires: out of the player's chest in a random direction, harmless so no one dies.
+    void Launch(Bullet& bullet, const platform::Vector3& from) {
+        platform::GameObject* go = bullet.gameObject();
+        bullet.isBulletHit = false;
+        bullet.damage = 0;
+        bullet.moveSpeed = 20;
+        bullet.bulletDisableTime = 1.5f;
+        go->transform()->SetParent(nullptr, true);
+        const float yaw = platform::Random::Range(-180.0f, 180.0f);
+        go->transform()->SetPositionAndRotation(from + platform::Vector3(0, 1, 0),
+                                                platform::math::Euler(platform::Vector3(0, yaw, 0)));
+        go->SetActive(true);
+    }
+
+    Game& game_;
+    platform::Ref<BulletPool> pool_;
+    int spawned_ = 0;
+};
+
+void BM_GameplayFrameHeaviestLevel(benchmark::State& state) {
+    Game game;
+    game.LoadGameplay();
+    if (!Game::Playing()) {
+        state.SkipWithError("the gameplay scene did not start");
+        return;
+    }
+    Battle battle(game);
+    for (int i = 0; i < 120; ++i) {  // the spawned enemies wake up and close in
+        battle.TopUp();
+        game.world->Step(kFrame);
+    }
+    for (auto _ : state) {
+        battle.TopUp();
+        game.world->Step(kFrame);
+    }
+    state.counters["chasing"] = battle.Chasing();
+    state.counters["bullets"] = battle.Flying();
+    state.counters["components"] = static_cast<double>(game.world->ComponentCount());
+}
+BENCHMARK(BM_GameplayFrameHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_LoadGameplaySceneToFirstFrame(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        platform::NavMeshCache::Shared().Clear();  // every load bakes its mesh, as the first one does
+        state.SetIterationTime(game.LoadGameplay());
+        if (!Game::Playing()) {
+            state.SkipWithError("the gameplay scene did not start");
+            return;
+        }
+        GameManager::_instance->LoadMainScene();  // back to the menu, untimed
+        game.RunUntilLoaded();
+        DataManager::_instance->playerData.zone = kZone;
+        DataManager::_instance->playerData.level = kLevel;
+    }
+}
+BENCHMARK(BM_LoadGameplaySceneToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
+}  // namespace
+
+BENCHMARK_MAIN();
