@@ -347,6 +347,19 @@ void PhysicsScene::Step(float dt) {
     stale_ = true;  // colliders that follow a body are placed at the next sync
     contacts_.Deliver();
     stale_ = true;
+    static int dbg = 0;
+    if (++dbg % 300 == 0) {
+        int layers[32][32] = {};
+        for (int i = 0; i < broadphase_->getOverlappingPairCache()->getNumOverlappingPairs(); ++i) {
+            auto& pr = broadphase_->getOverlappingPairCache()->getOverlappingPairArray()[i];
+            auto* a = EntryOf(static_cast<const btCollisionObject*>(pr.m_pProxy0->m_clientObject));
+            auto* b = EntryOf(static_cast<const btCollisionObject*>(pr.m_pProxy1->m_clientObject));
+            if (a && b) layers[std::min(a->layer,b->layer)][std::max(a->layer,b->layer)]++;
+        }
+        fprintf(stderr, "DBG entries %zu tracker %zu btpairs %d manifolds %d\n", entries_.size(), contacts_.pairCount(),
+                broadphase_->getOverlappingPairCache()->getNumOverlappingPairs(), dispatcher_->getNumManifolds());
+        for (int i = 0; i < 32; ++i) for (int j = 0; j < 32; ++j) if (layers[i][j]) fprintf(stderr, "DBG  %d-%d: %d\n", i, j, layers[i][j]);
+    }
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
