@@ -4,6 +4,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/World.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
 #include "weapons/Bullet.h"
 
 namespace Zintra::Weapon {
@@ -36,6 +37,12 @@ void BulletPool::Init() {
         }
         bullet->bulletPool = this;
         _listObjects.push_back(bullet);
+    }
+    // Rounds never react to one another (as grenades already declare for their layer); without
+    // this every close pair of bullets in flight would be tracked by the physics each step.
+    if (!_listObjects.empty()) {
+        const int layer = _listObjects.front()->gameObject()->layer();
+        if (!platform::Physics::GetIgnoreLayerCollision(layer, layer)) platform::Physics::IgnoreLayerCollision(layer, layer);
     }
 }
 

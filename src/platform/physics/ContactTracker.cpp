@@ -44,6 +44,7 @@ void ContactTracker::Report(const Contact& c) {
     auto it = pairs_.find(key);
     if (it == pairs_.end()) {
         pairs_.emplace(key, Pair{sa, sb, trigger, false, step_});
+        Link(key, a->serial, b->serial);
         ++a->pairs;
         ++b->pairs;
         events_.push_back({trigger ? Kind::Enter : Kind::Collide, key, sa, sb, c.point, normal});
@@ -64,6 +65,8 @@ void ContactTracker::EndStep() {
         for (Side* s : {&p.a, &p.b})
             if (Alive(*s)) --PhysicsScene::EntryOf(*s->collider)->pairs;
         if (p.trigger && p.entered) events_.push_back({Kind::Exit, it->first, p.a, p.b, {}, {}});
+        Unlink(it->first, p.a.serial);
+        Unlink(it->first, p.b.serial);
         it = pairs_.erase(it);
     }
     std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
@@ -129,19 +132,41 @@ void ContactTracker::SendExit(Collider& self, Collider& other) {
     });
 }
 
+void ContactTracker::Link(std::uint64_t key, std::uint32_t a, std::uint32_t b) {
+    keysOf_[a].push_back(key);
+    keysOf_[b].push_back(key);
+}
+
+void ContactTracker::Unlink(std::uint64_t key, std::uint32_t serial) {
+    auto it = keysOf_.find(serial);
+    if (it == keysOf_.end()) return;
+    std::vector<std::uint64_t>& keys = it->second;
+    auto at = std::find(keys.begin(), keys.end(), key);
+    if (at != keys.end()) {
+        *at = keys.back();
+        keys.pop_back();
+    }
+    if (keys.empty()) keysOf_.erase(it);
+}
+
 void ContactTracker::Forget(PhysicsEntry& e) {
     if (e.pairs == 0) return;
     std::vector<Pair> ended;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
+    auto own = keysOf_.find(e.serial);
+    std::vector<std::uint64_t> keys;
+    if (own != keysOf_.end()) {
+        keys = std::move(own->second);
+        keysOf_.erase(own);
+    }
+    for (std::uint64_t key : keys) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
         Pair& p = it->second;
-        if (p.a.serial != e.serial && p.b.serial != e.serial) {
-            ++it;
-            continue;
-        }
         Side& other = p.a.serial == e.serial ? p.b : p.a;
         if (Alive(other)) --PhysicsScene::EntryOf(*other.collider)->pairs;
+        Unlink(key, other.serial);
         if (p.trigger && p.entered) ended.push_back(p);
-        it = pairs_.erase(it);
+        pairs_.erase(it);
     }
     e.pairs = 0;
     // The pairs are gone before any callback runs, so callbacks that switch more colliders off

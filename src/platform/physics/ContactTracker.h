@@ -30,7 +30,11 @@ public:
     void Deliver();
     // `e` leaves the world: its pairs end now and its triggers' partners hear OnTriggerExit.
     void Forget(PhysicsEntry& e);
-    void Clear() { pairs_.clear(); events_.clear(); }
+    void Clear() {
+        pairs_.clear();
+        keysOf_.clear();
+        events_.clear();
+    }
     std::size_t pairCount() const { return pairs_.size(); }
 
 private:
@@ -57,8 +61,13 @@ private:
     static bool Alive(const Side& s);
     void Fire(const Event& ev);
     static void SendExit(Collider& self, Collider& other);
+    void Link(std::uint64_t key, std::uint32_t a, std::uint32_t b);
+    void Unlink(std::uint64_t key, std::uint32_t serial);
+
 
     std::unordered_map<std::uint64_t, Pair> pairs_;
+    // The pair keys of each entry, so an entry leaving the world touches only its own pairs.
+    std::unordered_map<std::uint32_t, std::vector<std::uint64_t>> keysOf_;
     std::vector<Event> events_;
     std::uint64_t step_ = 0;
     bool delivering_ = false;

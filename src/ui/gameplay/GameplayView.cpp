@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "ui/menus/BackButtonStack.h"
 
 namespace {
 template <class T> void Activate(const platform::Ref<T>& r, bool active) {
@@ -73,6 +74,8 @@ void GameplayView::Show() {
     GenerateGunImages();
     BaseView::Show();
     Subscribe();
+    // On a desktop, Escape (or a controller's B) during play opens the pause view.
+    BackButtonStack::Push(this, [this] { OnPauseButtonClick(); });
     if (playerMovementJoyStick) playerMovementJoyStick->Release();
     if (aimJoyStick) aimJoyStick->Release();
     CheckHealthKitCount();
@@ -91,7 +94,10 @@ void GameplayView::Hide() {
     BaseView::Hide();
 }
 
-void GameplayView::OnDisable() { Unsubscribe(); }
+void GameplayView::OnDisable() {
+    BackButtonStack::Remove(this);
+    Unsubscribe();
+}
 
 void GameplayView::Subscribe() {
     // Show may run again while shown (a revisit of the rest area): never subscribe twice.

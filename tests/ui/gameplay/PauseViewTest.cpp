@@ -1,5 +1,6 @@
 #include "platform/core/Time.h"
 #include "ui/gameplay/GamePauseView.h"
+#include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/GameplayTestKit.h"
 
 namespace {
@@ -20,6 +21,22 @@ TEST_F(PauseViewTest, PauseFreezesTimeAndResumeRestoresIt) {
     RunFor(0.5);
     EXPECT_FALSE(view->IsActive());
     EXPECT_EQ(BackButtonStack::Count(), 0u);
+}
+
+TEST_F(PauseViewTest, EscapeDuringPlayPausesAndAgainResumes) {
+    auto* pause = MakeManager<GlobalUIManager>("PauseCanvas", {"GamePauseView"})->GetView<GamePauseView>();
+    auto* hud = MakeManager<GameplayUIManager>("Canvas", {"GameplayView"})->GetView<GameplayView>();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(hud, nullptr);
+    hud->Show();
+    BackButtonStack::Back();
+    EXPECT_TRUE(pause->IsActive());
+    EXPECT_EQ(platform::Time::timeScale, 0);
+    RunFor(0.5);
+    BackButtonStack::Back();  // the pause view is on top now: this resumes
+    EXPECT_EQ(platform::Time::timeScale, 1);
+    hud->Hide();
+    EXPECT_EQ(BackButtonStack::Count(), 0u);  // a hidden HUD pauses nothing
 }
 
 }  // namespace
