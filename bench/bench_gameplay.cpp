@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,16 @@ constexpr int kZone = 4;    // zone 5
 constexpr int kLevel = 19;  // level 20
 constexpr int kChasers = 40;
 constexpr int kBullets = 300;
+constexpr int kShotsPerFrame = 12;  // all guns of a heavy fight together; keeps kBullets flying
 
 // A headless game as the runner builds it, past the start-up scene, in a throw-away data folder.
 class Game {
 public:
     Game() {
         char pattern[] = "/tmp/zintra-bench-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
+        const char* made = ::mkdtemp(pattern);
+        if (!made) throw std::runtime_error("bench_gameplay : cannot make a temporary data folder");
+        dir_ = made;
         platform::Log::SetEnabled(false);
         platform::DataPaths::Configure(dir_);
         platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
@@ -73,6 +77,7 @@ public:
         options.headless = true;
         options.autoplay = true;  // the bot moves, aims and fires as a player would
         platform::RunOptions::SetCurrent(options);
+        platform::Random::Seed(7);
         world = std::make_unique<platform::World>();
         platform::InstallEngineSystems(*world, options, false);
         scenes().LoadScene("Startup");
@@ -152,9 +157,19 @@ public:
                 level->_listEnemy.push_back(enemy);
             }
         }
+        int shots = 0;
         for (const auto& bullet : pool_->_listObjects)
-            if (bullet && !bullet->gameObject()->activeSelf()) Launch(*bullet, target->position());
+            if (shots < kShotsPerFrame && bullet && !bullet->gameObject()->activeSelf()) {
+                Launch(*bullet, target->position());
+                ++shots;
+            }
     }
+    // Bullets in flight, summed over the timed frames.
+    void Count() {
+        flyingSum_ += Flying();
+        ++frames_;
+    }
+    double MeanFlying() const { return frames_ ? flyingSum_ / frames_ : 0; }
 
     int Chasing() const {
         int n = 0;
@@ -176,8 +191,9 @@ private:
                 if (p->_prefebs) return p->_prefebs;
         return {};
     }
-    // As a gun fires: out of the player's chest in a random direction, harmless so no one dies.
-    void Launch(Bullet& bullet, const platform::Vector3& from) {
+    // Rounds crossing the arena around the fight in every direction (the crowd on the player would
+    // stop any round fired from the player at once); harmless so no one dies.
+    void Launch(Bullet& bullet, const platform::Vector3& around) {
         platform::GameObject* go = bullet.gameObject();
         bullet.isBulletHit = false;
         bullet.damage = 0;
@@ -185,14 +201,20 @@ private:
         bullet.bulletDisableTime = 1.5f;
         go->transform()->SetParent(nullptr, true);
         const float yaw = platform::Random::Range(-180.0f, 180.0f);
-        go->transform()->SetPositionAndRotation(from + platform::Vector3(0, 1, 0),
-                                                platform::math::Euler(platform::Vector3(0, yaw, 0)));
+        const platform::Quaternion facing = platform::math::Euler(platform::Vector3(0, yaw, 0));
+        const float angle = platform::Random::Range(0.0f, 6.2831f);
+        const float distance = platform::Random::Range(3.0f, 15.0f);
+        const platform::Vector3 muzzle =
+            around + platform::Vector3(std::cos(angle) * distance, 1, std::sin(angle) * distance);
+        go->transform()->SetPositionAndRotation(muzzle, facing);
         go->SetActive(true);
     }
 
     Game& game_;
     platform::Ref<BulletPool> pool_;
     int spawned_ = 0;
+    double flyingSum_ = 0;
+    int frames_ = 0;
 };
 
 void BM_GameplayFrameHeaviestLevel(benchmark::State& state) {
@@ -203,33 +225,54 @@ void BM_GameplayFrameHeaviestLevel(benchmark::State& state) {
         return;
     }
     Battle battle(game);
-    for (int i = 0; i < 120; ++i) {  // the spawned enemies wake up and close in
+    for (int i = 0; i < 180; ++i) {  // the spawned enemies close in, the volley builds up
         battle.TopUp();
         game.world->Step(kFrame);
     }
     for (auto _ : state) {
         battle.TopUp();
         game.world->Step(kFrame);
+        state.PauseTiming();
+        battle.Count();
+        state.ResumeTiming();
     }
     state.counters["chasing"] = battle.Chasing();
-    state.counters["bullets"] = battle.Flying();
+    state.counters["bullets"] = battle.MeanFlying();
     state.counters["components"] = static_cast<double>(game.world->ComponentCount());
 }
 BENCHMARK(BM_GameplayFrameHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The first load of a fresh game: templates read, music made, the zone's mesh baked.
+void BM_LoadGameplaySceneFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        platform::NavMeshCache::Shared().Clear();
+        state.ResumeTiming();
+        state.SetIterationTime(game->LoadGameplay());
+        if (!Game::Playing()) state.SkipWithError("the gameplay scene did not start");
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadGameplaySceneFirstTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Each later load: the same work with everything read once already, the mesh still baked anew.
 void BM_LoadGameplaySceneToFirstFrame(benchmark::State& state) {
     Game game;
+    game.LoadGameplay();
     for (auto _ : state) {
+        GameManager::_instance->LoadMainScene();  // back to the menu, untimed
+        game.RunUntilLoaded();
+        DataManager::_instance->playerData.zone = kZone;
+        DataManager::_instance->playerData.level = kLevel;
         platform::NavMeshCache::Shared().Clear();  // every load bakes its mesh, as the first one does
         state.SetIterationTime(game.LoadGameplay());
         if (!Game::Playing()) {
             state.SkipWithError("the gameplay scene did not start");
             return;
         }
-        GameManager::_instance->LoadMainScene();  // back to the menu, untimed
-        game.RunUntilLoaded();
-        DataManager::_instance->playerData.zone = kZone;
-        DataManager::_instance->playerData.level = kLevel;
     }
 }
 BENCHMARK(BM_LoadGameplaySceneToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);

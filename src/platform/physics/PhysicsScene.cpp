@@ -1,6 +1,9 @@
 #include "platform/physics/PhysicsScene.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -12,6 +15,15 @@ namespace platform::detail {
 namespace {
 Vector3 ScaleOf(const Matrix4& m) {
     return {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
+}
+
+// Column lengths of a turning matrix wobble in the last bits; only a real change of size rebuilds
+// the shape (a rebuild re-adds the body and drops its pairs from the broadphase).
+bool ScaleChanged(const Vector3& now, const Vector3& built) {
+    constexpr float kTolerance = 1e-4f;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(now[i] - built[i]) > kTolerance * std::max(1.0f, std::abs(built[i]))) return true;
+    return false;
 }
 
 Quaternion RotationOf(const Matrix4& m, const Vector3& scale) {
@@ -52,6 +64,14 @@ Vector3 PhysicsEntry::Center() const {
 PhysicsScene::PhysicsScene() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<Dispatcher>(config_.get(), *this);
+    // Bullet's default configuration sends sphere-box pairs through GJK/EPA, which is slow for a
+    // sphere deep inside a box (every bullet in a level's bound volume, each step); its analytic
+    // sphere-box test answers the same in a few operations.
+    sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere_->m_swapped = true;
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<Filter>(*this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -233,7 +253,7 @@ void PhysicsScene::SyncEntry(PhysicsEntry& e, float dt) {
     if (e.rigidbody && e.rigidbody->isKinematic != e.kinematicBody) {
         RefreshObject(e.object);
     } else if (c.LocalShape() != e.local || (c.isTrigger && !e.character) != e.trigger ||
-               e.object->layer() != e.layer || (moved && !e.mover) || (moved && ScaleOf(m) != e.scale)) {
+               e.object->layer() != e.layer || (moved && !e.mover) || (moved && ScaleChanged(ScaleOf(m), e.scale))) {
         // A collider that starts moving is re-added, so pairs filtered out while it stood still form.
         Build(e);
     } else if (moved) {
@@ -347,19 +367,6 @@ void PhysicsScene::Step(float dt) {
     stale_ = true;  // colliders that follow a body are placed at the next sync
     contacts_.Deliver();
     stale_ = true;
-    static int dbg = 0;
-    if (++dbg % 300 == 0) {
-        int layers[32][32] = {};
-        for (int i = 0; i < broadphase_->getOverlappingPairCache()->getNumOverlappingPairs(); ++i) {
-            auto& pr = broadphase_->getOverlappingPairCache()->getOverlappingPairArray()[i];
-            auto* a = EntryOf(static_cast<const btCollisionObject*>(pr.m_pProxy0->m_clientObject));
-            auto* b = EntryOf(static_cast<const btCollisionObject*>(pr.m_pProxy1->m_clientObject));
-            if (a && b) layers[std::min(a->layer,b->layer)][std::max(a->layer,b->layer)]++;
-        }
-        fprintf(stderr, "DBG entries %zu tracker %zu btpairs %d manifolds %d\n", entries_.size(), contacts_.pairCount(),
-                broadphase_->getOverlappingPairCache()->getNumOverlappingPairs(), dispatcher_->getNumManifolds());
-        for (int i = 0; i < 32; ++i) for (int j = 0; j < 32; ++j) if (layers[i][j]) fprintf(stderr, "DBG  %d-%d: %d\n", i, j, layers[i][j]);
-    }
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/core/World.h"
@@ -23,6 +25,19 @@ double FrameStats::Percentile(std::vector<double> samples, double fraction) {
     return samples[lo] + (samples[hi] - samples[lo]) * (rank - static_cast<double>(lo));
 }
 
+long FrameStats::PeakResidentKb(const std::string& statusText) {
+    std::istringstream lines(statusText);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("VmHWM:", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        long kb = -1;
+        fields >> kb;
+        return fields ? kb : -1;
+    }
+    return -1;
+}
+
 std::string FrameStats::Report() const {
     std::ostringstream out;
     out.setf(std::ios::fixed);
@@ -35,6 +50,10 @@ std::string FrameStats::Report() const {
     row("frame     ", frame_);
     row("simulation", simulation_);
     row("rendering ", render_);
+    std::ifstream status("/proc/self/status");
+    const std::string text((std::istreambuf_iterator<char>(status)), std::istreambuf_iterator<char>());
+    const long peakKb = PeakResidentKb(text);
+    if (peakKb >= 0) out << "bench: peak resident " << static_cast<double>(peakKb) / 1024.0 << " MB\n";
     return out.str();
 }
 
