@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
+#include "support/GameObjects.h"
 #include "support/WorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/GlobalUIManager.h"
@@ -65,29 +66,11 @@ protected:
     }
 
     void MakeData() {
-        platform::GameObject* go = world->CreateGameObject("DataManager");
-        go->SetActive(false);
-        data = go->AddComponent<DataManager>();
-        data->gameData.Load("config/GameData.json");
-        go->SetActive(true);
+        data = zintra_test::MakeDataManager(*world);
         data->playerData = PlayerData::GetDefaultPlayerData(*data->gameData);
     }
 
-    void MakePopup() {
-        platform::GameObject* global = world->CreateGameObject("GlobalUIManager");
-        global->SetActive(false);
-        platform::GameObject* root = world->CreateGameObject("MessagePopupView", global->transform());
-        root->AddComponent<platform::RectTransform>();
-        platform::GameObject* label = world->CreateGameObject("Label", root->transform());
-        label->AddComponent<platform::RectTransform>()->sizeDelta = {900, 64};
-        popupText = label->AddComponent<platform::Text>();
-        root->SetActive(false);
-        popup = root->AddComponent<MessagePopupView>();
-        popup->textPopupDetail = popupText;
-        popup->Init();
-        global->AddComponent<GlobalUIManager>()->views.push_back(popup);
-        global->SetActive(true);
-    }
+    void MakePopup() { popup = zintra_test::MakeMessagePopup(*world, &popupText); }
 
     PlayerWeaponData& Record(WeaponType type) { return *data->playerData.GetPlayerWeaponData(type); }
 
