@@ -219,8 +219,8 @@ bool BaseLevel::CheckForTwiceLevelLose() {
     const int level = DataManager::_instance->playerData.level + 1;
     if (GameplayGameManager::LastLoseLevel() == level) GameplayGameManager::SetIsPlayerLoseSameLevelTwice(true);
     const bool offerHelp = GameplayGameManager::IsPlayerLoseSameLevelTwice();
-    // Next: when offerHelp and EnemyKillVideoView.CanShowVideoView(), ask
-    // "Would you like to watch a video for gameplay help?" through the confirmation view.
+    // The help-video offer ("Would you like to watch a video for gameplay help?") is asked here
+    // once the help videos exist; the keys are kept as if it had been.
     if (!offerHelp) {
         GameplayGameManager::SetLastLoseLevel(level);
     } else {
