@@ -10,7 +10,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 # zone: (sun colour, intensity, sun rotation, ambient, fog colour, fog start, fog end)
 LIGHTING = {
     1: ("#FFE2B0", 0.95, [50, -35, 0], "#6E5E4C", "#D9B98A", 45, 120),
-    2: ("#F0F6FF", 1.0, [48, 20, 0], "#9FB4C8", "#DCE8F0", 35, 105),
+    2: ("#E8F0FF", 0.8, [48, 20, 0], "#76889C", "#DCE8F0", 35, 105),
     3: ("#FFB080", 0.8, [58, -60, 0], "#4A3C3A", "#2A1E1A", 30, 95),
     4: ("#C8D0A0", 0.7, [62, 40, 0], "#4A5840", "#4E5A44", 22, 75),
     5: ("#D4C0FF", 1.0, [55, 150, 0], "#54487A", "#1A1426", 35, 100),
