@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 
@@ -20,12 +21,7 @@ protected:
         platform::AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);
         PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         EventManager::ClearAll();
-        platform::GameObject* go = world->CreateGameObject("DataManager");
-        go->SetActive(false);
-        m = go->AddComponent<DataManager>();
-        m->gameData.Load("config/RecordGameData.json");
-        m->levelData.Load("config/RecordLevelData.json");
-        go->SetActive(true);
+        m = zintra_test::MakeDataManager(*world, "config/RecordGameData.json", "config/RecordLevelData.json");
     }
     ~DataManagerTest() override {
         EventManager::ClearAll();

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetError.h"
 #include "platform/assets/RecordJson.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 
@@ -35,13 +36,7 @@ protected:
     }
     // A data manager over the two-gun tables, woken (and so loaded) now.
     DataManager* MakeManager() {
-        platform::GameObject* go = world->CreateGameObject("DataManager");
-        go->SetActive(false);
-        auto* m = go->AddComponent<DataManager>();
-        m->gameData.Load("config/RecordGameData.json");
-        m->levelData.Load("config/RecordLevelData.json");
-        go->SetActive(true);
-        return m;
+        return zintra_test::MakeDataManager(*world, "config/RecordGameData.json", "config/RecordLevelData.json");
     }
 
     zintra_test::TempDir dir;

@@ -9,6 +9,7 @@
 #include "platform/runner/EngineSetup.h"
 #include "platform/services/PlayerPrefs.h"
 #include "services/SoundManager.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 
@@ -26,12 +27,7 @@ protected:
         auto backend = std::make_unique<platform::NullAudioBackend>();
         null = backend.get();
         audio = world->AddSystem<platform::AudioManager>(std::move(backend));
-        auto* dm = world->CreateGameObject("DataManager");
-        dm->SetActive(false);
-        data = dm->AddComponent<DataManager>();
-        data->gameData.Load("config/GameData.json");
-        data->levelData.Load("config/LevelData.json");
-        dm->SetActive(true);
+        data = zintra_test::MakeDataManager(*world, "config/GameData.json", "config/LevelData.json");
     }
     ~SoundManagerTest() override { PlayerPrefs::Close(); }
     SoundManager* MakeSound() { return world->CreateGameObject("SoundManager")->AddComponent<SoundManager>(); }

@@ -10,11 +10,12 @@
 
 namespace zintra_test {
 
-DataManager* MakeDataManager(platform::World& world, const std::string& gameData) {
+DataManager* MakeDataManager(platform::World& world, const std::string& gameData, const std::string& levelData) {
     platform::GameObject* go = world.CreateGameObject("DataManager");
     go->SetActive(false);
     auto* data = go->AddComponent<DataManager>();
-    data->gameData.Load(gameData);
+    if (!gameData.empty()) data->gameData.Load(gameData);
+    if (!levelData.empty()) data->levelData.Load(levelData);
     go->SetActive(true);
     return data;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/runner/EngineSetup.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 #include "ui/gameplay/WeaponWheelItemView.h"
@@ -44,11 +45,7 @@ protected:
         platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         platform::RegisterEngineTypes();
         RegisterWeaponTypes();
-        platform::GameObject* dm = world->CreateGameObject("DataManager");
-        dm->SetActive(false);
-        data = dm->AddComponent<DataManager>();
-        data->gameData.Load("config/GameData.json");
-        dm->SetActive(true);
+        data = zintra_test::MakeDataManager(*world);
         data->playerData = PlayerData::GetDefaultPlayerData(*data->gameData);
         data->playerData.weapons[1].isUnlocked = true;  // Pistol and Shotgun owned
 

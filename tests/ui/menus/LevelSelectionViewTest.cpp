@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
@@ -53,11 +54,7 @@ protected:
 
         // A stored record, so the weapon tables (not needed here) are never read for a new one.
         PlayerPrefs::SetString("PDATA", R"({"zone":0,"level":0})");
-        GameObject* data = world->CreateGameObject("DataManager");
-        data->SetActive(false);
-        dataManager = data->AddComponent<DataManager>();
-        dataManager->levelData.Load("config/LevelData.json");
-        data->SetActive(true);
+        dataManager = zintra_test::MakeDataManager(*world, "", "config/LevelData.json");
         world->CreateGameObject("LivesSystem")->AddComponent<LivesSystem>();
 
         GameObject* global = world->CreateGameObject("GlobalUI", canvas->transform());

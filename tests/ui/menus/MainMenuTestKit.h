@@ -26,6 +26,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 #include "ui/UiTypes.h"
@@ -64,12 +65,7 @@ protected:
         logSink = platform::Log::AddSink([this](platform::Log::Level level, std::string_view line) {
             if (level >= platform::Log::Level::Warn) logged.emplace_back(line);
         });
-        platform::GameObject* go = world->CreateGameObject("DataManager");
-        go->SetActive(false);
-        data = go->AddComponent<DataManager>();
-        data->gameData.Load("config/GameData.json");
-        data->levelData.Load("config/LevelData.json");
-        go->SetActive(true);
+        data = zintra_test::MakeDataManager(*world, "config/GameData.json", "config/LevelData.json");
     }
     void TearDown() override {
         world.reset();

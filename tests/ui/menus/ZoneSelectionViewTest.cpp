@@ -21,6 +21,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 #include "ui/menus/SelectionTypes.h"
@@ -48,11 +49,7 @@ protected:
         canvas->AddComponent<CanvasScaler>();
         // A stored record, so the weapon tables (not needed here) are never read for a new one.
         PlayerPrefs::SetString("PDATA", R"({"zone":0,"level":0})");
-        GameObject* data = world->CreateGameObject("DataManager");
-        data->SetActive(false);
-        dataManager = data->AddComponent<DataManager>();
-        dataManager->levelData.Load("config/LevelData.json");
-        data->SetActive(true);
+        dataManager = zintra_test::MakeDataManager(*world, "", "config/LevelData.json");
         GameObject* go = Instantiate(*AssetDatabase::LoadTemplate("templates/ui/ZoneSelectionView.json"),
                                      canvas->transform());
         view = go->GetComponent<ZoneSelectionView>();
