@@ -71,8 +71,14 @@ void LivesSystem::Tick() {
 
 void LivesSystem::CheckLives() {
     runningCountdown = false;
-    const int lives = GetCurrentLives();
-    if (lives >= maxLives || !PlayerPrefs::HasKey(kNextLifeTimeKey)) return;
+    const int lives = ReadStoredLives();
+    if (lives >= maxLives) return;
+    // Below the maximum, every path ends counting towards the next point: with no due moment
+    // stored (or none that can be read) the next point starts over from now.
+    if (!PlayerPrefs::HasKey(kNextLifeTimeKey)) {
+        StartCountdown(SecondsPerLife());
+        return;
+    }
 
     const std::string stored = PlayerPrefs::GetString(kNextLifeTimeKey);
     const auto due = platform::DateTimeBinary::FromText(stored);
@@ -89,6 +95,13 @@ void LivesSystem::CheckLives() {
     // change does not move the due point by an hour.
     const platform::DateTime now = platform::WallClock::LocalNow();
     const std::int64_t secondsLeft = std::chrono::duration_cast<std::chrono::seconds>(*due - now).count();
+    if (secondsLeft > SecondsPerLife()) {
+        // Only a clock set back puts the next point further off than one refill period.
+        platform::Log::Warn("LivesSystem : next_life_time is ", secondsLeft, " s ahead, more than the ",
+                            SecondsPerLife(), " s of one point (clock set back?); waiting one point from now");
+        StartCountdown(SecondsPerLife());
+        return;
+    }
     if (secondsLeft >= 1) {
         StartCountdown(ClampToInt(secondsLeft));
         return;
@@ -96,6 +109,21 @@ void LivesSystem::CheckLives() {
     // Due now or overdue: less than a second ahead counts as due, so no countdown starts at 0.
     const std::int64_t overdue = std::chrono::duration_cast<std::chrono::seconds>(now - *due).count();
     CatchUp(lives, std::max<std::int64_t>(overdue, 0));
+}
+
+// The stored count, made usable: absent (the data was cleared) it starts full as on a fresh
+// install; a value the store cannot read as an int (text, beyond the int range) or one below zero
+// is logged and stored again as 0, from which energy refills.
+int LivesSystem::ReadStoredLives() {
+    if (!PlayerPrefs::HasKey(kNumLivesKey)) PlayerPrefs::SetInt(kNumLivesKey, maxLives);
+    const int lives = PlayerPrefs::GetInt(kNumLivesKey, -1);
+    if (lives >= 0) return lives;
+    if (lives == -1 && PlayerPrefs::GetInt(kNumLivesKey, 0) == 0)
+        platform::Log::Error("LivesSystem : num_lives is not a readable int; energy starts again from 0");
+    else
+        platform::Log::Error("LivesSystem : num_lives ", lives, " is below 0; energy starts again from 0");
+    PlayerPrefs::SetInt(kNumLivesKey, 0);
+    return 0;
 }
 
 void LivesSystem::CatchUp(int lives, std::int64_t secondsOverdue) {

@@ -84,6 +84,7 @@ class LivesSystem : public platform::Component {
     int GetFullLivesRemainingTime() const;
 
   private:
+    int ReadStoredLives();
     void CatchUp(int lives, std::int64_t secondsOverdue);
     int SecondsPerLife() const;
     void Tick();

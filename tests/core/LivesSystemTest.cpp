@@ -1,8 +1,12 @@
 #include "core/LivesSystem.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +209,76 @@ TEST_F(LivesSystemTest, DamagedDueMomentStartsAFreshCountdown) {
         EXPECT_TRUE(lives->runningCountdown);
         EXPECT_EQ(lives->timeSpan, seconds(1800));
         EXPECT_EQ(StoredDue(), At(12, 30));
+        world->DestroyImmediate(lives->gameObject());
+    }
+}
+
+// Writes the stored count as another program might have left it: any SQL value in the int row.
+void StoreRawLives(const std::filesystem::path& file, const std::string& sqlValue) {
+    platform::PlayerPrefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('num_lives', 'int', " +
+                            sqlValue + ");";
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    platform::PlayerPrefs::Open(file);
+}
+
+// Whatever the store holds, opening the game ends full or counting towards the next point (here
+// 8 points of 1800 s, opened at 12:00:00).
+TEST_F(LivesSystemTest, EveryStoredStateLeadsBackToRefilling) {
+    struct Row {
+        const char* what;
+        const char* lives;                      // SQL value of "num_lives"; nullptr: absent
+        std::optional<platform::DateTime> due;  // "next_life_time"; nullopt: absent
+        const char* dueText;                    // stored instead of `due` when set
+        int storedLives;
+        int countdown;  // seconds; 0: full, no countdown
+    };
+    const Row rows[] = {
+        {"absent", nullptr, std::nullopt, nullptr, 8, 0},
+        {"zero, no due moment", "0", std::nullopt, nullptr, 0, 1800},
+        {"some spent, no due moment", "3", std::nullopt, nullptr, 3, 1800},
+        {"negative, no due moment", "-3", std::nullopt, nullptr, 0, 1800},
+        {"text in the int row", "'lots'", std::nullopt, nullptr, 0, 1800},
+        {"beyond the int range", "9999999999", std::nullopt, nullptr, 0, 1800},
+        {"below the int range", "-9999999999", std::nullopt, nullptr, 0, 1800},
+        {"text, due soon", "'lots'", At(12, 10), nullptr, 0, 600},
+        {"negative, two points overdue", "-3", At(11), nullptr, 3, 1800},
+        {"zero, unreadable due moment", "0", std::nullopt, "soon", 0, 1800},
+        {"zero, due far ahead", "0", At(20), nullptr, 0, 1800},
+        {"zero, due a year ahead", "0", At(12) + std::chrono::hours(24 * 365), nullptr, 0, 1800},
+        {"zero, due one full point ahead", "0", At(12, 30), nullptr, 0, 1800},
+        {"full, due far ahead", "8", At(20), nullptr, 8, 0},
+    };
+    const auto file = dir.path() / "prefs.sqlite3";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        platform::WallClock::SetFixed(At(12));
+        Prefs::DeleteAll();
+        if (row.lives) StoreRawLives(file, row.lives);
+        if (row.due) StoreDue(*row.due);
+        if (row.dueText) Prefs::SetString(LivesSystem::kNextLifeTimeKey, row.dueText);
+        LivesSystem* lives = MakeLives();
+        auto display = MakeDisplay();
+        EXPECT_EQ(StoredLives(), row.storedLives);
+        EXPECT_EQ(lives->runningCountdown, row.countdown > 0);
+        if (row.countdown > 0) {
+            EXPECT_EQ(lives->timeSpan, seconds(row.countdown));
+            EXPECT_EQ(StoredDue(), At(12) + seconds(row.countdown));
+            // And it runs: a second later the display counts down from it.
+            Play(1.05);
+            const int left = row.countdown - 1;
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "+1 Energy in %02d:%02d", left / 60, left % 60);
+            EXPECT_EQ(display.timer->text, shown);
+        } else {
+            EXPECT_EQ(display.timer->text, "Energy full");
+        }
+        world->DestroyImmediate(display.listener->gameObject());
         world->DestroyImmediate(lives->gameObject());
     }
 }
