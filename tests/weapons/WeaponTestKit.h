@@ -98,11 +98,7 @@ protected:
         return health;
     }
 
-    int CountSound(const std::string& name) const {
-        int n = 0;
-        for (const auto& p : sounds->plays()) n += p.name == name;
-        return n;
-    }
+    int CountSound(const std::string& name) const { return sounds->PlayCount(name); }
 
     struct BulletEvent {
         bool infinite;

@@ -1,12 +1,13 @@
 #include "platform/audio/NullAudioBackend.h"
 
 #include <limits>
+#include <utility>
 
 namespace platform {
 
 void NullAudioBackend::PlayMusic(const std::string& name, const SoundClip& clip, float gain,
                                  double offsetSeconds, bool loop) {
-    plays_.push_back({name, "Music", gain, loop, true, std::nullopt});
+    Record({name, "Music", gain, loop, true, std::nullopt});
     music_ = name;
     musicGain_ = gain;
     musicOffset_ = offsetSeconds;
@@ -15,10 +16,26 @@ void NullAudioBackend::PlayMusic(const std::string& name, const SoundClip& clip,
 }
 
 int NullAudioBackend::StartVoice(const VoiceStart& v) {
-    plays_.push_back({v.name, v.category, v.gain, v.loop, false, v.position});
+    Record({v.name, v.category, v.gain, v.loop, false, v.position});
     const double length = v.loop ? std::numeric_limits<double>::infinity() : (v.clip ? v.clip->seconds() : 0);
     voices_[nextVoice_] = {v.name, v.gain, v.pan, v.loop, length};
     return nextVoice_++;
+}
+
+void NullAudioBackend::Record(Play play) {
+    ++playCounts_[play.name];
+    plays_.push_back(std::move(play));
+    if (plays_.size() > kKeptPlays) plays_.pop_front();
+}
+
+int NullAudioBackend::PlayCount(const std::string& name) const {
+    const auto it = playCounts_.find(name);
+    return it == playCounts_.end() ? 0 : it->second;
+}
+
+void NullAudioBackend::ClearPlays() {
+    plays_.clear();
+    playCounts_.clear();
 }
 
 void NullAudioBackend::SetVoice(int voice, float gain, float pan) {

@@ -1,16 +1,18 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
 namespace platform {
 
 // The silent back end of headless runs, tests and machines without a sound device. It keeps what
-// the manager asked for: every play in order, the voices still sounding with their current gain
-// (a one-shot ends when its clip's length of real time has passed), and the music.
+// the manager asked for: the latest plays in order with a count of every play per name, the voices
+// still sounding with their current gain (a one-shot ends when its clip's length of real time has
+// passed), and the music. A long headless run thus keeps a bounded record, not every sound.
 class NullAudioBackend final : public AudioBackend {
   public:
     struct Play {
@@ -39,15 +41,23 @@ class NullAudioBackend final : public AudioBackend {
     bool IsVoicePlaying(int voice) const override { return voices_.count(voice) > 0; }
     void Update(double realSeconds) override;
 
-    const std::vector<Play>& plays() const { return plays_; }
-    void ClearPlays() { plays_.clear(); }
+    // Plays kept in order; older ones are dropped (still counted) past this many.
+    static constexpr std::size_t kKeptPlays = 256;
+
+    const std::deque<Play>& plays() const { return plays_; }
+    // Every play of that name since the last ClearPlays, kept or dropped.
+    int PlayCount(const std::string& name) const;
+    void ClearPlays();
     const std::map<int, Voice>& voices() const { return voices_; }
     const std::string& music() const { return music_; }  // empty when none plays
     float musicGain() const { return musicGain_; }
     double musicOffset() const { return musicOffset_; }
 
   private:
-    std::vector<Play> plays_;
+    void Record(Play play);
+
+    std::deque<Play> plays_;
+    std::map<std::string, int> playCounts_;
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;
     std::string music_;

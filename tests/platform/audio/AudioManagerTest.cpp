@@ -192,3 +192,25 @@ TEST_F(AudioManagerTest, ReachableFromTheWorld) {
     EXPECT_TRUE(audio->HasItem("Beep"));
     EXPECT_FALSE(audio->HasItem("Nope"));
 }
+
+// A long headless run keeps a bounded record: the latest plays in order, and a count of all.
+TEST_F(AudioManagerTest, TheNullBackEndKeepsTheLatestPlaysAndCountsThemAll) {
+    const int rounds = static_cast<int>(NullAudioBackend::kKeptPlays) * 20;
+    for (int i = 0; i < rounds; ++i) {
+        audio->PlaySound("Beep", i % 2 ? 0.5f : 1.0f);
+        audio->PlaySound("Boom");
+        Frames(1);
+    }
+    audio->PlayMusic("Theme");
+    ASSERT_EQ(null->plays().size(), NullAudioBackend::kKeptPlays);
+    EXPECT_EQ(null->plays().back().name, "Theme");
+    EXPECT_EQ(null->plays()[null->plays().size() - 2].name, "Boom");
+    EXPECT_EQ(null->PlayCount("Beep"), rounds);
+    EXPECT_EQ(null->PlayCount("Boom"), rounds);
+    EXPECT_EQ(null->PlayCount("Theme"), 1);
+    EXPECT_EQ(null->PlayCount("Nope"), 0);
+    EXPECT_LE(null->voices().size(), 2u * 60);  // one-shots end; only the last second's still sound
+    null->ClearPlays();
+    EXPECT_TRUE(null->plays().empty());
+    EXPECT_EQ(null->PlayCount("Beep"), 0);
+}
