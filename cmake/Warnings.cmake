@@ -5,11 +5,6 @@ target_compile_options(zintra_options INTERFACE
 if(ZINTRA_WERROR)
   target_compile_options(zintra_options INTERFACE -Werror)
 endif()
-# g++ 12 at -O3 reports impossible sizes for plain std::string assignments once they are inlined
-# (a known false positive of its object-size tracking); keep it visible, never fatal.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(zintra_options INTERFACE -Wno-error=stringop-overflow)
-endif()
 if(ZINTRA_SANITIZE)
   target_compile_options(zintra_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(zintra_options INTERFACE -fsanitize=address,undefined)

@@ -77,10 +77,13 @@ void LevelManager::GenerateZone() {
         Log::Error("LevelManager : the zone template has no ZoneDetails");
         return;
     }
-    std::string key = "zone" + std::to_string(currentZoneIndex + 1);
+    // Appended piece by piece: g++ 12 takes `"text" + std::string` here for an overflowing copy.
+    std::string key = "zone";
+    key += std::to_string(currentZoneIndex + 1);
     for (int index : level->zoneSubPartIndex) {
         details->ActiveZonePart(index);
-        key += "-" + std::to_string(index);
+        key += '-';
+        key += std::to_string(index);
     }
     // The walkable surface of this zone with these parts on; the same layout reuses its mesh.
     if (auto* nav = gameObject()->world()->GetSystem<platform::NavMeshSystem>()) {

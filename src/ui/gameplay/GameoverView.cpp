@@ -48,7 +48,8 @@ void GameoverView::ShowView(int killReward) {
     enemyKillReward = killReward;
     isDoubleRewardGiven = false;
     if (_enemyKillReward) _enemyKillReward->text = std::to_string(killReward);
-    if (textTotalReward) textTotalReward->text = "0";
+    // Not `= "0"`: inlined here g++ 12 takes that assignment for an overflowing copy.
+    if (textTotalReward) textTotalReward->text = std::to_string(0);
     if (buttonDoubleCoin) buttonDoubleCoin->SetActive(true);
     BaseView::Show();
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, killReward, 1, false));

@@ -48,8 +48,9 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
     enemyKillReward = killReward;
     levelCompleteReward = levelReward;
     isDoubleRewardGiven = false;
+    // Not `= "0"`: inlined here g++ 12 takes that assignment for an overflowing copy.
     for (auto* label : {_enemyKillReward.get(), _levelCompleteReward.get(), textTotalReward.get()})
-        if (label) label->text = "0";
+        if (label) label->text = std::to_string(0);
     if (buttonDoubleCoin) buttonDoubleCoin->SetActive(true);
     BaseView::Show();
 
