@@ -25,6 +25,13 @@ void TemplateBuilder::Fail(const std::string& pointer, const std::string& proble
 }
 
 std::unique_ptr<GameObject> TemplateBuilder::Build(const json& node, const std::string& pointer) {
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(depth_);
+    if (depth_ > kMaxDepth)
+        Fail(pointer, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
     if (!node.is_object()) Fail(pointer, "expected an object node");
     std::unique_ptr<GameObject> go;
     const bool fromTemplate = node.contains("template");

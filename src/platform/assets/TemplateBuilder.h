@@ -19,6 +19,10 @@ namespace platform {
 
 class TemplateBuilder {
 public:
+    // Deeper nesting than any real object tree; it keeps a damaged or hostile file from building
+    // itself (and everything that later walks the tree) into a stack overflow.
+    static constexpr int kMaxDepth = 256;
+
     TemplateBuilder(std::string file, RefResolver& resolver) : file_(std::move(file)), resolver_(resolver) {}
     std::unique_ptr<GameObject> Build(const nlohmann::json& node, const std::string& pointer);
 
@@ -30,6 +34,7 @@ private:
 
     std::string file_;
     RefResolver& resolver_;
+    int depth_ = 0;  // of the node being built, 1 for a root
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetError.h"
 #include "platform/assets/Instantiate.h"
+#include "platform/assets/TemplateBuilder.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Log.h"
 #include "support/Gadget.h"
 #include "support/TempDir.h"
@@ -169,4 +171,50 @@ TEST_F(TemplateTest, AssetPathsStayInsideTheAssetFolder) {
     EXPECT_THROW(AssetDatabase::ReadText("../secret.json"), AssetError);
     EXPECT_THROW(AssetDatabase::ReadText("/etc/passwd"), AssetError);
     EXPECT_THROW(AssetDatabase::LoadScene("../templates/Turret"), AssetError);
+}
+
+namespace {
+// A node with `depth` levels of objects, each the only child of the one above.
+std::string NestedNodes(int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += R"({"children": [)";
+    text += "{}";
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text;
+}
+}  // namespace
+
+// Nesting far past any real tree fails with a clear error instead of overflowing the stack.
+TEST_F(TemplateTest, NestingIsLimitedInTemplatesAndScenes) {
+    zintra_test::TempDir dir;
+    AssetDatabase::SetRoot(dir.path());
+    std::filesystem::create_directories(dir.path() / "templates");
+    std::filesystem::create_directories(dir.path() / "scenes");
+    const std::string tooDeep = "/children/0: objects nested more than 256 deep";
+    std::ofstream(dir.path() / "templates/Deep.json") << NestedNodes(100'000);
+    std::ofstream(dir.path() / "scenes/Deep.json") << R"({"objects": [)" << NestedNodes(100'000) << "]}";
+    std::ofstream(dir.path() / "templates/Limit.json") << NestedNodes(TemplateBuilder::kMaxDepth);
+    std::ofstream(dir.path() / "templates/Over.json") << NestedNodes(TemplateBuilder::kMaxDepth + 1);
+    for (const char* file : {"templates/Deep.json", "templates/Over.json"}) {
+        SCOPED_TRACE(file);
+        try {
+            AssetDatabase::LoadTemplate(file);
+            FAIL() << "no error";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_NE(std::string(e.what()).find(tooDeep), std::string::npos) << std::string(e.what()).substr(0, 200);
+        }
+    }
+    try {
+        AssetDatabase::LoadScene("Deep");
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.file(), "scenes/Deep.json");
+        EXPECT_EQ(e.jsonPath().rfind("/objects/0/children/0/children/0", 0), 0u);
+        EXPECT_NE(std::string(e.what()).find(tooDeep), std::string::npos);
+    }
+    const auto limit = AssetDatabase::LoadTemplate("templates/Limit.json")->CloneDetached();
+    int depth = 1;
+    for (Transform* t = limit->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+    EXPECT_EQ(depth, TemplateBuilder::kMaxDepth);
 }
