@@ -11,6 +11,8 @@
 #include "platform/services/PlayerPrefs.h"
 #include "restarea/RestAreaManager.h"
 #include "services/AnalyticsManager.h"
+#include "ui/gameplay/MessagePopupView.h"
+#include "ui/menus/GlobalUIManager.h"
 
 using platform::Log;
 using platform::PlayerPrefs;
@@ -65,6 +67,18 @@ void GameManager::LoadGameplayScene() {
     SceneLoader::Instance->LoadScene(Constants::GAMEPLAY_SCENE, [] {
         if (GameplayGameManager::_instance) GameplayGameManager::_instance->StartGame();
         else Log::Error("GameManager : the gameplay scene has no GameplayGameManager");
+    });
+}
+
+void GameManager::SceneLoadFailed(const std::string& sceneName, const platform::AssetError& error) {
+    // Every way into a level spends its point just before this load; the level never started.
+    if (sceneName == Constants::GAMEPLAY_SCENE && LivesSystem::Instance) LivesSystem::Instance->AddLife();
+    // The log has the whole chain; the player is shown the broken asset itself.
+    const std::string message = "Could not load \"" + sceneName + "\": " + error.origin();
+    DataManager::_instance->SavePlayerData();
+    SceneLoader::Instance->LoadScene(Constants::MAIN_SCENE, [message] {
+        if (auto* popup = GlobalUIManager::Find<MessagePopupView>()) popup->ShowView(message, kLoadFailedMessageTime);
+        else Log::Error("GameManager : no MessagePopupView to say that a scene could not be loaded");
     });
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The entry of the game: runs last in the start-up scene, reports reachability and sends a first
 // run to the tutorial, everyone else to the main menu; afterwards it is how scenes are changed.
+#include <string>
+
 #include "core/GameEnums.h"
+#include "platform/assets/AssetError.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 
@@ -24,6 +27,12 @@ public:
     void LoadRestAreaScene(RestAreaVisitReason visitReason);
     void ToggleEngineLog();
     void CheckInternetConnection();
+
+    // A scene other than the main menu could not be built (SceneLoader has logged why): the energy
+    // point spent on a level comes back, and the player returns to the main menu, where a message
+    // names what failed.
+    void SceneLoadFailed(const std::string& sceneName, const platform::AssetError& error);
+    static constexpr float kLoadFailedMessageTime = 6;
 
     // A roam visit with no energy left counts as an energy visit.
     static RestAreaVisitReason ResolveVisitReason(RestAreaVisitReason asked, int currentLives);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
+#include "core/GameManager.h"
 #include "core/LoadingView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -13,6 +15,14 @@ SceneLoader* SceneLoader::Instance = nullptr;
 
 void SceneLoader::Awake() {
     if (!Instance) Instance = this;
+}
+
+// A routine's exception stops only the routine; a fatal load error has to end the frame loop.
+void SceneLoader::Update() {
+    if (!fatal_) return;
+    const platform::AssetError error = *fatal_;
+    fatal_.reset();
+    throw error;
 }
 
 void SceneLoader::OnDestroy() {
@@ -28,12 +38,31 @@ platform::Routine SceneLoader::LoadRoutine(std::string sceneName, std::function<
     if (!view) platform::Log::Warn("SceneLoader : no loading view; loading \"", sceneName, "\" without one");
     if (view) view->Show();
 
-    auto load = platform::SceneManager::Instance()->LoadSceneAsync(sceneName);
-    while (!load->isDone()) {
+    // Templates and animator graphs are compiled when the scene is read, and the action builds the
+    // level: either may meet a broken asset, which must not leave the loading view up for good.
+    std::optional<platform::AssetError> failed;
+    std::shared_ptr<platform::SceneLoadOperation> load;
+    try {
+        load = platform::SceneManager::Instance()->LoadSceneAsync(sceneName);
+    } catch (const platform::AssetError& e) {
+        failed = e;
+    }
+    while (!failed && !load->isDone()) {
         if (view) view->SetProgressDetails(0.9f * load->progress());
         co_await platform::NextFrame{};
     }
-    if (action) action();
+    if (!failed && action) {
+        try {
+            action();
+        } catch (const platform::AssetError& e) {
+            failed = e;
+        }
+    }
+    if (failed) {
+        if (view) view->Hide();
+        LoadFailed(sceneName, *failed);
+        co_return;
+    }
 
     const float duration = platform::Random::Range(0.5f, 1.0f);
     const float rate = 1.0f / duration;
@@ -47,4 +76,13 @@ platform::Routine SceneLoader::LoadRoutine(std::string sceneName, std::function<
         view->SetProgressDetails(1);
         view->Hide();
     }
+}
+
+void SceneLoader::LoadFailed(const std::string& sceneName, const platform::AssetError& error) {
+    platform::Log::Error("SceneLoader : could not load \"", sceneName, "\": ", error.what());
+    if (sceneName == Constants::MAIN_SCENE || !GameManager::_instance) {
+        fatal_ = error;
+        return;
+    }
+    GameManager::_instance->SceneLoadFailed(sceneName, error);
 }

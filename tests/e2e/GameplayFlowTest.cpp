@@ -122,5 +122,44 @@ TEST(GameplayFlowTest, QuittingInTheMiddleOfALevelLeavesARecordThatLoads) {
     EXPECT_EQ(next.at("prefs").at("num_lives"), 7);  // the point spent on the start stays spent
 }
 
+// A broken asset that only the level needs: the level does not start, its energy point comes
+// back, and the player is on the main menu with a message naming the file and the place in it.
+TEST(GameplayFlowTest, ABrokenAssetOfTheLevelLeadsBackToTheMainMenuWithTheEnergyPointReturned) {
+    const struct {
+        const char* file;
+        const char* jsonPointer;  // of the value broken, as the error names it
+    } rows[] = {
+        {"templates/enemies/Garoo.json", "/components/5/killReward"},
+        {"animators/Enemy.json", "/layers/0/states/0/length"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        TempDir dir;
+        PrepareStore(dir, 0, 0);
+        const auto assets = dir.path() / "assets";
+        std::filesystem::copy(ZINTRA_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+        auto broken = nlohmann::json::parse(ReadWhole(assets / row.file));
+        broken[nlohmann::json::json_pointer(row.jsonPointer)] = "broken";
+        std::ofstream(assets / row.file) << broken.dump(1);
+        ::setenv("ZINTRA_ASSETS", assets.c_str(), 1);
+        const auto dump = Play(dir, std::string(kToFirstLevel) +
+                                        "{\"click\": \"LevelItem_1_1\"}\n{\"wait\": 2}\n"
+                                        "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"wait\": 1.5}\n"
+                                        "{\"dump\": \"state.json\", \"object\": "
+                                        "\"GlobalCanvas/MessagePopupView/Background/Label\"}\n");
+        ::unsetenv("ZINTRA_ASSETS");
+        EXPECT_EQ(dump.at("scene"), "Main Scene");
+        EXPECT_EQ(dump.at("prefs").at("num_lives"), 8);
+        const std::string where = std::string(row.file) + ": " + row.jsonPointer;
+        std::string shown;
+        for (const auto& component : dump.at("object").at("components"))
+            if (component.at("type") == "Text") shown = component.at("fields").at("text");
+        EXPECT_EQ(shown.rfind("Could not load \"Gameplay Scene\": " + where + ": ", 0), 0u) << shown;
+        const std::string log = ReadWhole(dir.path() / "data" / "state" / "zintra.log");
+        EXPECT_NE(log.find("SceneLoader : could not load \"Gameplay Scene\": "), std::string::npos) << log;
+        EXPECT_NE(log.find(where), std::string::npos) << log;
+    }
+}
+
 }  // namespace
 }  // namespace zintra_test

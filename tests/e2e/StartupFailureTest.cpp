@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "e2e/ZintraProcess.h"
+#include "platform/services/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace zintra_test {
@@ -41,6 +42,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenAssets{"UnknownComponent", R"({"objects": [{"components": [{"type": "Nope"}]}]})",
                                    "scenes/Startup.json: /objects/0/components/0/type: unknown component type"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace zintra_test
+
+namespace zintra_test {
+namespace {
+
+// The main menu is where a failed load goes back to; when it is the one broken, the run ends.
+TEST(StartupFailureTest, ABrokenMainMenuEndsTheRunNamingTheFile) {
+    TempDir dir;
+    const auto assets = dir.path() / "assets";
+    std::filesystem::copy(ZINTRA_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "scenes/Main Scene.json") << R"({"objects": [{"layer": 40}]})";
+    std::filesystem::create_directories(dir.path() / "data");
+    {
+        // Past the tutorial, so the first scene after start-up is the main menu.
+        platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
+        platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+        platform::PlayerPrefs::Close();
+    }
+    ::setenv("ZINTRA_ASSETS", assets.c_str(), 1);
+    const ProcessResult r =
+        RunZintra({"--headless", "--data-dir", (dir.path() / "data").string(), "--seconds", "5"}, dir.path());
+    ::unsetenv("ZINTRA_ASSETS");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("scenes/Main Scene.json: /objects/0/layer: expected a layer number"), std::string::npos)
+        << r.err;
+}
 
 }  // namespace
 }  // namespace zintra_test

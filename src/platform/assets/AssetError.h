@@ -5,17 +5,28 @@
 namespace platform {
 
 // A missing or malformed asset: says which file, where in it (a JSON pointer) and what was expected.
+// An asset that failed because one it refers to failed carries that one's error as its cause.
 class AssetError : public std::runtime_error {
 public:
     AssetError(const std::string& file, const std::string& jsonPath, const std::string& problem)
-        : std::runtime_error(file + (jsonPath.empty() ? "" : ": " + jsonPath) + ": " + problem),
-          file_(file), jsonPath_(jsonPath) {}
+        : std::runtime_error(Text(file, jsonPath, problem)), file_(file), jsonPath_(jsonPath), origin_(what()) {}
+    AssetError(const std::string& file, const std::string& jsonPath, const std::string& problem,
+               const AssetError& cause)
+        : std::runtime_error(Text(file, jsonPath, problem)), file_(file), jsonPath_(jsonPath),
+          origin_(cause.origin()) {}
     const std::string& file() const { return file_; }
     const std::string& jsonPath() const { return jsonPath_; }
+    // The innermost error of the chain, the asset that is broken itself ("file: /path: problem").
+    const std::string& origin() const { return origin_; }
 
 private:
+    static std::string Text(const std::string& file, const std::string& jsonPath, const std::string& problem) {
+        return file + (jsonPath.empty() ? "" : ": " + jsonPath) + ": " + problem;
+    }
+
     std::string file_;
     std::string jsonPath_;
+    std::string origin_;
 };
 
 }  // namespace platform

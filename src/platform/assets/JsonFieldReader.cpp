@@ -242,7 +242,8 @@ void JsonFieldReader::Asset(const char* name, AssetRefAccess& asset) {
     try {
         asset.Load(j->get<std::string>());
     } catch (const AssetError& e) {
-        Fail(p, std::string("could not load ") + asset.Kind() + " '" + j->get<std::string>() + "': " + e.what());
+        throw AssetError(file_, p, std::string("could not load ") + asset.Kind() + " '" + j->get<std::string>() +
+                                       "': " + e.what(), e);
     }
 }
 

@@ -41,7 +41,7 @@ std::unique_ptr<GameObject> TemplateBuilder::Build(const json& node, const std::
         try {
             go = AssetDatabase::LoadTemplate(path.get<std::string>())->CloneDetached();
         } catch (const AssetError& e) {
-            Fail(pointer + "/template", std::string("could not load template: ") + e.what());
+            throw AssetError(file_, pointer + "/template", std::string("could not load template: ") + e.what(), e);
         }
     } else {
         go = std::make_unique<GameObject>("GameObject");

@@ -218,3 +218,24 @@ TEST_F(TemplateTest, NestingIsLimitedInTemplatesAndScenes) {
     for (Transform* t = limit->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
     EXPECT_EQ(depth, TemplateBuilder::kMaxDepth);
 }
+
+// The error of a template that fails through another names the whole chain, and keeps the asset
+// that is broken itself as its origin.
+TEST_F(TemplateTest, AnErrorThroughReferencesKeepsTheBrokenAssetAsItsOrigin) {
+    zintra_test::TempDir dir;
+    AssetDatabase::SetRoot(dir.path());
+    std::filesystem::create_directories(dir.path() / "templates");
+    std::ofstream(dir.path() / "templates/Broken.json") << R"({"components": [{"type": "Gadget", "count": "3"}]})";
+    std::ofstream(dir.path() / "templates/Holder.json")
+        << R"({"components": [{"type": "Gadget", "projectile": "templates/Broken.json"}]})";
+    std::ofstream(dir.path() / "templates/Outer.json") << R"({"children": [{"template": "templates/Holder.json"}]})";
+    try {
+        AssetDatabase::LoadTemplate("templates/Outer.json");
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.file(), "templates/Outer.json");
+        EXPECT_EQ(e.jsonPath(), "/children/0/template");
+        EXPECT_NE(std::string(e.what()).find("templates/Holder.json: /components/0/projectile"), std::string::npos);
+        EXPECT_EQ(e.origin(), "templates/Broken.json: /components/0/count: expected an integer, got a string");
+    }
+}
