@@ -10,6 +10,7 @@
 #include "player/InputManager.h"
 #include "platform/core/Log.h"
 #include "platform/runner/Application.h"
+#include "platform/runner/StopSignal.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a SIGINT or SIGTERM during start-up still ends the run cleanly.
+    platform::StopSignal::Install();
     CLI::App app{"Zintra, a 3D action shooter", "zintra"};
     platform::RunOptions options;
     std::string dataDir, level = "info";

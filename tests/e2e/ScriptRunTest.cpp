@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "e2e/ZintraProcess.h"
@@ -42,6 +44,32 @@ TEST(ScriptRunTest, UnlimitedHeadlessRunStopsCleanlyOnSignal) {
 
         EXPECT_EQ(run.exitCode, 0) << "signal " << sig << ": " << run.err;
         EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
+    }
+}
+
+// A stop asked for while the game is still starting (services, scenes, the first load) is kept and
+// honoured: the run ends cleanly with 0 as it does from the frame loop.
+TEST(ScriptRunTest, ASignalDuringStartUpStillStopsCleanly) {
+    const struct {
+        int sig;
+        int delayMs;  // after the run's folders appear, early in start-up
+    } rows[] = {{SIGTERM, 0}, {SIGTERM, 10}, {SIGTERM, 40}, {SIGTERM, 120}, {SIGINT, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("signal " + std::to_string(row.sig) + " after " + std::to_string(row.delayMs) + " ms");
+        TempDir dir;
+        const auto data = dir.path() / "data";
+        ZintraProcess game({ZINTRA_BINARY, "--headless", "--data-dir", data.string()}, dir.path());
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!std::filesystem::exists(data) && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(row.delayMs));
+        game.Signal(row.sig);
+
+        const ProcessResult run = game.Wait(std::chrono::seconds(30));
+
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("HeadlessRunner : stopped by a signal"), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
     }
 }
 

@@ -16,6 +16,7 @@ namespace platform {
 
 int HeadlessRunner::Run(World& world, const ScriptDriver* driver) {
     const RunLimits limits(options_, driver);
+    // Normally already in place since main began; a stop asked for meanwhile ends the run at once.
     StopSignal::Install();
     int code = 0;
     FrameStats stats;
@@ -34,7 +35,6 @@ int HeadlessRunner::Run(World& world, const ScriptDriver* driver) {
     }
     if (StopSignal::Requested()) Log::Info("HeadlessRunner : stopped by a signal");
     if (options_.bench) std::cout << stats.Report() << std::flush;
-    StopSignal::Uninstall();
     return code;
 }
 

@@ -14,14 +14,8 @@ extern "C" void OnStopSignal(int) {
 }  // namespace
 
 void StopSignal::Install() {
-    gRequested = 0;
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-}
-
-void StopSignal::Uninstall() {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
 }
 
 bool StopSignal::Requested() {
