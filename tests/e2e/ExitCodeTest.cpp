@@ -2,9 +2,13 @@
 // 2 a bad command line, 3 a failing script.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/ZintraProcess.h"
@@ -111,6 +115,54 @@ TEST_P(ExitCodeTest, ExitsWithItsCodeAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExitCodeTest, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace zintra_test
+
+namespace zintra_test {
+namespace {
+
+// Sets or clears environment variables for one scope, and puts them back after it.
+class ScopedEnv {
+  public:
+    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            if (value) ::setenv(name, value, 1);
+            else ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        for (const auto& [name, old] : saved_) {
+            if (old) ::setenv(name.c_str(), old->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Window mode with nowhere to show the window says so and fails at once, instead of running unseen.
+TEST(ExitCodeTest, WindowModeWithoutADisplayExitsOneSayingSo) {
+    const struct {
+        const char* name;
+        const char* display;
+        const char* wayland;
+    } rows[] = {{"unset", nullptr, nullptr}, {"empty", "", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const ScopedEnv env{{"DISPLAY", row.display}, {"WAYLAND_DISPLAY", row.wayland}, {"SDL_VIDEODRIVER", nullptr}};
+        const ProcessResult run = RunZintra({"--data-dir", (dir.path() / "data").string(), "--frames", "5"}, dir.path());
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("zintra: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run with "
+                               "--headless to play without one"),
+                  std::string::npos)
+            << run.err;
+    }
+}
 
 }  // namespace
 }  // namespace zintra_test

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/Screenshot.h"
 #include "platform/runner/ScriptDriver.h"
+#include "platform/runner/StopSignal.h"
 #include "platform/runner/WindowEvents.h"
 
 namespace platform {
@@ -44,6 +46,21 @@ void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without a display SDL falls back to its offscreen driver and the game would run unseen until
+// killed. A video driver the user chose (SDL_VIDEODRIVER) is left to SDL.
+bool HasDisplay() {
+    if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+    std::cerr << "zintra: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless to play "
+                 "without one"
+              << std::endl;
+    return false;
+}
+
 }  // namespace
 
 WindowRunner::WindowRunner(const RunOptions& options) : options_(options), impl_(std::make_unique<Impl>()) {}
@@ -53,6 +70,7 @@ WindowRunner::~WindowRunner() {
 }
 
 bool WindowRunner::Open() {
+    if (!HasDisplay()) return false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail("cannot start SDL video");
     impl_->sdlStarted = true;
     // Controllers are optional: a failure leaves the keyboard, mouse and touches working.
@@ -137,7 +155,8 @@ int WindowRunner::Run(World& world, const ScriptDriver* driver) {
         last = now;
         ++frames;
         const bool failed = driver && driver->failure();
-        const bool ending = failed || limits.Reached(frames) || (events_ && events_->closeRequested());
+        const bool ending = failed || limits.Reached(frames) || (events_ && events_->closeRequested()) ||
+                            StopSignal::Requested();
         if (ending && options_.screenshot && !failed) RequestScreenshot(*options_.screenshot);
         if (!WritePendingScreenshots()) code = 1;
         SDL_GL_SwapWindow(impl_->window);

@@ -26,7 +26,8 @@ class WindowRunner {
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
 
-    // Creates the window and the context; on failure prints SDL's error to stderr and returns false.
+    // Creates the window and the context; with no display to show it on, or on failure, prints why
+    // to stderr and returns false.
     bool Open();
     // Adds InputSystem (unless the world has it already) and the window's event pump to the world;
     // call before any other system that feeds or reads input.
