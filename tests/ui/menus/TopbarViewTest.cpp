@@ -58,8 +58,10 @@ TEST_F(TopbarViewTest, EachSlotIsFilledWhenItsIndexIsBelowTheEnergy) {
         Topbar()->SetEnergySlots(lives);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(SlotFilled(i), i < lives) << "slot " << i << " with " << lives;
     }
-    // The meter's own callbacks keep the slots current.
+    // The meter's own callbacks keep the slots current: below the maximum its countdown runs, and
+    // its next tick shows the point that came.
     LivesSystem::Instance->AddLife();
+    RunFor(1.05);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(SlotFilled(i), i < 4) << "slot " << i << " after a point came";
     auto* timer = Topbar()->transform()->Find("Energy/EnergyTimer")->GetComponent<platform::Text>();
     EXPECT_EQ(timer->text.rfind("+1 Energy in ", 0), 0u) << timer->text;
