@@ -57,7 +57,9 @@ void Bullet::SweepPath(const platform::Vector3& from, const platform::Vector3& t
     const platform::Vector3 path = to - from;
     const float length = glm::length(path);
     if (length <= 0) return;
-    const int mask = static_cast<int>(platform::Physics::CollisionMaskOf(gameObject()->layer()));
+    // Other bullets are no target: leaving their layer out keeps a stream of shots cheap.
+    const unsigned layer = static_cast<unsigned>(gameObject()->layer());
+    const int mask = static_cast<int>(platform::Physics::CollisionMaskOf(gameObject()->layer()) & ~(1u << layer));
     for (const platform::RaycastHit& hit :
          platform::Physics::RaycastAll(from, path / length, length, mask, platform::QueryTriggers::Collide)) {
         platform::GameObject* other = hit.collider->gameObject();
