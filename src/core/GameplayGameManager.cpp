@@ -108,6 +108,8 @@ void GameplayGameManager::LevelFail() {
 
 void GameplayGameManager::LevelComplete() {
     gameState = GameState::NONE;
+    // Rounds still in the clips are the player's, before the saves of the win.
+    if (_player) _player->RestoreAllWeaponsBullets();
     DataManager* data = DataManager::_instance;
     data->OnLevelComplete();
     data->CheckForWeaponUnlock();

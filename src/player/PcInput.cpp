@@ -39,6 +39,9 @@ bool PcInput::FindJoysticks() {
 platform::Vector2 PcInput::GetMovementDirection() {
     moveVector = {platform::Input::GetAxisRaw("Horizontal"), platform::Input::GetAxisRaw("Vertical")};
     if (moveVector == zero) moveVector = Stick(platform::Input::GetGamepad(0).leftStick, gamepadDeadZone);
+    // The HUD's walking stick is on screen in this scheme too, and walks as it does on a phone.
+    if (moveVector == zero && FindJoysticks())
+        moveVector = {playerMovementJoyStick->Horizontal(), playerMovementJoyStick->Vertical()};
     return moveVector;
 }
 

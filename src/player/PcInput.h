@@ -1,6 +1,6 @@
 #pragma once
-// Desktop input: keyboard axes (or a controller's left stick) walk; the mouse held over the game
-// view, a controller's right stick or the HUD's aim joystick aim.
+// Desktop input: keyboard axes, a controller's left stick or the HUD's walking joystick walk; the
+// mouse held over the game view, a controller's right stick or the HUD's aim joystick aim.
 #include "platform/core/Ref.h"
 #include "player/BaseInput.h"
 

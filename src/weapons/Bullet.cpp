@@ -1,10 +1,13 @@
 #include "weapons/Bullet.h"
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "weapons/BulletPool.h"
 #include "weapons/EnemyDamage.h"
 
@@ -25,19 +28,55 @@ void Bullet::OnEnable() { lifetimeRoutine_ = StartRoutine(DisableAfterLifetime()
 
 void Bullet::Update() {
     if (isBulletHit) return;
-    transform()->SetPosition(transform()->position() + transform()->forward() * (moveSpeed * platform::Time::deltaTime));
+    const platform::Vector3 from = transform()->position();
+    const platform::Vector3 to = from + transform()->forward() * (moveSpeed * platform::Time::deltaTime);
+    transform()->SetPosition(to);
+    // Contacts are seen once per physics step (or per frame, if frames are longer): a bullet that
+    // covers more than its own size in that time could leap over an enemy or a wall between them.
+    const float reach = moveSpeed * std::max(platform::Time::deltaTime, platform::Time::fixedDeltaTime);
+    if (reach > Size()) SweepPath(from, to);
 }
 
 void Bullet::OnTriggerEnter(platform::Collider& other) {
-    if (isBulletHit) return;
-    platform::GameObject* go = other.gameObject();
-    if (go->CompareTag(Constants::BORDER_TAG) || go->layer() == kBorderLayer) {
+    if (!isBulletHit) Touch(*other.gameObject());
+}
+
+bool Bullet::Touch(platform::GameObject& other) {
+    if (other.CompareTag(Constants::BORDER_TAG) || other.layer() == kBorderLayer) {
         StopRoutine(lifetimeRoutine_);
         isBulletHit = true;
         StartRoutine(ShowImpact());
-        return;
+        return true;
     }
-    if (EnemyDamage::Apply(*go, DamageSource::Bullet, damage)) RestoreBullet();
+    if (!EnemyDamage::Apply(other, DamageSource::Bullet, damage)) return false;
+    RestoreBullet();
+    return true;
+}
+
+void Bullet::SweepPath(const platform::Vector3& from, const platform::Vector3& to) {
+    const platform::Vector3 path = to - from;
+    const float length = glm::length(path);
+    if (length <= 0) return;
+    // Other bullets are no target: leaving their layer out keeps a stream of shots cheap.
+    const unsigned layer = static_cast<unsigned>(gameObject()->layer());
+    const int mask = static_cast<int>(platform::Physics::CollisionMaskOf(gameObject()->layer()) & ~(1u << layer));
+    for (const platform::RaycastHit& hit :
+         platform::Physics::RaycastAll(from, path / length, length, mask, platform::QueryTriggers::Collide)) {
+        platform::GameObject* other = hit.collider->gameObject();
+        if (other == gameObject()) continue;
+        const bool border = other->CompareTag(Constants::BORDER_TAG) || other->layer() == kBorderLayer;
+        if (border) transform()->SetPosition(hit.point);  // the impact shows where the wall is
+        if (Touch(*other)) return;
+    }
+}
+
+float Bullet::Size() {
+    if (size_ < 0) {
+        const platform::Collider* collider = GetComponent<platform::Collider>();
+        const platform::Vector3 extent = collider ? collider->WorldBounds().size() : platform::Vector3(0);
+        size_ = std::min({extent.x, extent.y, extent.z});
+    }
+    return size_;
 }
 
 platform::Routine Bullet::DisableAfterLifetime() {

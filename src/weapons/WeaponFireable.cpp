@@ -61,8 +61,11 @@ void WeaponFireable::InitializeWeapon(const WeaponDataConfig& config) {
         _bulletPool->ammountToPool = weaponClipCapacity * (subBulletCount > 0 ? subBulletCount : 1);
         _bulletPool->Init();
     }
-    if (isAmmoInfinite || playerWeaponData->bullets > 0) canFire = true;
-    AssignClicpBullet();
+    // A gun the player does not own takes nothing from its stored reserve.
+    const bool owned = isAmmoInfinite || playerWeaponData->isUnlocked;
+    if (owned && (isAmmoInfinite || playerWeaponData->bullets > 0)) canFire = true;
+    if (owned) AssignClicpBullet();
+    else RaiseBulletEvent();
     isWeaponIntialize = true;
 }
 
@@ -192,6 +195,15 @@ void WeaponFireable::RestoreBullets() {
     if (isAmmoInfinite || totalClipBullets <= 0) return;
     playerWeaponData->bullets += totalClipBullets;
     totalClipBullets = 0;
+}
+
+void WeaponFireable::OnDestroy() {
+    // Leaving the world with rounds loaded (the game closed in the middle of a level): they are
+    // still the player's, and no later save would write them.
+    if (isAmmoInfinite || totalClipBullets <= 0 || !DataManager::_instance) return;
+    if (DataManager::_instance->playerData.GetPlayerWeaponData(weaponType) != playerWeaponData) return;
+    RestoreBullets();
+    DataManager::_instance->SavePlayerData();
 }
 
 void WeaponFireable::SetRestAreaData() {

@@ -64,6 +64,7 @@ public:
     void Fields(platform::FieldVisitor& v) override;
     void Update() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 protected:
     void AssignClicpBullet();

@@ -10,8 +10,10 @@ namespace {
 class BulletContactTest : public WeaponWorldTest {
 protected:
     // One pistol shot straight along +z from the origin.
-    Bullet* Shoot() {
-        pistol = MakeGun(WeaponType::Pistol, 0);
+    Bullet* Shoot(float speed = 0) {
+        pistol = MakeGun(WeaponType::Pistol, 0, [&](WeaponDataConfig& w) {
+            if (speed > 0) w.bulletMoveSpeed = speed;
+        });
         pistol->canFire = true;
         pistol->FireBullet();
         return pistol->_bulletPool->tempBulletObj.get();
@@ -59,6 +61,32 @@ TEST_F(BulletContactTest, BordersByTagOrLayerStopTheBulletBehindItsImpact) {
         platform::Destroy(wall);
         Frames(1);
     }
+}
+
+TEST_F(BulletContactTest, FastBulletsHitWhatLiesOnTheirPathBetweenSteps) {
+    for (const float speed : {40.0f, 160.0f, 1000.0f}) {
+        // One bullet's damage kills it.
+        EnemyHealth* enemy = MakeEnemy("Enemy", {0, 0, 12}, data->Weapons().GetConfig(WeaponType::Pistol)->bulletDamage);
+        Bullet* bullet = Shoot(speed);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(enemy->currentHealth, 0) << speed << " units/s";
+        EXPECT_TRUE(InPool(bullet)) << speed;
+        platform::Destroy(enemy->transform()->parent()->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(BulletContactTest, AFastBulletStopsAtTheFirstBorderOnItsPathAndNotBeyond) {
+    platform::GameObject* wall = world->CreateGameObject("Wall");
+    wall->SetTag("Border");
+    wall->transform()->SetPosition({0, 0, 8});
+    wall->AddComponent<platform::BoxCollider>()->size = {4, 4, 0.5f};
+    EnemyHealth* behind = MakeEnemy("Behind", {0, 0, 14});
+    Bullet* bullet = Shoot(1000);
+    RunFor(0.1);
+    EXPECT_TRUE(bullet->isBulletHit);
+    EXPECT_NEAR(bullet->transform()->position().z, 7.75f, 0.2f) << "the impact shows on the wall";
+    EXPECT_FLOAT_EQ(behind->currentHealth, 100);
 }
 
 TEST_F(BulletContactTest, ABulletThatMeetsNothingReturnsAfterItsLifetime) {

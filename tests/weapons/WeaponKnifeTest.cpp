@@ -37,4 +37,38 @@ TEST_F(WeaponKnifeTest, TheBladeHurtsAnEnemyItTouchesEvenWhereBulletsMiss) {
     EXPECT_FLOAT_EQ(enemy->currentHealth, 100 - knife->weaponDamage);
 }
 
+TEST_F(WeaponKnifeTest, EverySwingHurtsAnEnemyAlreadyInContactOnce) {
+    auto* knife = MakeGun<WeaponKnife>(WeaponType::Knife, 0);
+    EnemyHealth* enemy = MakeEnemy("Garoo", {0, 0, 1.0f}, 1000);
+    Frames(1);
+    knife->transform()->SetPosition({0, 0, 0.1f});  // the character steps up to it
+    Frames(2);
+    const float touched = 1000 - knife->weaponDamage;
+    EXPECT_FLOAT_EQ(enemy->currentHealth, touched) << "the first touch";
+    RunFor(1);
+    EXPECT_FLOAT_EQ(enemy->currentHealth, touched) << "standing in contact without a swing";
+    aim = {0, 0.8f};
+    RunFor(3 * knife->weaponReloadTime - 0.1);  // swings at 0, 0.6 and 1.2 s
+    aim = {0, 0};
+    RunFor(1);
+    EXPECT_EQ(reloadEvents.size(), 3u);
+    EXPECT_FLOAT_EQ(enemy->currentHealth, touched - 3 * knife->weaponDamage) << "one hit per swing";
+}
+
+TEST_F(WeaponKnifeTest, ASwingHurtsWhatItReachesDuringTheSwingOnlyOnce) {
+    auto* knife = MakeGun<WeaponKnife>(WeaponType::Knife, 0);
+    EnemyHealth* near = MakeEnemy("Near", {0, 0, 1.0f}, 1000);
+    EnemyHealth* far = MakeEnemy("Far", {0, 0, 6}, 1000);
+    Frames(1);
+    knife->transform()->SetPosition({0, 0, 0.1f});
+    Frames(2);
+    const float nearBefore = near->currentHealth;
+    knife->Attack();
+    Frames(3);
+    far->transform()->parent()->SetPosition({0.3f, 0, 1.2f});  // walks into the swinging blade
+    RunFor(knife->weaponReloadTime - 0.1);
+    EXPECT_FLOAT_EQ(near->currentHealth, nearBefore - knife->weaponDamage);
+    EXPECT_FLOAT_EQ(far->currentHealth, 1000 - knife->weaponDamage) << "hurt by the swing, not once more by the touch";
+}
+
 }  // namespace

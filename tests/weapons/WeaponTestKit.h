@@ -74,12 +74,13 @@ protected:
 
     PlayerWeaponData& Record(WeaponType type) { return *data->playerData.GetPlayerWeaponData(type); }
 
-    // The shipped gun of that type, with its configuration changed by `tweak` before it loads.
+    // The shipped gun of that type, owned, with its configuration changed by `tweak` before it loads.
     template <class T = WeaponFireable>
     T* MakeGun(WeaponType type, int reserve, const std::function<void(WeaponDataConfig&)>& tweak = {}) {
         WeaponDataConfig config = *data->Weapons().GetConfig(type);
         if (tweak) tweak(config);
         Record(type).bullets = reserve;
+        Record(type).isUnlocked = true;
         platform::GameObject* go = platform::Instantiate(config.weaponPrefeb);
         T* gun = go ? go->GetComponent<T>() : nullptr;
         if (gun) gun->InitializeWeapon(config);

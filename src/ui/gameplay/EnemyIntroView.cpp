@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -26,10 +25,10 @@ void EnemyIntroView::ShowView(BehaviourAllClassEnemyType allClassEnemyType) {
     if (textEnemyName) textEnemyName->text = it->enemyName;
     if (textEnemyDescription) textEnemyDescription->text = it->details;
     Show();
-    platform::Time::timeScale = 0;
+    freeze_.Hold();
 }
 
 void EnemyIntroView::Hide() {
     BaseView::Hide();
-    platform::Time::timeScale = 1;
+    freeze_.Release();
 }

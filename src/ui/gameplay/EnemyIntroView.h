@@ -4,6 +4,7 @@
 #include "core/GameEnums.h"
 #include "platform/core/Ref.h"
 #include "ui/gameplay/EnemyIntroDetailsData.h"
+#include "ui/gameplay/TimeFreeze.h"
 #include "ui/menus/BaseView.h"
 
 namespace platform {
@@ -25,4 +26,7 @@ public:
 
     void ShowView(BehaviourAllClassEnemyType allClassEnemyType);
     void Hide() override;
+
+private:
+    TimeFreeze freeze_;
 };

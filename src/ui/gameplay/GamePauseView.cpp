@@ -4,15 +4,15 @@
 #include "core/GameplayGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/core/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "player/Player.h"
 #include "services/AnalyticsManager.h"
+#include "ui/gameplay/TimeFreeze.h"
 #include "ui/menus/BackButtonStack.h"
 
 void GamePauseView::Show() {
     BaseView::Show();
-    platform::Time::timeScale = 0;
+    freeze_.Hold();
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->PauseAction(PauseAction::Paused);
     BackButtonStack::Push(this, [this] { OnResumeButtonClick(); });
     if (auto* es = platform::EventSystem::Current())
@@ -23,7 +23,7 @@ void GamePauseView::Show() {
 void GamePauseView::Hide() {
     BackButtonStack::Remove(this);
     BaseView::Hide();
-    platform::Time::timeScale = 1;
+    freeze_.Release();
 }
 
 void GamePauseView::OnResumeButtonClick() {
@@ -36,6 +36,7 @@ void GamePauseView::OnHomeButtonClick() {
     if (auto* session = GameplayGameManager::_instance)
         if (Player* player = session->_player.get()) player->RestoreAllWeaponsBullets();
     Hide();
+    TimeFreeze::ReleaseAll();  // the level is left: a wheel still open under the pause stops nothing
     if (GameManager::_instance) GameManager::_instance->LoadMainScene();
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->PauseAction(PauseAction::Home);
 }

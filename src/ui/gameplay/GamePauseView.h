@@ -1,5 +1,6 @@
 #pragma once
-// Freezes the game while shown: time scale 0 on show, back to 1 on hide.
+// Freezes the game while shown (one of the freezes the time scale waits for).
+#include "ui/gameplay/TimeFreeze.h"
 #include "ui/menus/BaseView.h"
 
 class GamePauseView : public BaseView {
@@ -10,4 +11,7 @@ public:
 
     void OnResumeButtonClick();
     void OnHomeButtonClick();
+
+private:
+    TimeFreeze freeze_;
 };

@@ -1,7 +1,8 @@
 #include "ui/gameplay/GameplayView.h"
 
-#include <type_traits>
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "core/EventManager.h"
 #include "platform/assets/Instantiate.h"
@@ -67,7 +68,11 @@ void GameplayView::Fields(platform::FieldVisitor& v) {
 }
 
 std::string GameplayView::BarLabel(float value) {
-    return std::to_string(static_cast<int>(std::trunc(value * 100))) + "/100";
+    // To the nearest point: cutting off would show 53 % (52.99... in floats) as 52. A bar with
+    // anything left never reads 0, and a hurt one never reads full.
+    long points = std::lround(value * 100);
+    if (value > 0 && value < 1) points = std::clamp(points, 1L, 99L);
+    return std::to_string(points) + "/100";
 }
 
 void GameplayView::Show() {

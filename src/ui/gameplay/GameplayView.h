@@ -133,7 +133,7 @@ public:
     void CheckForweaponWheelTutorial();
     void CheckForWeaponAmmoLow();
 
-    // "57/100": the integer part of value x 100.
+    // "57/100": value x 100 to the nearest point, 1 to 99 while the bar is neither empty nor full.
     static std::string BarLabel(float value);
 
     void Fields(platform::FieldVisitor& v) override;

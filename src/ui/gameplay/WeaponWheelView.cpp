@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "ui/gameplay/WeaponWheelItemView.h"
@@ -26,11 +25,11 @@ void WeaponWheelView::Show() {
     }
     if (weaponWheelSelector) weaponWheelSelector->Init(this);
     BaseView::Show();
-    platform::Time::timeScale = 0;
+    freeze_.Hold();
 }
 
 void WeaponWheelView::Hide() {
-    platform::Time::timeScale = 1;
+    freeze_.Release();
     BaseView::Hide();
 }
 

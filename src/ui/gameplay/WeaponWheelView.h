@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "ui/gameplay/TimeFreeze.h"
 #include "ui/menus/BaseView.h"
 
 namespace platform {
@@ -25,4 +26,7 @@ public:
     void OnCloseButtonClick();
 
     void Fields(platform::FieldVisitor& v) override;
+
+private:
+    TimeFreeze freeze_;
 };

@@ -23,9 +23,11 @@ protected:
     GameplayView* hud = nullptr;
 };
 
-TEST(GameplayViewLabels, BarLabelsTruncateTowardZero) {
+TEST(GameplayViewLabels, BarLabelsRoundToTheNearestAndNeverCallTheLivingDeadOrTheHurtWhole) {
     struct Case { float value; const char* label; } cases[] = {
-        {0.99f, "99/100"}, {1.0f, "100/100"}, {0.575f, "57/100"}, {0.0f, "0/100"}, {0.009f, "0/100"}};
+        {0.99f, "99/100"},  {1.0f, "100/100"}, {0.53f, "53/100"},   {53.0f / 100.0f, "53/100"},
+        {0.29f, "29/100"},  {0.574f, "57/100"}, {0.576f, "58/100"}, {0.0f, "0/100"},
+        {0.004f, "1/100"},  {0.009f, "1/100"},  {0.996f, "99/100"}, {0.5f, "50/100"}};
     for (const auto& c : cases) EXPECT_EQ(GameplayView::BarLabel(c.value), c.label) << c.value;
 }
 
