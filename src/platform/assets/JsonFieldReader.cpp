@@ -1,6 +1,7 @@
 #include "platform/assets/JsonFieldReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -52,6 +53,26 @@ bool ToFloat(const json& j, float& out) {
     }
     out = static_cast<float>(d);
     return true;
+}
+
+// Built by appending: g++ 12 at -O3 misjudges the sizes in a chain of string + (a false
+// -Warray-bounds) once this is inlined into the readers.
+std::string ExpectedArray(int count, const json& j) {
+    std::string message = "expected an array of ";
+    message += std::to_string(count);
+    message += " numbers, got ";
+    message += Describe(j);
+    return message;
+}
+
+std::string OutsideRange(const json& j, const char* range) {
+    return j.dump() + " is outside the range of " + range;
+}
+
+std::string ShortestText(float f) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return std::string(buf, end);
 }
 
 enum class IntFit { Fits, OutOfRange, NotWhole };
@@ -139,14 +160,14 @@ float JsonFieldReader::Number(const json& j, const std::string& pointer) const {
     if (!j.is_number()) Fail(pointer, "expected a number, got " + Describe(j));
     float f = 0;
     if (!ToFloat(j, f))
-        FailOrRepair(pointer, j.dump() + " is outside the range of a float", "clamped to " + json(f).dump());
+        FailOrRepair(pointer, OutsideRange(j, "a float"), "clamped to " + ShortestText(f));
     return f;
 }
 
 template <int N>
 void JsonFieldReader::Floats(const json& j, const std::string& pointer, float* out, int minCount) {
     if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > N)
-        Fail(pointer, "expected an array of " + std::to_string(N) + " numbers, got " + Describe(j));
+        Fail(pointer, ExpectedArray(N, j));
     for (std::size_t i = 0; i < j.size(); ++i) out[i] = Number(j[i], pointer + "/" + std::to_string(i));
 }
 
@@ -166,7 +187,7 @@ void JsonFieldReader::Value(const char* name, int& v) {
     const IntFit fit = j->is_number() ? ToInt(*j, value) : IntFit::NotWhole;
     if (fit == IntFit::NotWhole) Fail(p, "expected an integer, got " + (j->is_number() ? j->dump() : Describe(*j)));
     if (fit == IntFit::OutOfRange)
-        FailOrRepair(p, j->dump() + " is outside the range of an integer", "clamped to " + std::to_string(value));
+        FailOrRepair(p, OutsideRange(*j, "an integer"), "clamped to " + std::to_string(value));
     v = value;
 }
 
