@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerDataCheck.h"
 #include "platform/assets/AssetError.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/RecordJson.h"
@@ -15,7 +16,7 @@ using platform::PlayerPrefs;
 DataManager* DataManager::_instance = nullptr;
 
 namespace {
-constexpr int kLevelsPerZone = 20;
+constexpr int kLevelsPerZone = PlayerDataCheck::kLevelsPerZone;
 }
 
 void DataManager::Fields(platform::FieldVisitor& v) {
@@ -41,24 +42,37 @@ void DataManager::LoadPlayerData() {
         return;
     }
     PlayerData read;
+    std::vector<std::string> repairs;
     try {
-        platform::FromJsonText(text, read, "PDATA");
-        playerData = std::move(read);
+        platform::FromJsonText(text, read, "PDATA", &repairs);
     } catch (const platform::AssetError& e) {
         // A record we cannot read must not keep the game from starting; keep the text for rescue.
-        KeepUnreadableRecord(text, e.what());
+        const std::string key = KeepStoredRecord(text);
+        Log::Error("DataManager : the saved progress could not be read (", e.what(), "); it is kept under \"", key,
+                   "\" and a new record is used");
         playerData = PlayerData::GetDefaultPlayerData();
+        return;
     }
+    // A record that does not fit the tables is mended rather than dropped; the original stays for rescue.
+    const std::vector<std::string> fitted = PlayerDataCheck(gameData.get(), levelData ? ZoneCount() : 0).Repair(read);
+    repairs.insert(repairs.end(), fitted.begin(), fitted.end());
+    if (!repairs.empty()) {
+        std::string changes;
+        for (const auto& r : repairs) changes += (changes.empty() ? "" : "; ") + r;
+        const std::string key = KeepStoredRecord(text);
+        Log::Warn("DataManager : the saved progress did not fit the game (", changes, "); the original is kept under \"",
+                  key, "\" and the mended record is used");
+    }
+    playerData = std::move(read);
 }
 
-void DataManager::KeepUnreadableRecord(const std::string& text, const std::string& problem) {
+std::string DataManager::KeepStoredRecord(const std::string& text) {
     std::string key = kBackupKey;
     for (int n = 2; PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) != text; ++n)
         key = std::string(kBackupKey) + "_" + std::to_string(n);
     PlayerPrefs::SetString(key, text);
     PlayerPrefs::Save();
-    Log::Error("DataManager : the saved progress could not be read (", problem, "); it is kept under \"", key,
-               "\" and a new record is used");
+    return key;
 }
 
 void DataManager::SavePlayerData() {

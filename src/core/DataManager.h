@@ -14,7 +14,8 @@ class DataManager : public platform::Component {
 public:
     static DataManager* _instance;
 
-    // The key a stored record that could not be read is kept under, so nothing is lost.
+    // The key a stored record that could not be read, or had to be mended, is kept under, so
+    // nothing is lost.
     static constexpr const char* kBackupKey = "PDATA_BACKUP";
 
     PlayerData playerData;
@@ -49,5 +50,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void KeepUnreadableRecord(const std::string& text, const std::string& problem);
+    // Keeps `text` under the backup key (or the next free "_2", "_3", ... unless it is already
+    // there) and returns the key.
+    static std::string KeepStoredRecord(const std::string& text);
 };

@@ -1,5 +1,8 @@
 #include "core/PlayerData.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
@@ -17,7 +20,8 @@ void PlayerData::Fields(platform::FieldVisitor& v) {
 
 void PlayerData::AddCoins(int coins, bool isRaiseEvent) {
     if (isRaiseEvent) EventManager::RaiseOnCoinValueChanged(coins);
-    coin += coins;
+    // Saturates at the ends of the int range instead of wrapping a large balance negative.
+    coin = static_cast<int>(std::clamp<long long>(static_cast<long long>(coin) + coins, INT_MIN, INT_MAX));
     if (DataManager::_instance) DataManager::_instance->SavePlayerData();
     else platform::Log::Warn("PlayerData : no DataManager to save the coin change");
 }

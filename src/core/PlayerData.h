@@ -19,7 +19,7 @@ struct PlayerData {
     PlayerJoystickData joystickData;
 
     // Raises the coin event with the change (before the balance moves) when asked, adds `coins`
-    // (negative to spend: callers check the balance first) and saves.
+    // (negative to spend: callers check the balance first), saturating at the int range, and saves.
     void AddCoins(int coins, bool isRaiseEvent);
 
     // A fresh record with one entry per configured gun and extra item, in configuration order.

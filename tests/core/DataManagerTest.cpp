@@ -1,6 +1,8 @@
 // Progress rules of the player record's manager: level advance, shop availability, coins.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "platform/assets/AssetDatabase.h"
@@ -121,6 +123,20 @@ TEST_F(DataManagerTest, AddCoinsRaisesTheChangeBeforeTheBalanceMovesAndSaves) {
     EXPECT_EQ(seen.change, 0);
     EXPECT_EQ(p().coin, 175);
     EventManager::onCoinValueChanged.Remove(&seen, &Seen::OnChange);
+}
+
+TEST_F(DataManagerTest, CoinsSaturateAtTheEndsOfTheIntRange) {
+    struct Case {
+        int balance, change, expected;
+    };
+    const Case cases[] = {{INT_MAX - 5, 100, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {INT_MIN + 5, -100, INT_MIN},
+                          {INT_MAX, -1, INT_MAX - 1}, {100, -150, -50}};
+    for (const auto& c : cases) {
+        p().coin = c.balance;
+        p().AddCoins(c.change, false);
+        EXPECT_EQ(p().coin, c.expected) << c.balance << " + " << c.change;
+    }
+    EXPECT_NE(PlayerPrefs::GetString("PDATA").find("\"coin\":-50"), std::string::npos);
 }
 
 TEST_F(DataManagerTest, LookupsByTypeFindTheFirstEntryOrNothing) {

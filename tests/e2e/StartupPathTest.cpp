@@ -77,5 +77,26 @@ TEST(StartupPathTest, DamagedSaveIsKeptAsideAndTheGameStillReachesTheMenu) {
     EXPECT_NE(dump.at("prefs").at("next_life_time"), "yesterday");  // a fresh countdown was stored
 }
 
+TEST(StartupPathTest, RecordBeyondTheZoneTableIsMendedAndEveryStartReachesTheMenu) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "data");
+    platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
+    platform::PlayerPrefs::SetString("PDATA", R"({"zone":5,"level":0})");
+    platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+    platform::PlayerPrefs::Close();
+
+    const std::string toMenu = "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n{\"dump\": \"state.json\"}\n";
+    const auto first = RunScript(dir, toMenu);
+    EXPECT_EQ(first.at("scene"), "Main Scene");
+    EXPECT_EQ(first.at("prefs").at("PDATA_BACKUP"), R"({"zone":5,"level":0})");
+    const auto record = nlohmann::json::parse(first.at("prefs").at("PDATA").get<std::string>());
+    EXPECT_EQ(record.at("zone"), 4);  // the last of the five zones
+    EXPECT_EQ(record.at("level"), 0);
+
+    const auto second = RunScript(dir, toMenu);  // the saved, mended record starts as well
+    EXPECT_EQ(second.at("scene"), "Main Scene");
+    EXPECT_EQ(second.at("prefs").at("PDATA"), first.at("prefs").at("PDATA"));
+}
+
 }  // namespace
 }  // namespace zintra_test

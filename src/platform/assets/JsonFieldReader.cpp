@@ -1,5 +1,11 @@
 #include "platform/assets/JsonFieldReader.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/core/Log.h"
@@ -28,6 +34,70 @@ std::string Describe(const json& j) {
         case json::value_t::object: return "an object";
         default: return "a number";
     }
+}
+
+// Doubles below this in size round to a finite float; from here on they round to infinity.
+constexpr double kFloatLimit = static_cast<double>(FLT_MAX) + 0x1p103;
+
+// A JSON number as a float. False when it lies outside the float range; `out` is then the nearest
+// end of the range.
+bool ToFloat(const json& j, float& out) {
+    const double d = j.get<double>();
+    if (std::isnan(d)) {
+        out = 0;
+        return false;
+    }
+    if (std::fabs(d) >= kFloatLimit) {
+        out = d < 0 ? -FLT_MAX : FLT_MAX;
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+// Built by appending: g++ 12 at -O3 misjudges the sizes in a chain of string + (a false
+// -Warray-bounds) once this is inlined into the readers.
+std::string ExpectedArray(int count, const json& j) {
+    std::string message = "expected an array of ";
+    message += std::to_string(count);
+    message += " numbers, got ";
+    message += Describe(j);
+    return message;
+}
+
+std::string OutsideRange(const json& j, const char* range) {
+    return j.dump() + " is outside the range of " + range;
+}
+
+std::string ShortestText(float f) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return std::string(buf, end);
+}
+
+enum class IntFit { Fits, OutOfRange, NotWhole };
+
+// A JSON number as an int: whole numbers in the int range fit; out of range, `out` is the nearest
+// end of the range. Checked before any cast, since casting a double beyond the range is undefined.
+IntFit ToInt(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        out = u > static_cast<std::uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(u);
+        return u > static_cast<std::uint64_t>(INT_MAX) ? IntFit::OutOfRange : IntFit::Fits;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        out = static_cast<int>(std::clamp<std::int64_t>(i, INT_MIN, INT_MAX));
+        return i < INT_MIN || i > INT_MAX ? IntFit::OutOfRange : IntFit::Fits;
+    }
+    const double d = j.get<double>();
+    if (!(d == std::trunc(d))) return IntFit::NotWhole;  // also NaN
+    if (d < INT_MIN || d > INT_MAX) {
+        out = d < 0 ? INT_MIN : INT_MAX;
+        return IntFit::OutOfRange;
+    }
+    out = static_cast<int>(d);
+    return IntFit::Fits;
 }
 
 bool ParseHexColor(const std::string& s, Color& out) {
@@ -80,15 +150,24 @@ void JsonFieldReader::Fail(const std::string& pointer, const std::string& proble
     throw AssetError(file_, pointer.empty() ? "/" : pointer, problem);
 }
 
+void JsonFieldReader::FailOrRepair(const std::string& pointer, const std::string& problem,
+                                   const std::string& done) const {
+    if (!repairs_) Fail(pointer, problem);
+    repairs_->push_back((pointer.empty() ? "/" : pointer) + ": " + problem + "; " + done);
+}
+
 float JsonFieldReader::Number(const json& j, const std::string& pointer) const {
     if (!j.is_number()) Fail(pointer, "expected a number, got " + Describe(j));
-    return j.get<float>();
+    float f = 0;
+    if (!ToFloat(j, f))
+        FailOrRepair(pointer, OutsideRange(j, "a float"), "clamped to " + ShortestText(f));
+    return f;
 }
 
 template <int N>
 void JsonFieldReader::Floats(const json& j, const std::string& pointer, float* out, int minCount) {
     if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > N)
-        Fail(pointer, "expected an array of " + std::to_string(N) + " numbers, got " + Describe(j));
+        Fail(pointer, ExpectedArray(N, j));
     for (std::size_t i = 0; i < j.size(); ++i) out[i] = Number(j[i], pointer + "/" + std::to_string(i));
 }
 
@@ -104,15 +183,12 @@ void JsonFieldReader::Value(const char* name, int& v) {
     std::string p;
     const json* j = Find(name, p);
     if (!j) return;
-    if (j->is_number_integer() || j->is_number_unsigned()) {
-        const auto value = j->get<long long>();
-        if (value < INT32_MIN || value > INT32_MAX) Fail(p, "integer out of range");
-        v = static_cast<int>(value);
-    } else if (j->is_number_float() && j->get<double>() == static_cast<int>(j->get<double>())) {
-        v = static_cast<int>(j->get<double>());
-    } else {
-        Fail(p, "expected an integer, got " + Describe(*j));
-    }
+    int value = 0;
+    const IntFit fit = j->is_number() ? ToInt(*j, value) : IntFit::NotWhole;
+    if (fit == IntFit::NotWhole) Fail(p, "expected an integer, got " + (j->is_number() ? j->dump() : Describe(*j)));
+    if (fit == IntFit::OutOfRange)
+        FailOrRepair(p, OutsideRange(*j, "an integer"), "clamped to " + std::to_string(value));
+    v = value;
 }
 
 void JsonFieldReader::Value(const char* name, float& v) {
@@ -125,7 +201,9 @@ void JsonFieldReader::Value(const char* name, double& v) {
     const json* j = Find(name, p);
     if (!j) return;
     if (!j->is_number()) Fail(p, "expected a number, got " + Describe(*j));
-    v = j->get<double>();
+    const double d = j->get<double>();
+    if (!std::isfinite(d)) Fail(p, j->dump() + " is not a finite number");
+    v = d;
 }
 
 void JsonFieldReader::Value(const char* name, std::string& v) {
@@ -178,13 +256,15 @@ void JsonFieldReader::Enum(const char* name, int& v, const EnumInfo& info) {
     std::string p;
     const json* j = Find(name, p);
     if (!j) return;
+    const std::string kept = "left as " + std::to_string(v);
     if (j->is_string()) {
-        if (!info.ValueOf(j->get<std::string>(), v))
-            Fail(p, "'" + j->get<std::string>() + "' is not a value of " + info.typeName);
-    } else if (j->is_number_integer() || j->is_number_unsigned()) {
-        const int value = j->get<int>();
-        if (!info.NameOf(value)) Fail(p, std::to_string(value) + " is not a value of " + info.typeName);
-        v = value;
+        int value = 0;
+        if (info.ValueOf(j->get<std::string>(), value)) v = value;
+        else FailOrRepair(p, "'" + j->get<std::string>() + "' is not a value of " + info.typeName, kept);
+    } else if (j->is_number()) {
+        int value = 0;
+        if (ToInt(*j, value) == IntFit::Fits && info.NameOf(value)) v = value;
+        else FailOrRepair(p, j->dump() + " is not a value of " + info.typeName, kept);
     } else {
         Fail(p, std::string("expected a name or number of ") + info.typeName + ", got " + Describe(*j));
     }

@@ -34,6 +34,11 @@ public:
                     std::set<std::string> ignoredKeys = {});
     // Warns once about every key that no field claimed.
     void Finish();
+    // From now on a number outside its field's range is clamped into it, and an enumeration value
+    // that is not one of its type leaves the field as it was; each such repair is noted in `repairs`
+    // ("path: what was done") instead of failing. For stored records, where failing would throw the
+    // player's progress away.
+    void RepairInto(std::vector<std::string>* repairs) { repairs_ = repairs; }
 
     void Value(const char* name, bool& v) override;
     void Value(const char* name, int& v) override;
@@ -60,6 +65,8 @@ private:
     // The JSON value for a field (null when absent); sets `pointer` to where it is.
     const nlohmann::json* Find(const char* name, std::string& pointer);
     [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const;
+    // Fails, or notes the repair `done` when repairing.
+    void FailOrRepair(const std::string& pointer, const std::string& problem, const std::string& done) const;
     float Number(const nlohmann::json& j, const std::string& pointer) const;
     template <int N> void Floats(const nlohmann::json& j, const std::string& pointer, float* out, int minCount = N);
     void WarnUnclaimed(const Frame& frame, const std::set<std::string>& ignored) const;
@@ -68,6 +75,7 @@ private:
     std::string file_;
     RefResolver* resolver_;
     std::set<std::string> ignoredKeys_;
+    std::vector<std::string>* repairs_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/assets/JsonFieldWriter.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,12 +17,20 @@ JsonFieldWriter::JsonFieldWriter(bool enumsAsNumbers) : enumsAsNumbers_(enumsAsN
 }
 
 json JsonFieldWriter::Float(float f) {
-    if (!std::isfinite(f)) return nullptr;  // JSON has no infinities
+    // JSON has no infinities, and null would not read back: write the nearest number a float holds.
+    if (std::isnan(f)) f = 0;
+    else if (std::isinf(f)) f = f < 0 ? -FLT_MAX : FLT_MAX;
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
     *end = '\0';
     // The double nearest to the float's shortest decimal prints back as that same decimal.
     return std::strtod(buf, nullptr);
+}
+
+json JsonFieldWriter::Double(double d) {
+    if (std::isnan(d)) return 0.0;
+    if (std::isinf(d)) return d < 0 ? -DBL_MAX : DBL_MAX;
+    return d;
 }
 
 void JsonFieldWriter::Put(const char* name, json value) {

@@ -13,13 +13,16 @@ public:
     explicit JsonFieldWriter(bool enumsAsNumbers = false);
     nlohmann::ordered_json& result() { return stack_.front(); }
 
-    // A float as the shortest decimal that reads back to the same float (0.1f -> 0.1).
+    // A float as the shortest decimal that reads back to the same float (0.1f -> 0.1). JSON has no
+    // infinities or NaN: infinities are written as the float's largest value, NaN as 0.
     static nlohmann::ordered_json Float(float f);
+    // A double likewise (largest double, or 0).
+    static nlohmann::ordered_json Double(double d);
 
     void Value(const char* name, bool& v) override { Put(name, v); }
     void Value(const char* name, int& v) override { Put(name, v); }
     void Value(const char* name, float& v) override { Put(name, Float(v)); }
-    void Value(const char* name, double& v) override { Put(name, v); }
+    void Value(const char* name, double& v) override { Put(name, Double(v)); }
     void Value(const char* name, std::string& v) override { Put(name, v); }
     void Value(const char* name, Vector2& v) override;
     void Value(const char* name, Vector3& v) override;

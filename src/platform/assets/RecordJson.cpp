@@ -12,7 +12,8 @@ std::string WriteRecordJson(RecordAccess& record) {
     return writer.result().dump();
 }
 
-void ReadRecordJson(const std::string& text, RecordAccess& record, const std::string& source) {
+void ReadRecordJson(const std::string& text, RecordAccess& record, const std::string& source,
+                    std::vector<std::string>* repairs) {
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text);
@@ -21,6 +22,7 @@ void ReadRecordJson(const std::string& text, RecordAccess& record, const std::st
     }
     if (!parsed.is_object()) throw AssetError(source, "", "expected a JSON object");
     JsonFieldReader reader(parsed, source, "", nullptr);
+    reader.RepairInto(repairs);
     record.VisitFields(reader);
 }
 

@@ -5,6 +5,7 @@
 // Reading fills the fields named in the text and leaves the others as they were; unknown members
 // are ignored.
 #include <string>
+#include <vector>
 
 #include "platform/core/FieldVisitor.h"
 
@@ -12,17 +13,22 @@ namespace platform {
 
 std::string WriteRecordJson(RecordAccess& record);
 // Throws AssetError naming `source`, the JSON path and the problem when the text is not JSON or a
-// member has the wrong kind of value.
-void ReadRecordJson(const std::string& text, RecordAccess& record, const std::string& source);
+// member has the wrong kind of value. Without `repairs`, a number outside its field's range or an
+// enumeration value outside its type is such a problem too; with it, the number is clamped, the
+// enumeration field keeps its value, and each repair is noted there.
+void ReadRecordJson(const std::string& text, RecordAccess& record, const std::string& source,
+                    std::vector<std::string>* repairs = nullptr);
 
 template <class T> std::string ToJsonText(T& record) {
     detail::RecordAccessImpl<T> access(record);
     return WriteRecordJson(access);
 }
 
-template <class T> void FromJsonText(const std::string& text, T& record, const std::string& source) {
+template <class T>
+void FromJsonText(const std::string& text, T& record, const std::string& source,
+                  std::vector<std::string>* repairs = nullptr) {
     detail::RecordAccessImpl<T> access(record);
-    ReadRecordJson(text, access, source);
+    ReadRecordJson(text, access, source, repairs);
 }
 
 }  // namespace platform
