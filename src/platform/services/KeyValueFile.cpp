@@ -203,6 +203,7 @@ std::string WhyUnwritable(const fs::path& file, int code, int systemError) {
     const int primary = code & 0xff;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) return "the disk is full";
     if (systemError == EROFS) return "the disk is read-only";
+    if (!IsFolder(file.parent_path())) return "the data folder is missing";
     int error = 0;
     if (CannotWrite(file.parent_path(), error))
         return error == EROFS ? "the disk is read-only" : "the data folder is read-only";

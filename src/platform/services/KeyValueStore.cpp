@@ -43,7 +43,7 @@ struct KeyValueStore::Impl {
     Clock::time_point nextRetry{};
 
     void Changed() {
-        if (depth == 0) Flush(kFrameWaitMs, false);
+        if (depth == 0) Flush(kFrameWaitMs, true);  // a new change is worth another try
     }
     void Flush(int waitMs, bool force);
     void Commit(int waitMs);
@@ -131,7 +131,7 @@ void KeyValueStore::EndTransaction(bool abandoned) {
         store.saveWanted = store.beforeSaveWanted;
     }
     store.beforeTransaction.reset();
-    store.Flush(kFrameWaitMs, false);
+    store.Flush(kFrameWaitMs, true);
 }
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file) : impl_(std::make_unique<Impl>(file)) {}
@@ -195,7 +195,7 @@ void KeyValueStore::DeleteAll() {
 void KeyValueStore::Save() {
     std::lock_guard lock(impl_->mutex);
     impl_->saveWanted = true;
-    impl_->Flush(kFrameWaitMs, false);
+    impl_->Flush(kFrameWaitMs, true);
 }
 
 void KeyValueStore::Flush() {
