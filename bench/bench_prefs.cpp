@@ -1,6 +1,8 @@
 // Cost of the key-value store's writes: a 2 KB string made durable with Save (the record's save path),
-// and a single int write (each is its own durable commit).
+// a single int write (each is its own durable commit), a level end's writes in one transaction, and
+// a save while another program holds the file's write lock (it must not stall the frame).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,6 +61,41 @@ void BM_GetInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize((*store).GetInt("BasicTutorial"));
 }
 BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond);
+
+// The record, the lose-twice key and the unlock saves of a won level, as one durable transaction.
+void BM_LevelEndTransaction(benchmark::State& state) {
+    TempStore store;
+    std::string record(2048, 'r');
+    int round = 0;
+    for (auto _ : state) {
+        platform::KeyValueStore::Transaction event(*store);
+        for (int save = 0; save < 3; ++save) {
+            record[round++ % record.size()] ^= 1;
+            (*store).SetString("PDATA", record);
+            (*store).Save();
+        }
+        (*store).SetInt("LastLoseLevel", round);
+    }
+}
+BENCHMARK(BM_LevelEndTransaction)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveWhileAnotherProgramHoldsTheLock(benchmark::State& state) {
+    TempStore store;
+    (*store).SetInt("BasicTutorial", 0);
+    sqlite3* other = nullptr;
+    sqlite3_open((*store).Path().c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::string record(2048, 'r');
+    int round = 0;
+    for (auto _ : state) {
+        record[round++ % record.size()] ^= 1;
+        (*store).SetString("PDATA", record);
+        (*store).Save();
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(BM_SaveWhileAnotherProgramHoldsTheLock)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

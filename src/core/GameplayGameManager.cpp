@@ -101,12 +101,16 @@ void GameplayGameManager::StartGame() {
 }
 
 void GameplayGameManager::LevelFail() {
+    PlayerPrefs::Transaction event;  // the kill reward and the lose-twice keys land together
     gameState = GameState::NONE;
     if (minimap && minimap->gameObject()->parent()) minimap->gameObject()->parent()->SetActive(false);
     if (currentLevel) currentLevel->LevelFailed();
 }
 
 void GameplayGameManager::LevelComplete() {
+    // The advance, its unlocks, the reward and the lose-twice key land together: a crash between
+    // them must not leave the level won and its reward unpaid.
+    PlayerPrefs::Transaction event;
     gameState = GameState::NONE;
     // Rounds still in the clips are the player's, before the saves of the win.
     if (_player) _player->RestoreAllWeaponsBullets();

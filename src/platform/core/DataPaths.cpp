@@ -1,5 +1,7 @@
 #include "platform/core/DataPaths.h"
 
+#include "platform/core/PrivateFiles.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,8 +80,11 @@ void MakeOne(const fs::path& folder) {
     if (chmod(folder.c_str(), kFolderMode) != 0) Fail(folder, std::strerror(errno));
 }
 
+// The game's own folders hold saves and logs: a folder left open to others by an older version or
+// by hand is closed again (the owner's permissions stay, so a read-only folder stays read-only).
 fs::path Ensured(const fs::path& folder) {
     DataPaths::EnsureFolder(folder);
+    PrivateFiles::Tighten(folder);
     return folder;
 }
 

@@ -19,8 +19,9 @@ class DataPaths {
     // Forgets the configuration; the next accessor resolves again as Configure(std::nullopt).
     static void Reset();
 
-    // Each accessor creates its folder (and missing parents) with mode 0700 on demand and throws
-    // std::runtime_error naming the path and the OS error when it cannot.
+    // Each accessor creates its folder (and missing parents) with mode 0700 on demand, takes group and
+    // other permissions away from the folder when it exists, and throws std::runtime_error naming
+    // the path and the OS error when it cannot be created.
     static std::filesystem::path DataDir();    // saves (the key-value store)
     static std::filesystem::path ConfigDir();  // desktop settings (window, mail server)
     static std::filesystem::path StateDir();   // the log file and queued analytics

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/PrivateFiles.h"
+
 namespace platform {
 namespace {
 
@@ -45,6 +47,20 @@ std::shared_ptr<spdlog::logger> MakeLogger(std::vector<spdlog::sink_ptr> sinks) 
     // Flushing each info line keeps the file complete up to a crash; trace and debug stay buffered.
     logger->flush_on(spdlog::level::info);
     return logger;
+}
+
+// The log may name the player's files and settings: it is the user's alone (0600) whatever the
+// umask, the files rotated out of it included.
+std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> MakeFileSink(const std::filesystem::path& logFile) {
+    for (std::size_t i = 1; i <= kKeptFiles; ++i)
+        PrivateFiles::Tighten(spdlog::sinks::rotating_file_sink_mt::calc_filename(logFile.string(), i));
+    spdlog::file_event_handlers events;
+    events.before_open = [](const spdlog::filename_t& file) {
+        PrivateFiles::Create(file);
+        PrivateFiles::Tighten(file);
+    };
+    return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(logFile.string(), kMaxFileBytes, kKeptFiles,
+                                                                  false, events);
 }
 
 std::shared_ptr<spdlog::logger> MakeStderrLogger() {
@@ -94,8 +110,7 @@ bool Log::Init(const std::filesystem::path& logFile, Level level) {
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
     std::string failure;
     try {
-        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(logFile.string(),
-                                                                               kMaxFileBytes, kKeptFiles));
+        sinks.push_back(MakeFileSink(logFile));
     } catch (const spdlog::spdlog_ex& e) {
         failure = e.what();
     }

@@ -60,6 +60,8 @@ int Application::Run() {
 void Application::StartServices() {
     RunOptions::SetCurrent(options_);
     DataPaths::Configure(options_.dataDir);
+    // Before anything is written there: a second game on the folder stops here, touching nothing.
+    lock_.emplace(DataPaths::DataDir());
     Log::Init(DataPaths::StateDir() / "zintra.log", options_.logLevel);
     // On the main thread: the handler's alternate signal stack belongs to this thread.
     CrashReporter::Install();
@@ -83,6 +85,7 @@ void Application::StopServices() {
         PlayerPrefs::Close();
     }
     Log::Shutdown();
+    lock_.reset();
 }
 
 void Application::LoadStartScenes(SceneManager& scenes) {

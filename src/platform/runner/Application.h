@@ -1,16 +1,18 @@
 #pragma once
 #include <exception>
 #include <filesystem>
+#include <optional>
 
+#include "platform/runner/InstanceLock.h"
 #include "platform/runner/RunOptions.h"
 
 namespace platform {
 
 class SceneManager;
 
-// One run of the game: starts the services in their order (paths, log, random, prefs, assets),
-// builds the world with its scene manager, loads the start-up scene, hands the world to the
-// headless or the window runner, and shuts everything down again.
+// One run of the game: starts the services in their order (paths, the data folder's lock, log,
+// random, prefs, assets), builds the world with its scene manager, loads the start-up scene, hands
+// the world to the headless or the window runner, and shuts everything down again.
 // Exit codes: 0 a normal end, 1 a start-up or asset failure, 3 a script failure.
 class Application {
   public:
@@ -28,6 +30,7 @@ class Application {
     static void ReportFatal(const std::exception& e);
 
     RunOptions options_;
+    std::optional<InstanceLock> lock_;  // held from before the log and the store open until both closed
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/PlayerPrefsFlusher.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiTypes.h"
@@ -48,6 +49,8 @@ void InstallEngineSystems(World& world, const RunOptions& options, bool hasGl) {
     world.AddSystem<UiRenderer>(world, hasGl ? UiRenderer::Mode::Gl : UiRenderer::Mode::Headless);
     // Positional sounds follow the listener, which the camera rig moved in AfterLateUpdate.
     world.AddSystem<AudioManager>(AudioManager::CreateBackend(options.headless));
+    // A save that met another program's lock is written on a later frame instead of stalling this one.
+    world.AddSystem<PlayerPrefsFlusher>();
 }
 
 }  // namespace platform

@@ -15,6 +15,10 @@ std::unique_ptr<KeyValueStore>& Current() {
 
 }  // namespace
 
+PlayerPrefs::Transaction::Transaction() {
+    if (Current()) transaction_.emplace(*Current());
+}
+
 void PlayerPrefs::Open(const std::filesystem::path& file) {
     Current().reset();  // the old store lets go of its file before the new one opens
     Current() = std::make_unique<KeyValueStore>(file);
@@ -58,6 +62,9 @@ void PlayerPrefs::DeleteAll() {
 }
 void PlayerPrefs::Save() {
     Store().Save();
+}
+void PlayerPrefs::Flush() {
+    if (Current()) Current()->Flush();
 }
 std::vector<KeyValueStore::Entry> PlayerPrefs::All() {
     return Store().All();

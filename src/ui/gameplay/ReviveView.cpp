@@ -5,6 +5,7 @@
 #include "core/GameplayGameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/PlayerPrefs.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -56,6 +57,7 @@ void ReviveView::OnCoinButtonClick() {
         LevelEndFlow::ShowMessage(Constants::MSG_NOT_ENOUGH_COIN, 1.5f);
         return;
     }
+    platform::PlayerPrefs::Transaction revive;  // the price and the lose-twice key land together
     RevivePlayer();
     record.AddCoins(-reviveCoin, true);
     if (AnalyticsManager::Instance) {

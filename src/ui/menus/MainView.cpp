@@ -26,6 +26,7 @@
 #include "ui/menus/GlobalUIManager.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
+#include "ui/menus/SaveProblemNotice.h"
 #include "ui/menus/TopbarView.h"
 #include "ui/menus/UIManager.h"
 #include "ui/menus/ZoneSelectionView.h"
@@ -73,6 +74,7 @@ void MainView::Show() {
     if (auto* topbar = GlobalView<TopbarView>()) topbar->Show();
     SetRandomBgImage();
     CheckForRateusPopupShow();
+    SaveProblemNotice::TellOnce();
     if (auto* events = platform::EventSystem::Current(); events && goStartButton)
         events->SetSelectedGameObject(goStartButton.get());
 }

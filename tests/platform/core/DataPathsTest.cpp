@@ -149,12 +149,29 @@ TEST_F(DataPathsTest, CreatedFoldersAreMode0700WhateverTheUmask) {
     }
 }
 
-TEST_F(DataPathsTest, ExistingFoldersKeepTheirMode) {
-    fs::create_directories(root / "shared");
-    chmod((root / "shared").c_str(), 0755);
-    DataPaths::Configure(root / "shared");
-    DataPaths::DataDir();
-    EXPECT_EQ(ModeOf(root / "shared"), 0755u);
+// Saves and logs are the user's alone: an existing folder of the game loses what others could do in
+// it, the owner keeps what they had (a folder made read-only stays so), and the folders above are
+// not the game's to change.
+TEST_F(DataPathsTest, ExistingGameFoldersAreClosedToOthers) {
+    struct Case {
+        mode_t before, after;
+    } cases[] = {{0755, 0700}, {0777, 0700}, {0700, 0700}, {0555, 0500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        fs::path parent = root / ("parent" + std::to_string(c.before));
+        fs::path saves = parent / "saves";
+        fs::create_directories(saves / "state");
+        chmod(parent.c_str(), 0755);
+        chmod((saves / "state").c_str(), c.before);
+        chmod(saves.c_str(), c.before);
+        DataPaths::Configure(saves);
+        DataPaths::DataDir();
+        DataPaths::StateDir();
+        EXPECT_EQ(ModeOf(saves), c.after);
+        EXPECT_EQ(ModeOf(saves / "state"), c.after);
+        EXPECT_EQ(ModeOf(parent), 0755u);
+        chmod(saves.c_str(), 0700);
+    }
 }
 
 TEST_F(DataPathsTest, FolderThatCannotBeMadeNamesThePathAndTheReason) {

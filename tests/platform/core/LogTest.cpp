@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,33 @@ TEST_F(LogTest, InitAlsoWritesTheFile) {
     EXPECT_NE(text.find("[debug] to the file 1"), std::string::npos) << text;
     EXPECT_EQ(text.find("below the level"), std::string::npos);
     EXPECT_EQ(text.find("after shutdown"), std::string::npos);
+}
+
+mode_t ModeOf(const fs::path& file) {
+    struct stat info {};
+    return stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The log names the player's files and settings: it is the user's alone whatever the umask, and a
+// log (or a rotated one) left readable by others is closed to them.
+TEST_F(LogTest, TheFileIsTheUsersAloneWhateverTheUmask) {
+    zintra_test::TempDir folder;
+    fs::path file = folder.path() / "zintra.log";
+    fs::path rotated = folder.path() / "zintra.1.log";
+    const mode_t previous = umask(0);
+    ASSERT_TRUE(Log::Init(file));
+    Log::Info("a line");
+    Log::Shutdown();
+    EXPECT_EQ(ModeOf(file), 0600u);
+
+    std::ofstream(rotated) << "an older run\n";
+    chmod(file.c_str(), 0666);
+    chmod(rotated.c_str(), 0644);
+    ASSERT_TRUE(Log::Init(file));
+    Log::Shutdown();
+    umask(previous);
+    EXPECT_EQ(ModeOf(file), 0600u);
+    EXPECT_EQ(ModeOf(rotated), 0600u);
 }
 
 TEST_F(LogTest, UnopenableFileIsReportedAndStderrGoesOn) {

@@ -18,6 +18,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/services/KeyValueStoreTestKit.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -25,67 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Entry = KeyValueStore::Entry;
-
-class KvsLogCapture {
-  public:
-    KvsLogCapture()
-        : id_(Log::AddSink([this](Log::Level level, std::string_view line) {
-              lines_.emplace_back(level, std::string(line));
-          })) {}
-    ~KvsLogCapture() { Log::RemoveSink(id_); }
-    // A line at `level` containing every one of `parts`.
-    bool Has(Log::Level level, std::initializer_list<std::string> parts) const {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const auto& line) {
-            return line.first == level &&
-                   std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
-                       return line.second.find(part) != std::string::npos;
-                   });
-        });
-    }
-
-  private:
-    std::vector<std::pair<Log::Level, std::string>> lines_;
-    Log::SinkId id_;
-};
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// Runs SQL on a database file directly, as another program (or a person) would.
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
-std::vector<std::string> QueryRows(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> rows;
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(
-        db, sql.c_str(),
-        [](void* out, int columns, char** values, char**) {
-            std::string row;
-            for (int i = 0; i < columns; ++i) {
-                if (i > 0) row += '|';
-                row += values[i] ? values[i] : "NULL";
-            }
-            static_cast<std::vector<std::string>*>(out)->push_back(row);
-            return 0;
-        },
-        &rows, nullptr);
-    sqlite3_close(db);
-    return rows;
-}
 
 std::vector<fs::path> AsideFiles(const fs::path& folder) {
     std::vector<fs::path> found;
