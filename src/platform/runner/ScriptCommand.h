@@ -19,6 +19,7 @@ struct ScriptCommand {
         KeyUp,
         Move,
         Aim,
+        Pointer,
         Dump,
         Screenshot,
         Quit
@@ -34,7 +35,11 @@ struct ScriptCommand {
     bool active = true;       // waitUntil
     int key = 0;              // key, keyDown, keyUp (key code)
     std::string keyName;
-    Vector2 vector{0, 0};  // move, aim
+    Vector2 vector{0, 0};  // move, aim; pointer: the point in canvas units
+    // pointer: "down": true presses, false lifts, absent drags the held pointer.
+    enum class PointerAction { Press, Drag, Release };
+    PointerAction pointerAction = PointerAction::Drag;
+    int finger = 0;  // pointer: which of the script's fingers (two sticks at once)
 };
 
 }  // namespace platform
