@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -29,7 +30,8 @@ struct ScriptCommand {
     int line = 0;
     double seconds = 0;       // wait; waitUntil's timeout
     std::int64_t frames = 0;  // waitFrames
-    std::string path;         // waitUntil, click, call, dump's "object" (empty: no object)
+    std::string path;         // click, call, dump's "object" (empty: no object)
+    std::vector<std::string> paths;  // waitUntil: it holds when any of them has the activity
     std::string method;       // call: a registered action ("BaseView.Show")
     std::string file;         // dump, screenshot
     bool active = true;       // waitUntil

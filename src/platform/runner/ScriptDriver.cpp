@@ -84,8 +84,9 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
             if (WaitUntilHolds(c)) return true;
             if (Now() + kTimeEpsilon >= deadline_) {
                 std::ostringstream reason;
-                reason << "timed out after " << c.seconds << " s waiting for " << Quote(c.path) << " to be "
-                       << (c.active ? "active" : "inactive");
+                reason << "timed out after " << c.seconds << " s waiting for ";
+                for (std::size_t i = 0; i < c.paths.size(); ++i) reason << (i ? " or " : "") << Quote(c.paths[i]);
+                reason << " to be " << (c.active ? "active" : "inactive");
                 throw ScriptError(c.line, reason.str());
             }
             return false;
@@ -130,9 +131,12 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
 }
 
 bool ScriptDriver::WaitUntilHolds(const ScriptCommand& c) const {
-    const ObjectFinder::Match match = ObjectFinder::Find(world_, c.path);
-    if (match.count > 1) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match));
-    return match.object && match.object->activeInHierarchy() == c.active;
+    for (const std::string& path : c.paths) {
+        const ObjectFinder::Match match = ObjectFinder::Find(world_, path);
+        if (match.count > 1) throw ScriptError(c.line, ObjectFinder::Problem(path, match));
+        if (match.object && match.object->activeInHierarchy() == c.active) return true;
+    }
+    return false;
 }
 
 void ScriptDriver::Click(const ScriptCommand& c) {

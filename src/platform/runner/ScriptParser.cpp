@@ -57,7 +57,13 @@ void ParseWaitFrames(const LineReader& r, ScriptCommand& c) {
 }
 
 void ParseWaitUntil(const LineReader& r, ScriptCommand& c) {
-    c.path = r.Text(r.Main(), r.command);
+    const json& v = r.Main();
+    if (v.is_array()) {
+        if (v.empty()) r.Fail("'waitUntil' needs a path or a list of paths");
+        for (const json& item : v) c.paths.push_back(r.Text(item, r.command));
+    } else {
+        c.paths.push_back(r.Text(v, r.command));
+    }
     c.seconds = kDefaultTimeout;
     if (auto it = r.object.find("active"); it != r.object.end()) {
         if (!it->is_boolean()) r.Fail("'active' needs true or false");

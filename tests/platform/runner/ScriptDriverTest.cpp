@@ -98,6 +98,20 @@ TEST_F(ScriptDriverTest, WaitUntilFollowsActivity) {
     EXPECT_FALSE(d.failure());
 }
 
+TEST_F(ScriptDriverTest, WaitUntilAListHoldsWhenAnyOfItsObjectsDoes) {
+    Make("Win", false, false);
+    GameObject* loss = Make("Loss", false, false);
+    ScriptDriver& d = Script("{\"waitUntil\": [\"Win\", \"Loss\", \"Nowhere\"]}\n");
+    Frames(5);
+    EXPECT_FALSE(d.finished());
+    loss->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(d.finished());
+    ScriptDriver& late = Script("{\"waitUntil\": [\"Win\", \"Nowhere\"], \"timeout\": 0.1}\n");
+    Frames(10);
+    EXPECT_NE(Failure(late).find("waiting for 'Win' or 'Nowhere' to be active"), std::string::npos) << Failure(late);
+}
+
 TEST_F(ScriptDriverTest, WaitUntilFailsOnTimeout) {
     ScriptDriver& late = Script("# first\n{\"waitUntil\": \"Canvas/Later\", \"timeout\": 0.5}\n");
     Frames(30);

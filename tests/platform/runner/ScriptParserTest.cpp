@@ -35,6 +35,8 @@ const BadLine kBadLines[] = {
     {"{\"waitFrames\": 1.5}", "'waitFrames' needs an integer"},
     {"{\"waitUntil\": \"\"}", "'waitUntil' needs a non-empty string"},
     {"{\"waitUntil\": \"A\", \"active\": 1}", "'active' needs true or false"},
+    {"{\"waitUntil\": []}", "'waitUntil' needs a path or a list of paths"},
+    {"{\"waitUntil\": [\"A\", 2]}", "'waitUntil' needs a non-empty string"},
     {"{\"waitUntil\": \"A\", \"timeout\": 0}", "'timeout' needs a number > 0"},
     {"{\"click\": 3}", "'click' needs a non-empty string"},
     {"{\"click\": \"A\", \"active\": true}", "'click' does not take 'active'"},
@@ -94,7 +96,7 @@ TEST(ScriptParserTest, ReadsEachCommandsArguments) {
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.25);
     EXPECT_EQ(c[1].frames, 7);
-    EXPECT_EQ(c[2].path, "Canvas/MainView");
+    EXPECT_EQ(c[2].paths, std::vector<std::string>{"Canvas/MainView"});
     EXPECT_FALSE(c[2].active);
     EXPECT_DOUBLE_EQ(c[2].seconds, 3);
     EXPECT_TRUE(c[3].active);
