@@ -147,6 +147,8 @@ def gameplay_scene():
     view_list, view_paths = view_nodes(GAMEPLAY_VIEWS, "Canvas")
     # Each source's own "type" field keeps the default its class gives it (MOBILE, PC, Test).
     inputs = [node(kind, [{"type": kind}]) for kind in ("MobileInput", "PcInput", "TestInput")]
+    # A script steers with its vectors, or through the on-screen sticks with its pointer.
+    inputs[2]["components"][0]["touchInput"] = "InputManager/MobileInput"
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [55, 0, 0],
          "components": [{"type": "Camera", "cullingMask": -1073741825, "farClipPlane": 300,

@@ -1,6 +1,9 @@
 #include "enemies/AIEnemySplit.h"
 
+#include "enemies/AIEnemy.h"
+#include "enemies/EnemyLevelLink.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -14,10 +17,14 @@ void AIEnemySplit::Fields(platform::FieldVisitor& v) {
 void AIEnemySplit::PlayEnemyDeathAnimation() {
     if (blastEffect) blastEffect->Play();
     if (objectFBX) objectFBX->SetActive(false);
-    // The carried enemies stay where they stood and live on after this one is removed.
+    // The carried enemies stay where they stood and live on after this one is removed, as enemies
+    // of its level: the level is not won while they are alive.
+    const AIEnemy* parent = GetComponent<AIEnemy>();
     for (auto& child : splittedEnemy) {
         if (!child) continue;
         child->transform()->SetParent(nullptr, true);
         child->SetActive(true);
+        if (auto* enemy = child->GetComponent<AIEnemy>(); enemy && parent)
+            EnemyLevelLink::JoinLevel(parent->_baseLevel.get(), *enemy);
     }
 }

@@ -11,6 +11,10 @@ void EnemyLevelLink::OnEnemyDead(BaseLevel* level, int killReward) {
     if (level) level->OnEnemyDead(killReward);
 }
 
+void EnemyLevelLink::JoinLevel(BaseLevel* level, AIEnemy& enemy) {
+    if (level) level->AddSpawnedEnemy(&enemy);
+}
+
 void EnemyLevelLink::CheckForNearEnemyTrigger(BaseLevel* level, AIEnemy& enemy) {
     if (level) level->CheckForNearEnemyTrigger(&enemy);
 }

@@ -10,6 +10,8 @@ class EnemyLevelLink {
 public:
     EnemyLevelLink() = delete;
     static void OnEnemyDead(BaseLevel* level, int killReward);
+    // The enemy joins the level (when there is one) as if the level had spawned it.
+    static void JoinLevel(BaseLevel* level, AIEnemy& enemy);
     // Every enemy of the level within the hit enemy's trigger radius targets the player.
     static void CheckForNearEnemyTrigger(BaseLevel* level, AIEnemy& enemy);
     static bool IsDefenceStructureLevel(const BaseLevel* level);

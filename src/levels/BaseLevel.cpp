@@ -101,10 +101,15 @@ void BaseLevel::SpawnSimpleEnemies() {
                                                            platform::Quaternion(1, 0, 0, 0), point);
         auto* enemy = body->GetComponent<AIEnemy>();
         if (!enemy) continue;
-        _listEnemy.push_back(enemy);
-        enemy->_baseLevel = this;
+        AddSpawnedEnemy(enemy);
         if (enemy->_aiEnemyMovement) enemy->_aiEnemyMovement->moveSpeed *= speedFactor;
     }
+}
+
+void BaseLevel::AddSpawnedEnemy(AIEnemy* enemy) {
+    if (!enemy || enemy->_baseLevel.get() == this) return;
+    _listEnemy.emplace_back(enemy);
+    enemy->_baseLevel = this;
 }
 
 void BaseLevel::LevelComplete() {

@@ -1,5 +1,6 @@
 #include "player/AutoplayBot.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/DataManager.h"
@@ -14,12 +15,17 @@
 #include "platform/core/World.h"
 #include "platform/input/TestInputState.h"
 #include "platform/nav/NavMeshSystem.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Button.h"
 #include "platform/runner/RunOptions.h"
+#include "player/AutoplayTactics.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/menus/GameplayUIManager.h"
 #include "weapons/DroppedWeaponAmmo.h"
+#include "weapons/WeaponFireable.h"
+#include "weapons/WeaponThrowable.h"
 
 using platform::TestInputState;
 using platform::Vector2;
@@ -31,6 +37,11 @@ void AutoplayBot::Fields(platform::FieldVisitor& v) {
     v("minDistance", minDistance);
     v("lowHealth", lowHealth);
     v("pickupRange", pickupRange);
+    v("fireRange", fireRange);
+    v("safeDistance", safeDistance);
+    v("lowClip", lowClip);
+    v("grenadeGroup", grenadeGroup);
+    v("sightMask", sightMask);
 }
 
 bool AutoplayBot::Active() const { return forced || platform::RunOptions::Current().autoplay; }
@@ -48,18 +59,23 @@ void AutoplayBot::Update() {
     if (!session || !player || !session->IsPlaying()) {
         TestInputState::move = Vector2(0, 0);
         TestInputState::aim = Vector2(0, 0);
+        grenadeTimer_ = -1;
         return;
     }
     const Vector3 at = player->gameObject()->transform()->position();
     UseHealthKitWhenLow(*player);
+    KeepAGunWithAmmunition(*player);
+    if (ThrowingGrenade(*player, at)) return;
 
+    const std::vector<AIEnemy*> enemies = LivingEnemies();
     float distance = 0;
-    AIEnemy* enemy = NearestEnemy(at, distance);
+    AIEnemy* enemy = Nearest(enemies, at, distance);
+    ReloadWhenQuiet(*player, enemy ? distance : std::numeric_limits<float>::max());
     Vector3 pickup;
     const bool safe = !enemy || distance > keepDistance + 3;
     if (safe && FindPickup(at, pickup)) {
         TestInputState::move = PathStick(at, pickup);
-        TestInputState::aim = enemy ? StickToward(at, enemy->gameObject()->transform()->position()) : Vector2(0, 0);
+        TestInputState::aim = Vector2(0, 0);
         return;
     }
     if (!enemy) {
@@ -67,7 +83,12 @@ void AutoplayBot::Update() {
         TestInputState::aim = Vector2(0, 0);
         return;
     }
-    const Vector3 target = enemy->gameObject()->transform()->position();
+    if (StartGrenade(*player, enemies, at)) return;
+    Fight(*player, *enemy, at, distance);
+}
+
+void AutoplayBot::Fight(Player& player, const AIEnemy& enemy, const Vector3& at, float distance) {
+    const Vector3 target = enemy.gameObject()->transform()->position();
     const Vector2 toward = StickToward(at, target);
     logTimer_ -= platform::Time::deltaTime;
     if (logTimer_ <= 0) {
@@ -75,8 +96,13 @@ void AutoplayBot::Update() {
         platform::Log::Debug("AutoplayBot : nearest enemy ", distance, " m at (", target.x, ", ", target.z,
                              "), player at (", at.x, ", ", at.z, ")");
     }
-    // Aiming exactly along an axis would leave the facing as it was, so nudge such a stick.
-    Vector2 aim = toward;
+    const Zintra::Weapon::WeaponFireable* gun = player.currentWeapon.get();
+    const bool reloading = gun && gun->isGunRealoding;
+    const bool sight = InSight(at, target);
+    const bool shoot = AutoplayTactics::ShouldFire(distance, fireRange, sight) && !reloading;
+    // A light push on the stick turns the character without pulling the trigger. Aiming exactly
+    // along an axis would leave the facing as it was, so nudge such a stick.
+    Vector2 aim = toward * (shoot ? 1.0f : 0.5f);
     if (aim.x == 0) aim.x = 0.01f;
     if (aim.y == 0) aim.y = 0.01f;
     TestInputState::aim = aim;
@@ -86,25 +112,118 @@ void AutoplayBot::Update() {
         strafeSign_ = -strafeSign_;
         strafeTimer_ = 2.5f;
     }
-    if (distance > keepDistance) TestInputState::move = PathStick(at, target);
-    else if (distance < minDistance) TestInputState::move = -toward;
-    else TestInputState::move = Vector2(-toward.y, toward.x) * strafeSign_ * 0.6f;  // circle it
+    const bool bites = enemy._EnemyAttackType == EnemyAttackType::Melee;
+    const Vector3 away = at - Vector3(toward.x, 0, toward.y) * 5.0f;
+    if (!sight || distance > std::min(keepDistance, fireRange)) {
+        TestInputState::move = PathStick(at, target);  // close in, around what is in the way
+    } else if ((bites && distance < minDistance) || (reloading && distance < safeDistance)) {
+        TestInputState::move = PathStick(at, away);  // keep out of reach of its bite
+    } else {
+        TestInputState::move = Vector2(-toward.y, toward.x) * strafeSign_ * 0.6f;  // circle it
+    }
 }
 
-AIEnemy* AutoplayBot::NearestEnemy(const Vector3& from, float& distance) const {
+std::vector<AIEnemy*> AutoplayBot::LivingEnemies() const {
+    std::vector<AIEnemy*> living;
     const BaseLevel* level = GameplayGameManager::_instance->GetCurrentLevel();
-    if (!level) return nullptr;
+    if (!level) return living;
+    for (const auto& enemy : level->_listEnemy)
+        if (enemy && enemy->IsAlive() && enemy->gameObject()->activeInHierarchy()) living.push_back(enemy.get());
+    return living;
+}
+
+AIEnemy* AutoplayBot::Nearest(const std::vector<AIEnemy*>& enemies, const Vector3& from, float& distance) {
     AIEnemy* best = nullptr;
     distance = std::numeric_limits<float>::max();
-    for (const auto& enemy : level->_listEnemy) {
-        if (!enemy || !enemy->IsAlive() || !enemy->gameObject()->activeInHierarchy()) continue;
+    for (AIEnemy* enemy : enemies) {
         const float d = glm::distance(from, enemy->gameObject()->transform()->position());
         if (d < distance) {
             distance = d;
-            best = enemy.get();
+            best = enemy;
         }
     }
     return best;
+}
+
+bool AutoplayBot::InSight(const Vector3& from, const Vector3& to) const {
+    const Vector3 eye = from + Vector3(0, 1, 0);
+    const Vector3 line = to + Vector3(0, 1, 0) - eye;
+    const float length = glm::length(line);
+    if (length < 1e-3f) return true;
+    return !platform::Physics::Raycast(eye, line / length, length, sightMask);
+}
+
+void AutoplayBot::KeepAGunWithAmmunition(Player& player) {
+    if (player.isGrenadeSelected || !DataManager::_instance) return;
+    const auto& records = DataManager::_instance->playerData.weapons;
+    std::vector<AutoplayTactics::Gun> guns;
+    for (std::size_t i = 0; i < player.listWeaponBase.size(); ++i) {
+        AutoplayTactics::Gun gun;
+        const auto* fireable = dynamic_cast<const Zintra::Weapon::WeaponFireable*>(player.listWeaponBase[i].get());
+        if (fireable && i < records.size() && records[i].isUnlocked) {
+            gun.owned = true;
+            gun.infinite = fireable->isAmmoInfinite;
+            gun.clip = fireable->totalClipBullets;
+            gun.reserve = fireable->playerWeaponData ? fireable->playerWeaponData->bullets : 0;
+            const float pellets = static_cast<float>(std::max(1, fireable->subBulletCount));
+            gun.damagePerSecond = fireable->bulletDamage * pellets / std::max(fireable->fireRate, 0.01f);
+        }
+        guns.push_back(gun);
+    }
+    const int pick = AutoplayTactics::PickGun(guns, player.currentGunIndex);
+    if (pick >= 0 && pick != player.currentGunIndex) player.ChangeGunTo(pick, true);  // as the wheel does
+}
+
+void AutoplayBot::ReloadWhenQuiet(Player& player, float nearest) {
+    const Zintra::Weapon::WeaponFireable* gun = player.currentWeapon.get();
+    if (!gun || gun->isGunRealoding || player.isGrenadeSelected) return;
+    AutoplayTactics::Gun state;
+    state.infinite = gun->isAmmoInfinite;
+    state.clip = gun->totalClipBullets;
+    state.reserve = gun->playerWeaponData ? gun->playerWeaponData->bullets : 0;
+    if (!AutoplayTactics::ShouldReload(state, gun->weaponClipCapacity, lowClip, nearest, safeDistance)) return;
+    if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->OnGunReloadButtonClick();
+}
+
+bool AutoplayBot::StartGrenade(Player& player, const std::vector<AIEnemy*>& enemies, const Vector3& at) {
+    grenadeCooldown_ -= platform::Time::deltaTime;
+    Zintra::Weapon::WeaponThrowable* grenade = player.currentGrenade.get();
+    auto* hud = GameplayUIManager::Find<GameplayView>();
+    if (grenadeCooldown_ > 0 || !grenade || grenade->GrenadeCount() <= 0 || !hud || !hud->buttonGrenade ||
+        !hud->buttonGrenade->gameObject()->activeInHierarchy())
+        return false;
+    std::vector<Vector3> positions;
+    for (const AIEnemy* enemy : enemies) positions.push_back(enemy->gameObject()->transform()->position());
+    if (!AutoplayTactics::GrenadeTarget(positions, at, grenade->weaponThrowRange, grenade->weaponDamageRadius,
+                                        grenadeGroup, grenadeTarget_))
+        return false;
+    hud->OnGrenadeButtonClick();  // the HUD's grenade button
+    grenadeTimer_ = 0;
+    return ThrowingGrenade(player, at);
+}
+
+// Holds the aim stick toward the group long enough to draw the arc, lets go (the throw), then
+// takes the gun back.
+bool AutoplayBot::ThrowingGrenade(Player& player, const Vector3& at) {
+    if (grenadeTimer_ < 0) return false;
+    constexpr float kAimSeconds = 0.3f;
+    constexpr float kPutAwaySeconds = 0.5f;
+    grenadeTimer_ += platform::Time::deltaTime;
+    TestInputState::move = Vector2(0, 0);
+    const Zintra::Weapon::WeaponThrowable* grenade = player.currentGrenade.get();
+    if (grenadeTimer_ < kAimSeconds && grenade && grenade->weaponThrowRange > 0) {
+        const float reach = glm::distance(at, grenadeTarget_) / grenade->weaponThrowRange;
+        TestInputState::aim = StickToward(at, grenadeTarget_) *
+                              std::clamp(reach, Zintra::Weapon::WeaponThrowable::kMinAim, 1.0f);
+        return true;
+    }
+    TestInputState::aim = Vector2(0, 0);
+    if (grenadeTimer_ < kAimSeconds + kPutAwaySeconds) return true;
+    grenadeTimer_ = -1;
+    grenadeCooldown_ = 3;
+    if (player.isGrenadeSelected)
+        if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->OnChangeGunButtonClick();
+    return false;
 }
 
 bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {

@@ -1,11 +1,15 @@
 #pragma once
 // A small bot for tests and demonstrations (--autoplay): it plays the level through the test input
-// source only, as a player's sticks would: walks toward the nearest enemy while keeping its
-// distance, aims at it (which fires), uses a health kit when low and picks up dropped ammunition.
+// source and the HUD's own buttons only, as a player would: it closes in on the nearest enemy until
+// it is in range and in sight and only then holds the trigger, backs away from biting enemies and
+// while it reloads, reloads when the clip runs low and nobody is near, takes a gun that still has
+// ammunition when the one in hand is dry, throws grenades at groups, uses a health kit when low and
+// picks up dropped ammunition when safe.
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/LayerMask.h"
 
 class Player;
 class AIEnemy;
@@ -14,9 +18,14 @@ class AutoplayBot : public platform::Component {
     ZINTRA_COMPONENT(AutoplayBot)
 public:
     float keepDistance = 7;    // close enough to hit, far enough to dodge bites
-    float minDistance = 4.5f;  // backs off when an enemy gets closer than this
+    float minDistance = 4.5f;  // backs off when a biting enemy gets closer than this
     float lowHealth = 0.35f;   // fraction of health at which a kit is used
     float pickupRange = 14;    // dropped ammunition this close is collected when safe
+    float fireRange = 16;      // shots further than this mostly miss or fade
+    float safeDistance = 10;   // no enemy this close: time to reload
+    float lowClip = 0.5f;      // share of the clip below which a quiet moment is used to reload
+    int grenadeGroup = 3;      // enemies a grenade must be able to catch
+    int sightMask = platform::LayerMask::GetMask({0, 13});  // what blocks a shot: walls and cover
 
     // Whether the bot drives this run (the --autoplay option), or `forced` (tests).
     bool forced = false;
@@ -29,13 +38,23 @@ public:
 
 private:
     bool Active() const;
-    AIEnemy* NearestEnemy(const platform::Vector3& from, float& distance) const;
+    std::vector<AIEnemy*> LivingEnemies() const;
+    static AIEnemy* Nearest(const std::vector<AIEnemy*>& enemies, const platform::Vector3& from, float& distance);
     bool FindPickup(const platform::Vector3& from, platform::Vector3& at) const;
     platform::Vector2 PathStick(const platform::Vector3& from, const platform::Vector3& to) const;
+    bool InSight(const platform::Vector3& from, const platform::Vector3& to) const;
     void UseHealthKitWhenLow(Player& player);
+    void KeepAGunWithAmmunition(Player& player);
+    void ReloadWhenQuiet(Player& player, float nearest);
+    bool StartGrenade(Player& player, const std::vector<AIEnemy*>& enemies, const platform::Vector3& at);
+    bool ThrowingGrenade(Player& player, const platform::Vector3& at);
+    void Fight(Player& player, const AIEnemy& enemy, const platform::Vector3& at, float distance);
 
     float kitCooldown_ = 0;
     float strafeSign_ = 1;
     float strafeTimer_ = 0;
     float logTimer_ = 0;
+    float grenadeCooldown_ = 0;
+    float grenadeTimer_ = -1;  // seconds into a throw; negative: no throw under way
+    platform::Vector3 grenadeTarget_{0, 0, 0};
 };

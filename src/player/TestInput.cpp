@@ -14,11 +14,13 @@ void Follow(platform::Vector2& field, platform::Vector2& last, const platform::V
 
 platform::Vector2 TestInput::GetMovementDirection() {
     if (followScript) Follow(moveVector, lastScriptMove_, platform::TestInputState::move);
+    if (moveVector == zero && touchInput) return touchInput->GetMovementDirection();
     return moveVector;
 }
 
 platform::Vector2 TestInput::GetAimDirection() {
     if (followScript) Follow(aimDirection, lastScriptAim_, platform::TestInputState::aim);
+    if (aimDirection == zero && touchInput) return touchInput->GetAimDirection();
     return aimDirection;
 }
 
@@ -27,4 +29,5 @@ void TestInput::Fields(platform::FieldVisitor& v) {
     v("moveVector", moveVector);
     v("aimDirection", aimDirection);
     v("followScript", followScript);
+    v("touchInput", touchInput);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Fixed directions for tests and scripted runs. While `followScript` is set, each read takes the
-// script driver's "move" and "aim" vectors (platform::TestInputState).
+// script driver's "move" and "aim" vectors (platform::TestInputState). A direction left at rest
+// reads `touchInput` (the on-screen joysticks), so a script's pointer on a stick steers as a finger.
+#include "platform/core/Ref.h"
 #include "player/BaseInput.h"
 
 class TestInput : public BaseInput {
@@ -9,6 +11,7 @@ public:
     platform::Vector2 moveVector{0, 0};
     platform::Vector2 aimDirection{0, 0};
     bool followScript = true;
+    platform::Ref<BaseInput> touchInput;
 
     TestInput() { type = InputType::Test; }
 

@@ -1,11 +1,15 @@
 // Whole levels in the real binary: the autoplay bot wins the first three levels of zone 1 from the
-// main menu, and a player who only stands and shoots is offered a revive, then loses for good.
+// main menu and a handful of the hardest levels with only the pistol, spends a rifle's ammunition
+// and grenades before going on with the pistol; a player who only stands and shoots is offered a
+// revive, then loses for good.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/GameData.h"
 #include "core/GameTypes.h"
@@ -21,8 +25,9 @@
 namespace zintra_test {
 namespace {
 
-// A player past the tutorial at the given zone and level (indices), with full energy.
-void PrepareStore(const TempDir& dir, int zone, int level) {
+// A player past the tutorial at the given zone and level (indices), with full energy; `edit`
+// changes the new player's record further (more guns, grenades).
+void PrepareStore(const TempDir& dir, int zone, int level, const std::function<void(PlayerData&)>& edit = {}) {
     platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     platform::RegisterEngineTypes();
     RegisterGameTypes();
@@ -30,6 +35,7 @@ void PrepareStore(const TempDir& dir, int zone, int level) {
     PlayerData record = PlayerData::GetDefaultPlayerData(*game);
     record.zone = zone;
     record.level = level;
+    if (edit) edit(record);
     std::filesystem::create_directories(dir.path() / "data");
     platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
@@ -159,6 +165,46 @@ TEST(GameplayFlowTest, ABrokenAssetOfTheLevelLeadsBackToTheMainMenuWithTheEnergy
         EXPECT_NE(log.find("SceneLoader : could not load \"Gameplay Scene\": "), std::string::npos) << log;
         EXPECT_NE(log.find(where), std::string::npos) << log;
     }
+}
+
+// A few levels of the autoplay sweep (tools/autoplay_sweep.py plays all 100): each zone's last
+// level and the first with a Mutant_Cat, from a new record there, with only the pistol.
+class AutoplayLevelTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(AutoplayLevelTest, WinsFromARecordAtTheLevelWithOnlyThePistol) {
+    const auto [zone, level] = GetParam();
+    TempDir dir;
+    PrepareStore(dir, zone - 1, level - 1);
+    const std::string item = "LevelItem_" + std::to_string(zone) + "_" + std::to_string(level);
+    const auto dump = Play(dir, std::string(kToFirstLevel) + "{\"click\": \"" + item + "\"}\n" +
+                                    "{\"waitUntil\": [\"Canvas/LevelCompleteView/Panel/NextButton\", "
+                                    "\"Canvas/ReviveView\"], \"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
+                           {"--autoplay"});
+    EXPECT_NE(std::find(dump.at("activeViews").begin(), dump.at("activeViews").end(), "LevelCompleteView"),
+              dump.at("activeViews").end())
+        << "level " << zone << "-" << level << " lost: " << dump.at("activeViews");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, AutoplayLevelTest,
+                         ::testing::Values(std::pair{1, 20}, std::pair{2, 20}, std::pair{3, 20}, std::pair{4, 5},
+                                           std::pair{4, 20}, std::pair{5, 20}));
+
+TEST(GameplayFlowTest, AutoplayEmptiesTheAk47ThenFinishesWithThePistolAndThrowsGrenadesAtGroups) {
+    TempDir dir;
+    PrepareStore(dir, 4, 19, [](PlayerData& record) {
+        record.weapons[static_cast<std::size_t>(WeaponType::Ak47)].isUnlocked = true;
+        record.lastSelectedWeapon = WeaponType::Ak47;
+        record.extraWeapons[static_cast<std::size_t>(ExtraWeaponType::Grenade)].isUnlocked = true;
+        record.extraWeapons[static_cast<std::size_t>(ExtraWeaponType::Grenade)].count = 3;
+    });
+    const auto dump = Play(dir, std::string(kToFirstLevel) + "{\"click\": \"LevelItem_5_20\"}\n" +
+                                    "{\"waitUntil\": \"Canvas/LevelCompleteView/Panel/NextButton\", "
+                                    "\"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
+                           {"--autoplay"});
+    const auto record = Record(dump);
+    EXPECT_EQ(record.at("weapons").at(2).at("bullets"), 0);  // every round of the AK-47 was fired
+    EXPECT_EQ(record.at("lastSelectedWeapon"), 0);            // and the pistol taken when it ran dry
+    EXPECT_LT(record.at("extraWeapons").at(0).at("count"), 3);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TestInputState.h"
 #include "platform/runner/EngineSetup.h"
@@ -118,15 +119,16 @@ int Application::RunWorld() {
     World world;
     world.SetTimingEnabled(options_.bench);
     if (window) window->Attach(world);
-    InstallEngineSystems(world, options_, window.has_value());
-    LoadStartScenes(*world.GetSystem<SceneManager>());
-
+    // The script plays where the window's events arrive, ahead of every system that reads input.
     ScriptDriver* driver = nullptr;
     if (options_.script) {
+        if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
         ScriptDriver::ScreenshotHook shot;
         if (window) shot = [&window](const std::filesystem::path& file) { window->RequestScreenshot(file); };
         driver = world.AddSystem<ScriptDriver>(world, std::move(commands), std::move(shot));
     }
+    InstallEngineSystems(world, options_, window.has_value());
+    LoadStartScenes(*world.GetSystem<SceneManager>());
     if (window) return window->Run(world, driver);
     return HeadlessRunner(options_).Run(world, driver);
 }

@@ -7,10 +7,14 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/ClickTarget.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TestInputState.h"
 #include "platform/runner/ObjectFinder.h"
 #include "platform/runner/ScriptDump.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiScreen.h"
 
 namespace platform {
 namespace {
@@ -24,6 +28,16 @@ double Now() {
 
 std::string Quote(const std::string& s) {
     return "'" + s + "'";
+}
+
+// Finger sources of their own, so the script's fingers never meet a real touch screen's.
+constexpr std::int64_t kScriptFingerSource = -(std::int64_t{1} << 40);
+
+// Canvas units (origin bottom-left, y up) to screen pixels, by the topmost canvas's scale.
+Vector2 CanvasPointToScreen(const World& world, Vector2 point) {
+    const std::vector<Canvas*> canvases = Canvas::Ordered(&world);
+    if (!canvases.empty()) return canvases.back()->rootCanvas()->CanvasToScreen(point);
+    return {point.x, UiScreen::Size().y - point.y};
 }
 
 }  // namespace
@@ -70,8 +84,9 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
             if (WaitUntilHolds(c)) return true;
             if (Now() + kTimeEpsilon >= deadline_) {
                 std::ostringstream reason;
-                reason << "timed out after " << c.seconds << " s waiting for " << Quote(c.path) << " to be "
-                       << (c.active ? "active" : "inactive");
+                reason << "timed out after " << c.seconds << " s waiting for ";
+                for (std::size_t i = 0; i < c.paths.size(); ++i) reason << (i ? " or " : "") << Quote(c.paths[i]);
+                reason << " to be " << (c.active ? "active" : "inactive");
                 throw ScriptError(c.line, reason.str());
             }
             return false;
@@ -97,6 +112,9 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         case Kind::Aim:
             TestInputState::aim = c.vector;
             return true;
+        case Kind::Pointer:
+            Pointer(c);
+            return true;
         case Kind::Dump:
             Dump(c);
             return true;
@@ -113,9 +131,12 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
 }
 
 bool ScriptDriver::WaitUntilHolds(const ScriptCommand& c) const {
-    const ObjectFinder::Match match = ObjectFinder::Find(world_, c.path);
-    if (match.count > 1) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match));
-    return match.object && match.object->activeInHierarchy() == c.active;
+    for (const std::string& path : c.paths) {
+        const ObjectFinder::Match match = ObjectFinder::Find(world_, path);
+        if (match.count > 1) throw ScriptError(c.line, ObjectFinder::Problem(path, match));
+        if (match.object && match.object->activeInHierarchy() == c.active) return true;
+    }
+    return false;
 }
 
 void ScriptDriver::Click(const ScriptCommand& c) {
@@ -146,6 +167,28 @@ void ScriptDriver::Dump(const ScriptCommand& c) {
     }
     const std::vector<std::string> views = activeViews ? activeViews() : std::vector<std::string>{};
     ScriptDump::Write(c.file, ScriptDump::Text(views, object));
+}
+
+void ScriptDriver::Pointer(const ScriptCommand& c) {
+    using Action = ScriptCommand::PointerAction;
+    PointerSet& pointers = Input::State().pointers;
+    const std::int64_t source = kScriptFingerSource - c.finger;
+    const Vector2 at = CanvasPointToScreen(world_, c.vector);
+    const bool held = fingersDown_.count(c.finger) > 0;
+    const std::string finger = "finger " + std::to_string(c.finger);
+    if (c.pointerAction == Action::Press) {
+        if (held) throw ScriptError(c.line, finger + " is already down");
+        fingersDown_.insert(c.finger);
+        pointers.FingerDown(source, at);
+        return;
+    }
+    if (!held) throw ScriptError(c.line, finger + " is not down (press it first with \"down\": true)");
+    if (c.pointerAction == Action::Drag) {
+        pointers.FingerMoved(source, at);
+        return;
+    }
+    fingersDown_.erase(c.finger);
+    pointers.FingerUp(source, at);
 }
 
 void ScriptDriver::ReleasePendingKeys() {

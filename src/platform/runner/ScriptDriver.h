@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace platform {
 class World;
 
 // Runs a parsed script inside the frame loop: each frame's EarlyUpdate executes commands until one
-// has to wait. Waits and timeouts count unscaled game time, so a paused game (time scale 0) does
+// has to wait. Add it where the window's events are read (after InputSystem, before the event system
+// and the scene loader), so its keys and pointers reach the frame exactly as a keyboard's, a mouse's
+// or a finger's would: the UI's navigation and cancel, the widgets and the game all see them. Waits and timeouts count unscaled game time, so a paused game (time scale 0) does
 // not stall a script, and a headless run waits no real time at all. The first failing command stops
 // the script; the runner reads failure() and ends the process.
 class ScriptDriver final : public WorldSystem {
@@ -45,6 +48,7 @@ class ScriptDriver final : public WorldSystem {
     void Click(const ScriptCommand& c);
     void Call(const ScriptCommand& c);
     void Dump(const ScriptCommand& c);
+    void Pointer(const ScriptCommand& c);
     void ReleasePendingKeys();
 
     World& world_;
@@ -55,6 +59,7 @@ class ScriptDriver final : public WorldSystem {
     double deadline_ = 0;  // unscaled seconds
     std::int64_t untilFrame_ = 0;
     std::vector<int> keysToRelease_;  // "key" presses, released the frame after
+    std::set<int> fingersDown_;       // the script's fingers on the screen
     bool quit_ = false;
     std::optional<ScriptError> failure_;
 };

@@ -57,7 +57,13 @@ void ParseWaitFrames(const LineReader& r, ScriptCommand& c) {
 }
 
 void ParseWaitUntil(const LineReader& r, ScriptCommand& c) {
-    c.path = r.Text(r.Main(), r.command);
+    const json& v = r.Main();
+    if (v.is_array()) {
+        if (v.empty()) r.Fail("'waitUntil' needs a path or a list of paths");
+        for (const json& item : v) c.paths.push_back(r.Text(item, r.command));
+    } else {
+        c.paths.push_back(r.Text(v, r.command));
+    }
     c.seconds = kDefaultTimeout;
     if (auto it = r.object.find("active"); it != r.object.end()) {
         if (!it->is_boolean()) r.Fail("'active' needs true or false");
@@ -86,6 +92,22 @@ void ParseKey(const LineReader& r, ScriptCommand& c) {
 
 void ParseVector(const LineReader& r, ScriptCommand& c) {
     c.vector = r.Pair(r.Main());
+}
+
+constexpr int kScriptFingers = 10;
+
+void ParsePointer(const LineReader& r, ScriptCommand& c) {
+    c.vector = r.Pair(r.Main());
+    if (!std::isfinite(c.vector.x) || !std::isfinite(c.vector.y)) r.Fail("'pointer' needs a point on the canvas");
+    if (auto it = r.object.find("down"); it != r.object.end()) {
+        if (!it->is_boolean()) r.Fail("'down' needs true or false");
+        c.pointerAction = it->get<bool>() ? ScriptCommand::PointerAction::Press : ScriptCommand::PointerAction::Release;
+    }
+    if (auto it = r.object.find("finger"); it != r.object.end()) {
+        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() >= kScriptFingers)
+            r.Fail("'finger' needs an integer from 0 to " + std::to_string(kScriptFingers - 1));
+        c.finger = it->get<int>();
+    }
 }
 
 void ParseDump(const LineReader& r, ScriptCommand& c) {
@@ -119,6 +141,7 @@ constexpr std::array kCommands{
     CommandInfo{"keyUp", Kind::KeyUp, ParseKey, {}},
     CommandInfo{"move", Kind::Move, ParseVector, {}},
     CommandInfo{"aim", Kind::Aim, ParseVector, {}},
+    CommandInfo{"pointer", Kind::Pointer, ParsePointer, {"down", "finger"}},
     CommandInfo{"dump", Kind::Dump, ParseDump, {"object"}},
     CommandInfo{"screenshot", Kind::Screenshot, ParseFile, {}},
     CommandInfo{"quit", Kind::Quit, ParseQuit, {}},

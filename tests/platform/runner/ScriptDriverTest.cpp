@@ -9,11 +9,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/ClickTarget.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputState.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TestInputState.h"
 #include "platform/runner/ScriptDriver.h"
 #include "platform/runner/ScriptParser.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiScreen.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 
@@ -90,6 +96,20 @@ TEST_F(ScriptDriverTest, WaitUntilFollowsActivity) {
     Frames(1);
     EXPECT_TRUE(d.finished());
     EXPECT_FALSE(d.failure());
+}
+
+TEST_F(ScriptDriverTest, WaitUntilAListHoldsWhenAnyOfItsObjectsDoes) {
+    Make("Win", false, false);
+    GameObject* loss = Make("Loss", false, false);
+    ScriptDriver& d = Script("{\"waitUntil\": [\"Win\", \"Loss\", \"Nowhere\"]}\n");
+    Frames(5);
+    EXPECT_FALSE(d.finished());
+    loss->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(d.finished());
+    ScriptDriver& late = Script("{\"waitUntil\": [\"Win\", \"Nowhere\"], \"timeout\": 0.1}\n");
+    Frames(10);
+    EXPECT_NE(Failure(late).find("waiting for 'Win' or 'Nowhere' to be active"), std::string::npos) << Failure(late);
 }
 
 TEST_F(ScriptDriverTest, WaitUntilFailsOnTimeout) {
@@ -185,6 +205,64 @@ TEST_F(ScriptDriverTest, MoveAndAimSetTheTestInput) {
     Frames(1);
     EXPECT_EQ(platform::TestInputState::move, platform::Vector2(0.5f, -1));
     EXPECT_EQ(platform::TestInputState::aim, platform::Vector2(1, 0));
+}
+
+// The script's fingers land on the screen as touches do, at the canvas point scaled to the screen.
+class ScriptPointerTest : public ScriptDriverTest {
+  protected:
+    ScriptPointerTest() {
+        platform::Input::State().Reset();
+        platform::UiScreen::SetOverride(platform::Vector2(2560, 1440));  // two pixels per canvas unit
+        world->AddSystem<platform::InputSystem>();
+        GameObject* canvas = world->CreateGameObject("Canvas");
+        canvas->AddComponent<platform::Canvas>();
+        canvas->AddComponent<platform::CanvasScaler>();
+    }
+    ~ScriptPointerTest() override {
+        platform::UiScreen::SetOverride(std::nullopt);
+        platform::Input::State().Reset();
+    }
+    static const platform::Pointer* Finger() {
+        for (const auto& p : platform::Input::pointers())
+            if (p.id >= 0) return &p;
+        return nullptr;
+    }
+};
+
+TEST_F(ScriptPointerTest, PressDragAndLiftAFingerInCanvasUnits) {
+    Script("{\"pointer\": [385, 77], \"down\": true}\n{\"waitFrames\": 1}\n"
+           "{\"pointer\": [425, 97]}\n{\"waitFrames\": 1}\n"
+           "{\"pointer\": [425, 97], \"down\": false}\n");
+    Frames(1);
+    const platform::Pointer* f = Finger();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->down && f->pressedThisFrame);
+    EXPECT_EQ(f->position, platform::Vector2(770, 1440 - 154));  // y grows upwards on the canvas
+    Frames(1);
+    f = Finger();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->down && !f->pressedThisFrame);
+    EXPECT_EQ(f->delta, platform::Vector2(80, -40));
+    Frames(1);
+    f = Finger();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(!f->down && f->releasedThisFrame);
+    Frames(1);
+    EXPECT_EQ(Finger(), nullptr);
+}
+
+TEST_F(ScriptPointerTest, AFingerMustBeDownToMoveOrLiftAndUpToPress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"pointer\": [1, 1]}", "script:1: finger 0 is not down"},
+        {"{\"pointer\": [1, 1], \"down\": false}", "script:1: finger 0 is not down"},
+        {"{\"pointer\": [1, 1], \"down\": true}\n{\"pointer\": [1, 1], \"down\": true}",
+         "script:2: finger 0 is already down"},
+    };
+    for (const auto& [text, error] : cases) {
+        ScriptDriver& d = Script(std::string(text) + "\n");
+        Frames(1);
+        EXPECT_EQ(Failure(d).rfind(error, 0), 0u) << text << ": " << Failure(d);
+    }
 }
 
 TEST_F(ScriptDriverTest, DumpWritesClocksStoreViewsAndTheObject) {

@@ -35,12 +35,18 @@ const BadLine kBadLines[] = {
     {"{\"waitFrames\": 1.5}", "'waitFrames' needs an integer"},
     {"{\"waitUntil\": \"\"}", "'waitUntil' needs a non-empty string"},
     {"{\"waitUntil\": \"A\", \"active\": 1}", "'active' needs true or false"},
+    {"{\"waitUntil\": []}", "'waitUntil' needs a path or a list of paths"},
+    {"{\"waitUntil\": [\"A\", 2]}", "'waitUntil' needs a non-empty string"},
     {"{\"waitUntil\": \"A\", \"timeout\": 0}", "'timeout' needs a number > 0"},
     {"{\"click\": 3}", "'click' needs a non-empty string"},
     {"{\"click\": \"A\", \"active\": true}", "'click' does not take 'active'"},
     {"{\"key\": \"NoSuchKey\"}", "unknown key name 'NoSuchKey'"},
     {"{\"move\": [1]}", "'move' needs [x, y]"},
     {"{\"aim\": [\"1\", 2]}", "'aim' needs [x, y]"},
+    {"{\"pointer\": [1]}", "'pointer' needs [x, y]"},
+    {"{\"pointer\": [1, 2], \"down\": 1}", "'down' needs true or false"},
+    {"{\"pointer\": [1, 2], \"finger\": 10}", "'finger' needs an integer from 0 to 9"},
+    {"{\"pointer\": [1e39, 2]}", "'pointer' needs a point on the canvas"},
     {"{\"dump\": \"a.json\", \"object\": 5}", "'object' needs a non-empty string"},
     {"{\"quit\": false}", "'quit' takes true"},
 };
@@ -81,13 +87,16 @@ TEST(ScriptParserTest, ReadsEachCommandsArguments) {
         "{\"move\": [0.5, -1]}\n"
         "{\"dump\": \"out.json\", \"object\": \"Player\"}\n"
         "{\"screenshot\": \"a.png\"}\n"
-        "{\"quit\": true}\n");
+        "{\"quit\": true}\n"
+        "{\"pointer\": [385, 77], \"down\": true, \"finger\": 1}\n"
+        "{\"pointer\": [400, 77]}\n"
+        "{\"pointer\": [400, 77], \"down\": false}\n");
     const auto c = ScriptParser::Parse(script);
-    ASSERT_EQ(c.size(), 10u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.25);
     EXPECT_EQ(c[1].frames, 7);
-    EXPECT_EQ(c[2].path, "Canvas/MainView");
+    EXPECT_EQ(c[2].paths, std::vector<std::string>{"Canvas/MainView"});
     EXPECT_FALSE(c[2].active);
     EXPECT_DOUBLE_EQ(c[2].seconds, 3);
     EXPECT_TRUE(c[3].active);
@@ -99,6 +108,14 @@ TEST(ScriptParserTest, ReadsEachCommandsArguments) {
     EXPECT_EQ(c[7].path, "Player");
     EXPECT_EQ(c[8].kind, Kind::Screenshot);
     EXPECT_EQ(c[9].kind, Kind::Quit);
+    using Action = ScriptCommand::PointerAction;
+    EXPECT_EQ(c[10].kind, Kind::Pointer);
+    EXPECT_EQ(c[10].vector, platform::Vector2(385, 77));
+    EXPECT_EQ(c[10].pointerAction, Action::Press);
+    EXPECT_EQ(c[10].finger, 1);
+    EXPECT_EQ(c[11].pointerAction, Action::Drag);
+    EXPECT_EQ(c[11].finger, 0);
+    EXPECT_EQ(c[12].pointerAction, Action::Release);
 }
 
 }  // namespace
