@@ -198,8 +198,13 @@ bool CannotWrite(const fs::path& path, int& error) {
 
 // Why the file takes no changes, in words a player can act on.
 std::string WhyUnwritable(const fs::path& file, int code, int systemError) {
-    if (IsFolder(file))
-        return "'" + file.filename().string() + "' in the data folder is a folder, not a file";
+    if (IsFolder(file)) {
+        // Appended piece by piece: g++ 12 takes `"text" + std::string` here for an overflowing copy.
+        std::string why = "'";
+        why += file.filename().string();
+        why += "' in the data folder is a folder, not a file";
+        return why;
+    }
     const int primary = code & 0xff;
     if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) return "the disk is full";
     if (systemError == EROFS) return "the disk is read-only";
