@@ -74,7 +74,8 @@ void GameManager::SceneLoadFailed(const std::string& sceneName, const platform::
     // Every way into a level spends its point just before this load; the level never started.
     if (sceneName == Constants::GAMEPLAY_SCENE && LivesSystem::Instance) LivesSystem::Instance->AddLife();
     // The log has the whole chain; the player is shown the broken asset itself.
-    const std::string message = "Could not load \"" + sceneName + "\": " + error.origin();
+    const std::string message =
+        "Could not load \"" + sceneName + "\":\n" + error.originPlace() + "\n" + error.originProblem();
     DataManager::_instance->SavePlayerData();
     SceneLoader::Instance->LoadScene(Constants::MAIN_SCENE, [message] {
         if (auto* popup = GlobalUIManager::Find<MessagePopupView>()) popup->ShowView(message, kLoadFailedMessageTime);

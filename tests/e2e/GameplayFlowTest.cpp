@@ -160,7 +160,7 @@ TEST(GameplayFlowTest, ABrokenAssetOfTheLevelLeadsBackToTheMainMenuWithTheEnergy
         std::string shown;
         for (const auto& component : dump.at("object").at("components"))
             if (component.at("type") == "Text") shown = component.at("fields").at("text");
-        EXPECT_EQ(shown.rfind("Could not load \"Gameplay Scene\": " + where + ": ", 0), 0u) << shown;
+        EXPECT_EQ(shown.rfind("Could not load \"Gameplay Scene\":\n" + where + "\n", 0), 0u) << shown;
         const std::string log = ReadWhole(dir.path() / "data" / "state" / "zintra.log");
         EXPECT_NE(log.find("SceneLoader : could not load \"Gameplay Scene\": "), std::string::npos) << log;
         EXPECT_NE(log.find(where), std::string::npos) << log;
