@@ -81,6 +81,11 @@ TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithIt
     EXPECT_GT(record.at("coin").get<int>(), 200 + 150);
     EXPECT_EQ(dump.at("prefs").at("num_lives"), 8 - 4);  // three wins and the fourth level started
     EXPECT_EQ(dump.at("scene"), "Gameplay Scene");
+    // Won with the pistol alone: the guns not bought yet keep every starting round.
+    const PlayerData fresh = PlayerData::GetDefaultPlayerData(*platform::ConfigRef<GameData>("config/GameData.json"));
+    ASSERT_EQ(record.at("weapons").size(), fresh.weapons.size());
+    for (std::size_t i = 0; i < fresh.weapons.size(); ++i)
+        EXPECT_EQ(record.at("weapons")[i].at("bullets"), fresh.weapons[i].bullets) << EnumName(fresh.weapons[i].type);
 }
 
 TEST(GameplayFlowTest, FirstDeathOffersARevivePaidWithCoinsAndTheSecondEndsTheLevelPayingKills) {
