@@ -55,7 +55,8 @@ InstanceLock::InstanceLock(const std::filesystem::path& folder) {
     if (!writable) return;
     const std::string pid = std::to_string(getpid()) + "\n";
     if (ftruncate(fd_, 0) != 0 || pwrite(fd_, pid.data(), pid.size(), 0) < 0)
-        Log::Warn("InstanceLock : cannot write the process id to '", file.string(), "': ", std::strerror(errno));
+        Log::Warn("InstanceLock : cannot write the process id to '", file.string(),
+                  "': ", std::strerror(errno));
 }
 
 InstanceLock::~InstanceLock() {
