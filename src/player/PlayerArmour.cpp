@@ -30,9 +30,13 @@ void PlayerArmour::TakeDamage(float damage) {
     const bool hadArmour = currentArmourHealth > 0;
     currentArmourHealth = std::clamp(currentArmourHealth - damage, 0.0f, maxArmourHealth);
     EventManager::RaiseOnArmourTakeDamage(maxArmourHealth > 0 ? currentArmourHealth / maxArmourHealth : 0);
+    // The record follows each hit, as a gun's reserve follows each shot: leaving the level saves
+    // before this component is disabled, so a write-back on disable alone would come too late.
+    PlayerExtraWeaponData* record = isLoaded_ ? ArmourRecord() : nullptr;
+    if (record) record->remainingArmour = currentArmourHealth;
     // Only the hit that breaks the armour spends a piece; hits on a broken one spend nothing.
     if (currentArmourHealth > 0 || !hadArmour) return;
-    if (PlayerExtraWeaponData* record = ArmourRecord()) record->count -= 1;
+    if (record) record->count -= 1;
     PlayerHealth::ShowMessage(Constants::MSG_ARMOUR_DESTROYED, PlayerHealth::kMessageSeconds);
 }
 

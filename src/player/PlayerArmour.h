@@ -1,6 +1,6 @@
 #pragma once
-// The optional pool in front of health: soaks every hit while it lasts; what is left goes back
-// into the player's Armour record when the component is disabled.
+// The optional pool in front of health: soaks every hit while it lasts; what is left is written
+// into the player's Armour record at each hit, and again when the component is disabled.
 #include "platform/core/Component.h"
 
 class PlayerArmour : public platform::Component {

@@ -75,7 +75,12 @@ TEST_F(StartupFlowTest, FirstStartGoesToTheTutorialAndASkipMakesTheNextStartGoTo
     RunUntilLoaded();
     EXPECT_EQ(scenes().activeSceneName(), "Main Scene");
     EXPECT_EQ(PlayerPrefs::GetInt("BasicTutorial", 1), 0);
+    // A fresh record, with what the menu's unlock checks give at level 1: the Pistol on sale and
+    // the free Health Kit owned.
     auto fresh = PlayerData::GetDefaultPlayerData();
+    fresh.GetPlayerWeaponData(WeaponType::Pistol)->isAvailable = true;
+    PlayerExtraWeaponData* kit = fresh.GetPlayerExtraWeaponData(ExtraWeaponType::HealthKit);
+    kit->isAvailable = kit->isUnlocked = true;
     EXPECT_EQ(PlayerPrefs::GetString("PDATA"), platform::ToJsonText(fresh));
 }
 

@@ -19,13 +19,17 @@
 namespace zintra_test {
 namespace {
 
-// The stored text of a new player's record over the shipped tables.
-std::string DefaultRecordJson() {
+// The stored text of a new player's record over the shipped tables once the main menu has shown:
+// its unlock checks put the Pistol on sale and give the free Health Kit, both reached at level 1.
+std::string MenuRecordJson() {
     platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     platform::RegisterEngineTypes();
     RegisterGameTypes();  // the tables name object templates
     platform::ConfigRef<GameData> game("config/GameData.json");
     PlayerData fresh = PlayerData::GetDefaultPlayerData(*game);
+    fresh.GetPlayerWeaponData(WeaponType::Pistol)->isAvailable = true;
+    PlayerExtraWeaponData* kit = fresh.GetPlayerExtraWeaponData(ExtraWeaponType::HealthKit);
+    kit->isAvailable = kit->isUnlocked = true;
     return platform::ToJsonText(fresh);
 }
 
@@ -47,7 +51,10 @@ TEST(StartupPathTest, FreshInstallSkipsTheTutorialAndSavesTheDefaultRecord) {
                                 "{\"dump\": \"state.json\"}\n");
     EXPECT_EQ(dump.at("scene"), "Main Scene");
     EXPECT_EQ(dump.at("prefs").at("BasicTutorial"), 0);
-    EXPECT_EQ(dump.at("prefs").at("PDATA"), DefaultRecordJson());
+    EXPECT_EQ(dump.at("prefs").at("PDATA"), MenuRecordJson());
+    const auto record = nlohmann::json::parse(dump.at("prefs").at("PDATA").get<std::string>());
+    EXPECT_EQ(record.at("weapons").at(0).at("isAvailable"), true) << "the Pistol, before any win";
+    EXPECT_EQ(record.at("extraWeapons").at(2).at("isUnlocked"), true) << "the free Health Kit";
     EXPECT_EQ(dump.at("prefs").at("num_lives"), 8);
 
     // The start-up's reachability fact reached both local analytics services.
@@ -72,7 +79,7 @@ TEST(StartupPathTest, DamagedSaveIsKeptAsideAndTheGameStillReachesTheMenu) {
                                      "{\"wait\": 1.5}\n{\"dump\": \"state.json\"}\n");
     EXPECT_EQ(dump.at("scene"), "Main Scene");
     EXPECT_EQ(dump.at("prefs").at("PDATA_BACKUP"), "{\"zone\":2,\"coin\":");
-    EXPECT_EQ(dump.at("prefs").at("PDATA"), DefaultRecordJson());
+    EXPECT_EQ(dump.at("prefs").at("PDATA"), MenuRecordJson());
     EXPECT_EQ(dump.at("prefs").at("num_lives"), 3);
     EXPECT_NE(dump.at("prefs").at("next_life_time"), "yesterday");  // a fresh countdown was stored
 }

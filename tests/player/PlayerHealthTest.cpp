@@ -1,4 +1,5 @@
 // Damage through armour and health, the level failing once, health restores and the revive shield.
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/Constants.h"
@@ -59,6 +60,22 @@ TEST_F(PlayerHealthTest, TheRemainderGoesBackToTheRecordWhenTheArmourIsDisabled)
     health->TakeDamage(15);
     armour->SetEnabled(false);
     EXPECT_FLOAT_EQ(ArmourRecord().remainingArmour, 45);
+}
+
+// Going Home saves before the gameplay scene, and with it the armour, goes away: the save must
+// already hold the hits taken.
+TEST_F(PlayerHealthTest, EveryArmourHitIsInTheRecordBeforeTheNextSave) {
+    ArmourRecord().count = 1;
+    ArmourRecord().remainingArmour = 30;
+    player->GenerateArmour();
+    health->TakeDamage(20);
+    ASSERT_TRUE(armour->enabled());
+    data->SavePlayerData();
+    const auto stored = nlohmann::json::parse(platform::PlayerPrefs::GetString("PDATA"));
+    const auto& entry = stored.at("extraWeapons").at(static_cast<int>(ExtraWeaponType::Armour));
+    EXPECT_EQ(entry.at("type"), static_cast<int>(ExtraWeaponType::Armour));
+    EXPECT_FLOAT_EQ(entry.at("remainingArmour").get<float>(), 10);
+    EXPECT_EQ(entry.at("count"), 1);
 }
 
 TEST_F(PlayerHealthTest, ACharacterThatNeverLoadedItsArmourLeavesTheStoredRemainderAlone) {

@@ -66,6 +66,12 @@ void MainView::OnDisable() {
 void MainView::ShowView() { Show(); }
 
 void MainView::Show() {
+    // Availability follows the progress on every showing, so a fresh record already holds what its
+    // first level reaches (the Pistol on sale, the free Health Kit owned) before any win.
+    if (DataManager* data = DataManager::_instance) {
+        data->CheckForWeaponUnlock();
+        data->CheckForExtraWeaponUnlock();
+    }
     SetDevelopmentControls();
     SetPlayButtonLevelText();
     CheckForShopNitification();

@@ -76,6 +76,32 @@ TEST_F(MainViewTest, TheShopDotShowsSomethingToBuyOrRunningLow) {
     EXPECT_TRUE(view->objectNotification->activeSelf());
 }
 
+// Availability follows the progress on every showing of the menu, not only after a win. In the
+// shipped tables the Pistol and the free Health Kit unlock at level 1, the Shotgun at level 9.
+TEST_F(MainViewTest, EachShowingMakesAvailableWhatTheProgressHasReached) {
+    PlayerData& record = data->playerData;
+    PlayerWeaponData& pistol = *record.GetPlayerWeaponData(WeaponType::Pistol);
+    PlayerWeaponData& shotgun = *record.GetPlayerWeaponData(WeaponType::Shotgun);
+    PlayerExtraWeaponData& kit = *record.GetPlayerExtraWeaponData(ExtraWeaponType::HealthKit);
+    ASSERT_FALSE(pistol.isAvailable);
+    ASSERT_FALSE(kit.isUnlocked);
+    MainView* view = MakeMainView();
+    EXPECT_TRUE(pistol.isAvailable);
+    EXPECT_TRUE(kit.isAvailable);
+    EXPECT_TRUE(kit.isUnlocked) << "a free item is owned once reached";
+    EXPECT_FALSE(shotgun.isAvailable);
+    EXPECT_NE(Prefs::GetString("PDATA").find(R"("type":2,"count":2,"remainingArmour":0.0,"isUnlocked":true)"),
+              std::string::npos)
+        << "the checks save";
+
+    view->Hide();
+    RunFor(0.5);
+    record.level = 8;
+    view->Show();  // back from the level selection
+    EXPECT_TRUE(shotgun.isAvailable);
+    EXPECT_FALSE(shotgun.isUnlocked);
+}
+
 TEST_F(MainViewTest, TheFeedbackButtonReturnsAfterThirtyWholeDays) {
     const auto ago = [](auto d) { return platform::DateTimeBinary::ToText(Noon() - d); };
     struct Row {
