@@ -1,5 +1,7 @@
 #include "ui/gameplay/MessagePopupView.h"
 
+#include <algorithm>
+
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -32,6 +34,9 @@ void MessagePopupView::FitBackground() {
     auto* label = platform::RectTransform::Of(textPopupDetail->gameObject());
     if (!background || !label) return;
     using Axis = platform::RectTransform::Axis;
-    background->SetSizeWithCurrentAnchors(Axis::Horizontal, textPopupDetail->PreferredSize().x + kBackgroundPadding);
-    background->SetSizeWithCurrentAnchors(Axis::Vertical, label->rect().height());
+    const platform::Vector2 text = textPopupDetail->PreferredSize();
+    background->SetSizeWithCurrentAnchors(Axis::Horizontal, text.x + kBackgroundPadding);
+    // One line keeps the label's height; a message of several lines (a loading error) grows it.
+    background->SetSizeWithCurrentAnchors(Axis::Vertical,
+                                          std::max(label->rect().height(), text.y + kBackgroundVerticalPadding));
 }

@@ -10,13 +10,14 @@ class Image;
 class Text;
 }  // namespace platform
 
-// A one-line message shown for a while. The message on screen wins: another one asked for while
+// A message shown for a while, its background fitted to the text. The message on screen wins: another one asked for while
 // it shows is dropped. Its time runs in scaled seconds, so a message shown during a pause stays
 // up until its time has passed after the game resumes.
 class MessagePopupView : public BaseView {
     ZINTRA_COMPONENT(MessagePopupView)
 public:
     static constexpr float kBackgroundPadding = 40;
+    static constexpr float kBackgroundVerticalPadding = 28;
 
     platform::Ref<platform::Text> textPopupDetail;
     platform::Ref<platform::Image> imageParent;

@@ -67,3 +67,11 @@ TEST_F(MessagePopupViewTest, TheBackgroundFitsTheTextWidthPlusPaddingAndTheLabel
     EXPECT_NEAR(background->rect().height(), 64, 1e-3f);
     EXPECT_GT(text->PreferredSize().x, 100);
 }
+
+TEST_F(MessagePopupViewTest, AMessageOfSeveralLinesGrowsTheBackgroundToHoldThemAll) {
+    view->ShowView("Could not load \"Gameplay Scene\":\ntemplates/enemies/Garoo.json: /components/5\nexpected an integer", 1);
+    Frames(1);
+    auto* background = RectTransform::Of(view->imageParent->gameObject());
+    EXPECT_GT(text->PreferredSize().y, 64);
+    EXPECT_NEAR(background->rect().height(), text->PreferredSize().y + 28, 1e-3f);
+}
