@@ -72,7 +72,10 @@ void EventSystem::ProcessPointer(const Pointer& p) {
     GameObject* hit = pointersBlocked_ ? nullptr : RaycastTop(p.position);
     const bool touch = p.id >= 0;  // fingers hover only while they touch
     UpdateHover(st, (!touch || p.down || p.pressedThisFrame || p.releasedThisFrame) ? hit : nullptr);
-    if (p.pressedThisFrame && !pointersBlocked_) Press(st, hit);
+    if (p.pressedThisFrame && !pointersBlocked_) {
+        Press(st, hit);
+        st.data.delta = {0, 0};  // the way to the press, within this frame, is no drag of it
+    }
     if (st.press || st.drag) Move(st);
     if (p.releasedThisFrame) {
         Release(st, hit);

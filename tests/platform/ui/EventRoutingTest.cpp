@@ -30,6 +30,15 @@ private:
     }
 };
 
+// A surface that drags from the first movement (as a wheel a finger slides over does).
+class DragSurface : public Component, public IInitializePotentialDragHandler, public IDragHandler {
+    ZINTRA_COMPONENT(DragSurface)
+public:
+    int drags = 0;
+    void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
+    void OnDrag(PointerEventData&) override { ++drags; }
+};
+
 class EventRoutingTest : public zintra_test::UiTestWorld {
 protected:
     ~EventRoutingTest() override { world.reset(); }
@@ -167,4 +176,24 @@ TEST_F(EventRoutingTest, ButtonTintFollowsItsState) {
     button->interactable = false;
     Frames(1);
     EXPECT_EQ(image->tint(), button->colors.disabledColor);
+}
+
+// A mouse that moves onto a button and presses within one frame presses where it arrived: the way
+// there is not a drag of the press, even over a surface that drags at once.
+TEST_F(EventRoutingTest, MovementBeforeAPressInTheSameFrameIsNotADragOfIt) {
+    GameObject* canvas = MakeCanvas();
+    Image* disc = MakeImage("Disc", canvas, {0, 0}, {400, 400});
+    auto* surface = disc->gameObject()->AddComponent<DragSurface>();
+    Button* close = MakeButton("CloseButton", disc->gameObject(), {0, 0}, {60, 60});
+    int clicks = 0;
+    close->onClick.AddListener([&] { ++clicks; });
+    input->Move(-1, Screen({500, 300}));
+    Frames(1);
+    input->Move(-1, Screen({0, 0}));
+    input->Press(-1, Screen({0, 0}));
+    Frames(1);
+    input->Release(-1);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(surface->drags, 0);
 }
