@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "player/InputManager.h"
 #include "platform/core/Log.h"
 #include "platform/runner/Application.h"

@@ -3,7 +3,7 @@
 // runs each test in a process of its own).
 #include <gtest/gtest.h>
 
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "platform/runner/EngineSetup.h"
 
 namespace {

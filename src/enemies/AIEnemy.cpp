@@ -1,7 +1,7 @@
 #include "enemies/AIEnemy.h"
 
 #include "core/DataManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "core/GenerateRandomNumberWithProbabilty.h"
 #include "enemies/AIEnemyAnimatorHandler.h"
 #include "enemies/AIEnemyAttack.h"

@@ -1,7 +1,7 @@
 #include "enemies/EnemyDamageTargets.h"
 
 #include "core/Constants.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "enemies/EnemyLevelLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"

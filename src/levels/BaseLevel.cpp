@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "core/DataManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "enemies/AIEnemy.h"
 #include "enemies/AIEnemyMovement.h"
 #include "enemies/EnemyManager.h"

@@ -1,6 +1,6 @@
 #include "levels/CoverObject.h"
 
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/menus/GameplayUIManager.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/DataManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "enemies/AIEnemy.h"
 #include "levels/BaseLevel.h"
 #include "platform/core/FieldVisitor.h"

@@ -4,7 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/EventManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerArmour.h"

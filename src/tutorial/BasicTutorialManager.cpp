@@ -1,6 +1,6 @@
 #include "tutorial/BasicTutorialManager.h"
 
-#include "core/GameManager.h"
+#include "session/GameManager.h"
 #include "platform/services/PlayerPrefs.h"
 
 void BasicTutorialManager::SkipTutorial() {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/GameData.h"
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "core/LevelData.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ConfigRef.h"

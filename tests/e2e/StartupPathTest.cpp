@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/GameData.h"
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "core/PlayerData.h"
 #include "e2e/ZintraProcess.h"
 #include "platform/assets/AssetDatabase.h"

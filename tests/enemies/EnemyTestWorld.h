@@ -3,7 +3,7 @@
 // health and a level, and a builder for simple enemies wired the way the templates wire them.
 #include <memory>
 
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "enemies/AIEnemy.h"
 #include "enemies/AIEnemyAttack.h"
 #include "enemies/AIEnemyDetection.h"

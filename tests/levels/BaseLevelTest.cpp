@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/DataManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "levels/LevelElimination.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"

@@ -8,8 +8,8 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameTypes.h"
-#include "core/GameplayGameManager.h"
+#include "GameTypes.h"
+#include "session/GameplayGameManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Transform.h"
 #include "platform/input/TestInputState.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DataManager.h"
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/NullAudioBackend.h"

@@ -1,7 +1,7 @@
 #include "ui/gameplay/GamePauseView.h"
 
-#include "core/GameManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameManager.h"
+#include "session/GameplayGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"

@@ -1,7 +1,7 @@
 // The HUD's buttons and the checks it runs each time it is shown.
 #include "core/Constants.h"
 #include "core/DataManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/LevelManager.h"
+#include "session/LevelManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "session/GameManager.h"
 #include "core/LivesSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

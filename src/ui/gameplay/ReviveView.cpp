@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 #include "ui/menus/LevelItem.h"
 
 #include "core/DataManager.h"
-#include "core/GameManager.h"
+#include "session/GameManager.h"
 #include "core/LivesSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
+#include "session/GameManager.h"
 #include "platform/core/DateTimeBinary.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"

@@ -1,7 +1,7 @@
 #include "ui/menus/NoEnergyView.h"
 
 #include "core/Constants.h"
-#include "core/GameManager.h"
+#include "session/GameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"

@@ -23,7 +23,7 @@
 #include "services/BaseAdNetwork.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "player/PlayerTypes.h"
 #include "weapons/WeaponTypes.h"

@@ -1,4 +1,4 @@
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/GameplayTestKit.h"
 #include "ui/gameplay/ReviveView.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/EventManager.h"
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "core/LivesSystem.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"

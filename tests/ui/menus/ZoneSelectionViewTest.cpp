@@ -7,7 +7,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/Transform.h"

@@ -1,10 +1,10 @@
-#include "core/SceneLoader.h"
+#include "session/SceneLoader.h"
 
 #include <algorithm>
 
 #include "core/Constants.h"
-#include "core/GameManager.h"
-#include "core/LoadingView.h"
+#include "session/GameManager.h"
+#include "ui/menus/LoadingView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

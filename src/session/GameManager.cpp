@@ -1,10 +1,10 @@
-#include "core/GameManager.h"
+#include "session/GameManager.h"
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "core/LivesSystem.h"
-#include "core/SceneLoader.h"
+#include "session/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/NetworkReachability.h"

@@ -1,4 +1,4 @@
-#include "core/GameTypes.h"
+#include "GameTypes.h"
 
 #include <algorithm>
 #include <string>
@@ -7,11 +7,11 @@
 #include "core/DataManager.h"
 #include "core/DontDestroyOnLoad.h"
 #include "core/EnergyTypes.h"
-#include "core/GameManager.h"
-#include "core/GameplayGameManager.h"
-#include "core/LevelManager.h"
-#include "core/LoadingView.h"
-#include "core/SceneLoader.h"
+#include "session/GameManager.h"
+#include "session/GameplayGameManager.h"
+#include "session/LevelManager.h"
+#include "ui/menus/LoadingView.h"
+#include "session/SceneLoader.h"
 #include "core/SetAtTarget.h"
 #include "core/WaitAndDestroyObject.h"
 #include "platform/core/ActionRegistry.h"

@@ -1,4 +1,4 @@
-#include "core/LoadingView.h"
+#include "ui/menus/LoadingView.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "levels/LevelElimination.h"
 #include "platform/services/KeyValueStore.h"
 #include "support/FaultVfs.h"

@@ -1,9 +1,9 @@
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
+#include "session/GameManager.h"
 #include "levels/BaseLevel.h"
 #include "levels/ZoneDetails.h"
 #include "platform/assets/Instantiate.h"

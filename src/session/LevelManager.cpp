@@ -1,10 +1,10 @@
-#include "core/LevelManager.h"
+#include "session/LevelManager.h"
 
 #include <string>
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/GameplayGameManager.h"
+#include "session/GameplayGameManager.h"
 #include "levels/BaseLevel.h"
 #include "levels/ZoneDetails.h"
 #include "platform/assets/Instantiate.h"
