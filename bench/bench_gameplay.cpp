@@ -40,7 +40,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
 

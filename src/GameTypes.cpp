@@ -30,9 +30,9 @@
 #include "ui/gameplay/HudTypes.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/menus/SelectionTypes.h"
-#include "ui/menus/GameplayUIManager.h"
-#include "ui/menus/GlobalUIManager.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/GameplayUIManager.h"
+#include "ui/views/GlobalUIManager.h"
+#include "ui/views/UIManager.h"
 
 using platform::ActionRegistry;
 using platform::TypeRegistry;

@@ -18,7 +18,7 @@
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
 #include "ui/gameplay/ReviveView.h"
-#include "ui/menus/GameplayUIManager.h"
+#include "ui/views/GameplayUIManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

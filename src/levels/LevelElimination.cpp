@@ -4,7 +4,7 @@
 
 #include "session/GameplayGameManager.h"
 #include "ui/gameplay/GameplayView.h"
-#include "ui/menus/GameplayUIManager.h"
+#include "ui/views/GameplayUIManager.h"
 
 int LevelElimination::GetRemainEnemyCount() const { return static_cast<int>(_listEnemy.size()) - deadEnemyCounter; }
 

@@ -22,7 +22,7 @@
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "ui/gameplay/GameplayView.h"
-#include "ui/menus/GameplayUIManager.h"
+#include "ui/views/GameplayUIManager.h"
 #include "weapons/DroppedWeaponAmmo.h"
 #include "weapons/WeaponFireable.h"
 #include "weapons/WeaponThrowable.h"

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Joystick.h"
 #include "ui/gameplay/GameplayView.h"
-#include "ui/menus/GameplayUIManager.h"
+#include "ui/views/GameplayUIManager.h"
 
 bool MobileInput::FindJoysticks() {
     if (playerMovementJoyStick && aimJoyStick) return true;

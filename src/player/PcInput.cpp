@@ -10,7 +10,7 @@
 #include "platform/ui/Joystick.h"
 #include "player/Player.h"
 #include "ui/gameplay/GameplayView.h"
-#include "ui/menus/GameplayUIManager.h"
+#include "ui/views/GameplayUIManager.h"
 
 namespace {
 constexpr int kLeftMouseButton = 0;

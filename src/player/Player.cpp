@@ -18,7 +18,7 @@
 #include "player/PlayerHealth.h"
 #include "services/SoundManager.h"
 #include "ui/gameplay/GameplayView.h"
-#include "ui/menus/GameplayUIManager.h"
+#include "ui/views/GameplayUIManager.h"
 #include "weapons/Trajectory.h"
 #include "weapons/WeaponFireable.h"
 #include "weapons/WeaponThrowable.h"

@@ -9,7 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerArmour.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 void PlayerHealth::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);

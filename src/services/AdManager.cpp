@@ -11,10 +11,10 @@
 #include "ui/gameplay/LevelCompleteView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/gameplay/ReviveView.h"
-#include "ui/menus/GameplayUIManager.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GameplayUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/MainView.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/UIManager.h"
 
 AdManager* AdManager::Instance = nullptr;
 

@@ -12,7 +12,7 @@
 #include "restarea/RestAreaManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 using platform::Log;
 using platform::PlayerPrefs;

@@ -9,7 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 SceneLoader* SceneLoader::Instance = nullptr;
 

@@ -11,7 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
 #include "weapons/FireableMessages.h"

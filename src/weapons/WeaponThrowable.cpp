@@ -13,7 +13,7 @@
 #include "player/Player.h"
 #include "player/PlayerAnimationHandler.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "weapons/Grenade.h"
 #include "weapons/ThrowArc.h"
 #include "weapons/WeaponSfx.h"

@@ -27,9 +27,9 @@
 #include "support/WorldTest.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/MainView.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/UIManager.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "restarea/RestAreaManager.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 using platform::PlayerPrefs;
 using platform::SceneManager;

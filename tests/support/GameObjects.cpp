@@ -6,7 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 namespace zintra_test {
 

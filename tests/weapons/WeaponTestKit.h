@@ -26,7 +26,7 @@
 #include "support/GameObjects.h"
 #include "support/WorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponFireable.h"
 #include "weapons/WeaponTypes.h"

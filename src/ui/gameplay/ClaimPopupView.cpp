@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 void ClaimPopupView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);

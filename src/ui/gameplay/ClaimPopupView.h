@@ -4,7 +4,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class Image;

@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "services/AnalyticsManager.h"
 #include "ui/gameplay/TimeFreeze.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 
 void GamePauseView::Show() {
     BaseView::Show();

@@ -1,7 +1,7 @@
 #pragma once
 // Freezes the game while shown (one of the freezes the time scale waits for).
 #include "ui/gameplay/TimeFreeze.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 class GamePauseView : public BaseView {
     ZINTRA_COMPONENT(GamePauseView)

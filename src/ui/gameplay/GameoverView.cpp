@@ -11,7 +11,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 
 void GameoverView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);

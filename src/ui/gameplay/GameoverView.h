@@ -3,7 +3,7 @@
 // or home. Every second game-over of a run may bring an interstitial.
 #include "core/GameEnums.h"
 #include "platform/core/Ref.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class GameObject;

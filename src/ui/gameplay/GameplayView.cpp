@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 
 namespace {
 template <class T> void Activate(const platform::Ref<T>& r, bool active) {

@@ -9,7 +9,7 @@
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class Button;

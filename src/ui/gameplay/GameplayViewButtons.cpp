@@ -11,7 +11,7 @@
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "weapons/WeaponFireable.h"
 
 namespace {

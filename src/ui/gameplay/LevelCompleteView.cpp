@@ -12,7 +12,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 
 void LevelCompleteView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);

@@ -4,7 +4,7 @@
 #include "core/GameEnums.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 // Offered once per level on the first defeat: revive for an ad or for coins, or give up.
 #include "platform/core/Ref.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class Text;

@@ -4,8 +4,8 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "ui/menus/BackButtonStack.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/TopbarView.h"
 
 void ClaimCoinView::Fields(platform::FieldVisitor& v) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class Text;

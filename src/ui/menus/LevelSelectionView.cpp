@@ -8,10 +8,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 #include "ui/menus/LevelItem.h"
 #include "ui/menus/MainView.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/UIManager.h"
 #include "ui/menus/ZoneItem.h"
 
 void LevelSelectionView::Fields(platform::FieldVisitor& v) {

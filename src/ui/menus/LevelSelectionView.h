@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class ScrollRect;

@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 class LoadingView : public BaseView {
     ZINTRA_COMPONENT(LoadingView)

@@ -23,12 +23,12 @@
 #include "services/SoundManager.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/SaveProblemNotice.h"
 #include "ui/menus/TopbarView.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/UIManager.h"
 #include "ui/menus/ZoneSelectionView.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/WallClock.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class GameObject;

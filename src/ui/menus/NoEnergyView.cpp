@@ -10,8 +10,8 @@
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/BackButtonStack.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 
 void NoEnergyView::Fields(platform::FieldVisitor& v) { BaseView::Fields(v); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Offered when a level is started with no energy left: an ad for two points, the rest area, or
 // close.
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 class NoEnergyView : public BaseView {
     ZINTRA_COMPONENT(NoEnergyView)

@@ -6,7 +6,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/EventSystem.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 
 using platform::PlayerPrefs;
 

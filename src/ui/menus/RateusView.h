@@ -1,6 +1,6 @@
 #pragma once
 // The rating prompt. Each showing moves the next offer 4 levels on; rating freezes it at -1.
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 class RateusView : public BaseView {
     ZINTRA_COMPONENT(RateusView)

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/PlayerPrefs.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 std::string SaveProblemNotice::told_;
 

@@ -10,9 +10,9 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 #include "ui/menus/MainView.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/UIManager.h"
 #include "ui/menus/ZoneViewItem.h"
 
 void ZoneSelectionView::Fields(platform::FieldVisitor& v) {

@@ -7,7 +7,7 @@
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Ref.h"
 #include "platform/render/RuntimeState.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 namespace platform {
 class RenderTexture;

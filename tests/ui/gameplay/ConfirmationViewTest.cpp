@@ -9,7 +9,7 @@
 #include "support/WorldTest.h"
 #include "ui/gameplay/ClaimPopupView.h"
 #include "ui/gameplay/ConfirmationView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 using namespace platform;
 

@@ -29,9 +29,9 @@
 #include "weapons/WeaponTypes.h"
 #include "ui/gameplay/HudTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/BackButtonStack.h"
-#include "ui/menus/GameplayUIManager.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/BackButtonStack.h"
+#include "ui/views/GameplayUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 namespace zintra_test {
 

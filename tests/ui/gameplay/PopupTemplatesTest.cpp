@@ -19,9 +19,9 @@
 #include "ui/gameplay/ConfirmationView.h"
 #include "ui/gameplay/EnemyIntroView.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/ButtonAnimation.h"
-#include "ui/menus/GlobalUIManager.h"
-#include "ui/menus/UIAnimationGroup.h"
+#include "ui/views/ButtonAnimation.h"
+#include "ui/views/GlobalUIManager.h"
+#include "ui/views/UIAnimationGroup.h"
 
 using namespace platform;
 

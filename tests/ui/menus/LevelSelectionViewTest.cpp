@@ -24,7 +24,7 @@
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/LevelItem.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/NoEnergyView.h"

@@ -31,15 +31,15 @@
 #include "support/WorldTest.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 #include "ui/menus/ClaimCoinView.h"
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/TopbarView.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/UIManager.h"
 
 namespace zintra_test {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "ui/menus/UIAnimationGroup.h"
+#include "ui/views/UIAnimationGroup.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "ui/menus/UIAnimation.h"
+#include "ui/views/UIAnimation.h"
 
 void UIAnimationGroup::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/menus/ViewManager.h"
+#include "ui/views/ViewManager.h"
 
 class GameplayUIManager : public ViewManager {
     ZINTRA_COMPONENT(GameplayUIManager)

@@ -1,4 +1,4 @@
-#include "ui/menus/OffsetChangeOverTime.h"
+#include "ui/views/OffsetChangeOverTime.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"

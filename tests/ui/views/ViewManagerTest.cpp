@@ -10,11 +10,11 @@
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 #include "ui/UiTypes.h"
-#include "ui/menus/BaseView.h"
-#include "ui/menus/GameplayUIManager.h"
-#include "ui/menus/GlobalUIManager.h"
-#include "ui/menus/UIAnimationGroup.h"
-#include "ui/menus/UIManager.h"
+#include "ui/views/BaseView.h"
+#include "ui/views/GameplayUIManager.h"
+#include "ui/views/GlobalUIManager.h"
+#include "ui/views/UIAnimationGroup.h"
+#include "ui/views/UIManager.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "ui/menus/ViewManager.h"
+#include "ui/views/ViewManager.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "ui/menus/AnimateScale.h"
+#include "ui/views/AnimateScale.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"

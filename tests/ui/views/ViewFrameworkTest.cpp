@@ -6,9 +6,9 @@
 #include "platform/ui/RectTransform.h"
 #include "support/WorldTest.h"
 #include "ui/UiTypes.h"
-#include "ui/menus/BaseView.h"
-#include "ui/menus/UIAnimation.h"
-#include "ui/menus/UIAnimationGroup.h"
+#include "ui/views/BaseView.h"
+#include "ui/views/UIAnimation.h"
+#include "ui/views/UIAnimationGroup.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 // What the scene's view managers share: the configured views, registered by their exact class.
 class ViewManager : public platform::Component {

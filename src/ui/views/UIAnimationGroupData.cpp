@@ -1,6 +1,6 @@
-#include "ui/menus/UIAnimationGroupData.h"
+#include "ui/views/UIAnimationGroupData.h"
 
-#include "ui/menus/UIAnimation.h"
+#include "ui/views/UIAnimation.h"
 
 void UIAnimationGroupData::Fields(platform::FieldVisitor& v) {
     v("uiAnimation", uiAnimation);

@@ -1,4 +1,4 @@
-#include "ui/menus/GameplayUIManager.h"
+#include "ui/views/GameplayUIManager.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "ui/menus/ButtonAnimation.h"
+#include "ui/views/ButtonAnimation.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"

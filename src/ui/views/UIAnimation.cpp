@@ -1,4 +1,4 @@
-#include "ui/menus/UIAnimation.h"
+#include "ui/views/UIAnimation.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "ui/menus/GlobalUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 #include "platform/ui/EventSystem.h"
-#include "ui/menus/BackButtonStack.h"
+#include "ui/views/BackButtonStack.h"
 
 GlobalUIManager* GlobalUIManager::_instance = nullptr;
 

@@ -3,7 +3,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/PointerEventData.h"
 #include "support/WorldTest.h"
-#include "ui/menus/ButtonAnimation.h"
+#include "ui/views/ButtonAnimation.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "ui/menus/AnimationOutData.h"
+#include "ui/views/AnimationOutData.h"
 
 void AnimationOutData::Fields(platform::FieldVisitor& v) {
     v("canTranslate", canTranslate);

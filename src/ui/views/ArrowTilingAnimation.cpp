@@ -1,4 +1,4 @@
-#include "ui/menus/ArrowTilingAnimation.h"
+#include "ui/views/ArrowTilingAnimation.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/menus/SpriteSheetAnimation.h"
+#include "ui/views/SpriteSheetAnimation.h"
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"

@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
-#include "ui/menus/UIAnimationGroupData.h"
+#include "ui/views/UIAnimationGroupData.h"
 
 // Plays the in or out animations of a view's elements together, each after its own delay, and
 // switches the view's object off once every out animation has finished.

@@ -1,7 +1,7 @@
-#include "ui/menus/BaseView.h"
+#include "ui/views/BaseView.h"
 
 #include "platform/core/GameObject.h"
-#include "ui/menus/UIAnimationGroup.h"
+#include "ui/views/UIAnimationGroup.h"
 
 void BaseView::Init() { uiAnimationGroup = GetComponent<UIAnimationGroup>(); }
 

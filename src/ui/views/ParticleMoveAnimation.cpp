@@ -1,4 +1,4 @@
-#include "ui/menus/ParticleMoveAnimation.h"
+#include "ui/views/ParticleMoveAnimation.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "ui/menus/MoveAnimation.h"
+#include "ui/views/MoveAnimation.h"
 
 #include <cmath>
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "ui/menus/UIAnimation.h"
+#include "ui/views/UIAnimation.h"
 
 void MoveAnimation::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);

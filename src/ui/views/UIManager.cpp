@@ -1,4 +1,4 @@
-#include "ui/menus/UIManager.h"
+#include "ui/views/UIManager.h"
 
 #include "platform/core/Log.h"
 #include "services/SoundManager.h"

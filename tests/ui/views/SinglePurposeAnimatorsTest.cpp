@@ -9,9 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/WorldTest.h"
-#include "ui/menus/ArrowTilingAnimation.h"
-#include "ui/menus/MoveAnimation.h"
-#include "ui/menus/SpriteSheetAnimation.h"
+#include "ui/views/ArrowTilingAnimation.h"
+#include "ui/views/MoveAnimation.h"
+#include "ui/views/SpriteSheetAnimation.h"
 
 using namespace platform;
 

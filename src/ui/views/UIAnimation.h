@@ -3,7 +3,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "ui/menus/AnimationOutData.h"
+#include "ui/views/AnimationOutData.h"
 
 namespace platform {
 class CanvasGroup;

@@ -2,7 +2,7 @@
 
 #include "platform/core/Transform.h"
 #include "support/WorldTest.h"
-#include "ui/menus/AnimateScale.h"
+#include "ui/views/AnimateScale.h"
 
 using namespace platform;
 
