@@ -7,11 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/assets/RecordJson.h"
-
-namespace platform {
-class Transform;
-}
 
 class Utility {
 public:

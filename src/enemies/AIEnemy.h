@@ -1,17 +1,11 @@
 #pragma once
 // The hub of a simple enemy: holds its parts, its configuration and its state, and runs its death.
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/LayerMask.h"
 
-namespace platform {
-class Animator;
-class Collider;
-class GameObject;
-class NavMeshAgent;
-class ParticleSystem;
-}  // namespace platform
 class AIEnemyDetection;
 class AIEnemyMovement;
 class AIEnemyAttack;

@@ -2,13 +2,10 @@
 // The three animator bools a simple enemy drives; their names are configured per template.
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Animator;
-}
 
 class AIEnemyAnimatorHandler : public platform::Component, public platform::AnimationEventReceiver {
     ZINTRA_COMPONENT(AIEnemyAnimatorHandler)

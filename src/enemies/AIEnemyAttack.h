@@ -1,14 +1,11 @@
 #pragma once
 // Attacks on a fixed interval while in reach: a melee bite through the attack trigger volume, or a
 // delayed shot of the enemy bullet template.
+#include "platform/Fwd.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class Collider;
-class Transform;
-}  // namespace platform
 class AIEnemy;
 
 class AIEnemyAttack : public platform::Component {

@@ -1,12 +1,8 @@
 #pragma once
 // Death by bursting: the blast effect plays and the model vanishes.
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class GameObject;
-class ParticleSystem;
-}  // namespace platform
 
 class AIEnemyBlastAnimation : public AIEnemyDeathAnimation {
     ZINTRA_COMPONENT(AIEnemyBlastAnimation)

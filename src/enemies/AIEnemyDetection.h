@@ -3,13 +3,11 @@
 // no obstacle hides.
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class Collider;
-}
 class AIEnemy;
 
 class AIEnemyDetection : public platform::Component {

@@ -2,12 +2,10 @@
 // Hit points of a simple enemy: hit reactions (bar, flash, blood, waking neighbours, retreat) and death.
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class ParticleSystem;
-}
 class AIEnemy;
 class HealthBar;
 class DamageFX;

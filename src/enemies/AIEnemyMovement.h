@@ -1,15 +1,11 @@
 #pragma once
 // Walks a simple enemy to its target on the navigation mesh, stops within the agent's stopping
 // distance to attack, and falls back to a spawn point when badly hurt.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class Animator;
-class NavMeshAgent;
-class Transform;
-}  // namespace platform
 class AIEnemy;
 
 class AIEnemyMovement : public platform::Component {

@@ -1,13 +1,9 @@
 #pragma once
 // Death by dissolving: the model glows, shrinks to nothing and sinks, while its effect drifts up.
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "platform/Fwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class GameObject;
-class ParticleSystem;
-}  // namespace platform
 
 class AIEnemyShrinkAnimation : public AIEnemyDeathAnimation {
     ZINTRA_COMPONENT(AIEnemyShrinkAnimation)

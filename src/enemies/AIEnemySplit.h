@@ -3,12 +3,8 @@
 #include <vector>
 
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class GameObject;
-class ParticleSystem;
-}  // namespace platform
 
 class AIEnemySplit : public AIEnemyDeathAnimation {
     ZINTRA_COMPONENT(AIEnemySplit)

@@ -3,14 +3,8 @@
 #include <string>
 
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Animator;
-class Collider;
-class NavMeshAgent;
-class Rigidbody;
-}  // namespace platform
 
 class AnimatorAsDeathAnimation : public AIEnemyDeathAnimation {
     ZINTRA_COMPONENT(AnimatorAsDeathAnimation)

@@ -2,13 +2,10 @@
 // The white hit flash: the emission of every configured mesh fades from white to black in 0.25 s.
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class MeshRenderer;
-}
 
 class DamageFX : public platform::Component {
     ZINTRA_COMPONENT(DamageFX)

@@ -1,10 +1,7 @@
 #pragma once
 // A volume that hurts once on touch after each arming (a claw, a shock wave).
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
-
-namespace platform {
-class Collider;
-}
 
 class DamagePlayerOnTrigger : public platform::Component {
     ZINTRA_COMPONENT(DamagePlayerOnTrigger)

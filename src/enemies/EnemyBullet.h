@@ -1,11 +1,8 @@
 #pragma once
 // An enemy projectile: flies straight along its facing, hurts what it is meant to hurt, and is
 // gone after 3 s if it touches nothing.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
-
-namespace platform {
-class Collider;
-}
 
 class EnemyBullet : public platform::Component {
     ZINTRA_COMPONENT(EnemyBullet)

@@ -1,10 +1,7 @@
 #pragma once
 // What enemy attacks may hurt, decided by the tag of the object touched: the player (and the ally,
 // which carries the player tag), defence structures and walls, hostages.
-namespace platform {
-class Collider;
-class Transform;
-}  // namespace platform
+#include "platform/Fwd.h"
 
 class EnemyDamageTargets {
 public:

@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class ParticleSystem;
-class SpriteRenderer;
-class Transform;
-}  // namespace platform
 class BehaviourEnemy;
 
 class EnemyHealth : public platform::Component {

@@ -1,8 +1,6 @@
 #pragma once
 // The few calls simple enemies make on the level that spawned them, in one place.
-namespace platform {
-class Transform;
-}
+#include "platform/Fwd.h"
 class AIEnemy;
 class BaseLevel;
 

@@ -1,14 +1,10 @@
 #pragma once
 // Spawns an enemy bullet from an animation event, flying level along the source's heading.
+#include "platform/Fwd.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class GameObject;
-class Transform;
-}  // namespace platform
 
 class FireEnemyBullet : public platform::Component {
     ZINTRA_COMPONENT(FireEnemyBullet)

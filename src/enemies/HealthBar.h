@@ -1,12 +1,8 @@
 #pragma once
 // A world-space health bar that stays parallel to the screen; its fill sprite grows from the left.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class SpriteRenderer;
-class Transform;
-}  // namespace platform
 
 class HealthBar : public platform::Component {
     ZINTRA_COMPONENT(HealthBar)

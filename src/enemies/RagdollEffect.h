@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "platform/Fwd.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Animator;
-class Collider;
-}  // namespace platform
 
 class RagdollEffect : public AIEnemyDeathAnimation {
     ZINTRA_COMPONENT(RagdollEffect)

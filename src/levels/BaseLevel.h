@@ -5,14 +5,10 @@
 
 #include "core/GameEnums.h"
 #include "levels/LevelEnemyDetail.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class Collider;
-class GameObject;
-class Transform;
-}  // namespace platform
 struct LevelDataConfig;
 class AIEnemy;
 class BaseBehaviourLevel;

@@ -3,13 +3,10 @@
 // player's line of fire.
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Transform;
-}
 
 class CoverObject : public platform::Component {
     ZINTRA_COMPONENT(CoverObject)

@@ -1,11 +1,8 @@
 #pragma once
 // One simple enemy of a level: which enemy template, and the spot it is created at (and under).
+#include "platform/Fwd.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class GameObject;
-}
 
 struct LevelEnemyDetail {
     int _enemyIndex = 0;  // into EnemyManager.listEnemyPrefeb

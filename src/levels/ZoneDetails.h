@@ -3,13 +3,11 @@
 // that humanoid enemies may run to.
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class GameObject;
-}
 class CoverObject;
 
 class ZoneDetails : public platform::Component {

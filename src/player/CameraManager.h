@@ -1,16 +1,10 @@
 #pragma once
 // The game's handle on the scene's follow camera: what it follows, the volume it stays in, and
 // short shake pulses that add up when they overlap.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-
-namespace platform {
-class CameraRig;
-class Collider;
-class Transform;
-struct CameraNoise;
-}  // namespace platform
 
 class CameraManager : public platform::Component {
     ZINTRA_COMPONENT(CameraManager)

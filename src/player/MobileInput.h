@@ -1,11 +1,8 @@
 #pragma once
 // The two on-screen joysticks of the gameplay HUD, found on first use.
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "player/BaseInput.h"
-
-namespace platform {
-class Joystick;
-}
 
 class MobileInput : public BaseInput {
     ZINTRA_COMPONENT(MobileInput)

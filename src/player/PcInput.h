@@ -1,12 +1,9 @@
 #pragma once
 // Desktop input: keyboard axes, a controller's left stick or the HUD's walking joystick walk; the
 // mouse held over the game view, a controller's right stick or the HUD's aim joystick aim.
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "player/BaseInput.h"
-
-namespace platform {
-class Joystick;
-}
 
 class PcInput : public BaseInput {
     ZINTRA_COMPONENT(PcInput)

@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class CharacterController;
-class GameObject;
-class Transform;
-}  // namespace platform
 namespace Zintra::Weapon {
 class WeaponBase;
 class WeaponFireable;

@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Animator;
-}
 
 class PlayerAnimationHandler : public platform::Component {
     ZINTRA_COMPONENT(PlayerAnimationHandler)

@@ -1,12 +1,10 @@
 #pragma once
 // The character's hit points for one level: damage goes to the armour first, the HUD hears about
 // every change, and reaching 0 fails the level once.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class ParticleSystem;
-}
 class PlayerArmour;
 
 class PlayerHealth : public platform::Component {

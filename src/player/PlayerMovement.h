@@ -1,15 +1,11 @@
 #pragma once
 // A rigid-body mover kept beside the capsule character; no template uses it. Each physics step it
 // walks along the input's movement direction and turns to the aim, or previews a grenade arc.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class Animator;
-class Joystick;
-class Rigidbody;
-}  // namespace platform
 namespace Zintra::Weapon {
 class Trajectory;
 }

@@ -4,16 +4,11 @@
 #include <memory>
 
 #include "core/AdData.h"
+#include "platform/Fwd.h"
 #include "platform/assets/ConfigRef.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "services/BaseAdNetwork.h"
-
-namespace platform {
-class LocalAdService;
-class LocalRewardedAd;
-class LocalInterstitialAd;
-}  // namespace platform
 
 class GoogleMobileAdNetwork : public BaseAdNetwork {
     ZINTRA_COMPONENT(GoogleMobileAdNetwork)

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class AudioListener;
-}
 
 class SoundManager : public platform::Component {
     ZINTRA_COMPONENT(SoundManager)

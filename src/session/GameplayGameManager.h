@@ -2,13 +2,10 @@
 // Runs one level of "Gameplay Scene": starts it, holds the game state, ends it as won or failed,
 // revives the player and warns a player who stands still while chased.
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-namespace platform {
-class GameObject;
-class Minimap;
-}  // namespace platform
 class Player;
 class PlayerAnimationHandler;
 class BaseLevel;

@@ -2,17 +2,10 @@
 // An ammunition pickup left by a dead enemy or a broken crate: walking into it adds rounds to
 // that weapon's stored reserve.
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-
-namespace platform {
-class BoxCollider;
-class ParticleSystem;
-class SpriteRenderer;
-class TextMesh;
-class Transform;
-}  // namespace platform
 
 namespace Zintra::Weapon {
 

@@ -2,10 +2,7 @@
 // How the player's weapons hurt what they touch: simple enemies through their own health,
 // behaviour-tree enemies through the health that also serves as their bar.
 #include "core/GameEnums.h"
-
-namespace platform {
-class GameObject;
-}
+#include "platform/Fwd.h"
 
 namespace Zintra::Weapon {
 

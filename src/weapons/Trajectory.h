@@ -1,15 +1,10 @@
 #pragma once
 // Stand-alone arc preview (the rigid-body mover's): draws the throw arc to its marker and can
 // launch a preview body along it.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class LineRenderer;
-class Rigidbody;
-class Transform;
-}  // namespace platform
 
 namespace Zintra::Weapon {
 

@@ -5,13 +5,9 @@
 
 #include "core/GameEnums.h"
 #include "core/PlayerWeaponData.h"
+#include "platform/Fwd.h"
 #include "platform/core/Routine.h"
 #include "weapons/WeaponBase.h"
-
-namespace platform {
-class ParticleSystem;
-class Transform;
-}  // namespace platform
 
 namespace Zintra::Weapon {
 

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Routine.h"
 #include "weapons/WeaponBase.h"
-
-namespace platform {
-class ParticleSystem;
-}
 
 namespace Zintra::Weapon {
 

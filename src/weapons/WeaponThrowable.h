@@ -6,14 +6,10 @@
 #include "core/ExtraWeaponDataConfig.h"
 #include "core/GameEnums.h"
 #include "core/PlayerExtraWeaponData.h"
+#include "platform/Fwd.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Routine.h"
 #include "weapons/WeaponBase.h"
-
-namespace platform {
-class LineRenderer;
-class Transform;
-}  // namespace platform
 
 namespace Zintra::Weapon {
 

@@ -5,14 +5,11 @@
 
 #include "core/ExtraWeaponData.h"
 #include "core/WeaponData.h"
+#include "platform/Fwd.h"
 #include "platform/assets/ConfigRef.h"
 #include "platform/core/Component.h"
 
 class Player;
-
-namespace platform {
-class Transform;
-}
 
 namespace Zintra::Weapon {
 

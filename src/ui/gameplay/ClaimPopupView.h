@@ -2,14 +2,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Image;
-class Text;
-}  // namespace platform
 
 // Presents an item with its picture: OK closes, go-to-shop closes and then runs the action.
 // The buttons call OnMessageOkButton / OnGoToShopButtonClick through their configured onClick.

@@ -2,12 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Text;
-}
 
 // A yes/no question. Each answer runs its callback (when there is one) and closes the view.
 // The buttons call OnYesClick / OnNoClick through their configured onClick.

@@ -2,15 +2,11 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "ui/gameplay/EnemyIntroDetailsData.h"
 #include "ui/gameplay/TimeFreeze.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Image;
-class Text;
-}  // namespace platform
 
 // Introduces an enemy kind the first time it is seen; the game stands still until it is closed
 // (its close button calls Hide through its configured onClick).

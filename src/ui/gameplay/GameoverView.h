@@ -2,13 +2,9 @@
 // Closes a lost level: shows the kill reward, offers double coins for an ad, and leads to a retry
 // or home. Every second game-over of a run may bring an interstitial.
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class GameObject;
-class Text;
-}  // namespace platform
 
 class GameoverView : public BaseView {
     ZINTRA_COMPONENT(GameoverView)

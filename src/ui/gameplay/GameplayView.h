@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Button;
-class CanvasGroup;
-class GameObject;
-class Image;
-class Joystick;
-class Text;
-class Transform;
-}  // namespace platform
 
 class GameplayView : public BaseView {
     ZINTRA_COMPONENT(GameplayView)

@@ -2,14 +2,10 @@
 // Closes a won level: counts the kill and level rewards up, offers double coins for an ad, and
 // leads to the next level or home (an interstitial may come first, once per showing).
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class GameObject;
-class Text;
-}  // namespace platform
 
 class LevelCompleteView : public BaseView {
     ZINTRA_COMPONENT(LevelCompleteView)

@@ -3,13 +3,10 @@
 // the level label and the way into the next level.
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
-namespace platform {
-class Component;
-class Text;
-}  // namespace platform
 class BaseView;
 
 class LevelEndFlow {

@@ -1,14 +1,10 @@
 #pragma once
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Image;
-class Text;
-}  // namespace platform
 
 // A message shown for a while, its background fitted to the text. The message on screen wins: another one asked for while
 // it shows is dropped. Its time runs in scaled seconds, so a message shown during a pause stays

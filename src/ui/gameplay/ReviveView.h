@@ -1,11 +1,8 @@
 #pragma once
 // Offered once per level on the first defeat: revive for an ad or for coins, or give up.
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Text;
-}
 
 class ReviveView : public BaseView {
     ZINTRA_COMPONENT(ReviveView)

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "ui/gameplay/TextWriterSingle.h"
-
-namespace platform {
-class Text;
-}
 
 // Runs the scene's typewriters, each frame in the order they were added.
 class TextWriterManager : public platform::Component {

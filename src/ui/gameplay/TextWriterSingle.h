@@ -2,12 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Text;
-}
 
 // One running typewriter: reveals a label's text a character (code point) at a time in unscaled
 // time, with the looping "TypingSFX" sounding until it is done.

@@ -3,14 +3,10 @@
 #include <string>
 
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Image;
-class Text;
-}  // namespace platform
 
 class WeaponWheelItemView : public platform::Component {
     ZINTRA_COMPONENT(WeaponWheelItemView)

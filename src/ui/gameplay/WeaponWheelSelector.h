@@ -1,14 +1,11 @@
 #pragma once
 // Pointer handling on the wheel's disc: the sector under the finger becomes the selection, and
 // letting go on the selected sector switches to that weapon and closes the wheel.
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/UiHandlers.h"
-
-namespace platform {
-class Camera;
-}
 
 class WeaponWheelItemView;
 class WeaponWheelView;

@@ -2,13 +2,10 @@
 // The radial weapon chooser opened by the change-gun button; game time stands still while it shows.
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "ui/gameplay/TimeFreeze.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Text;
-}
 
 class WeaponWheelItemView;
 class WeaponWheelSelector;

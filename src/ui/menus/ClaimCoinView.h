@@ -3,12 +3,9 @@
 // claiming only counts the top bar up to the new total.
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class Text;
-}
 
 class ClaimCoinView : public BaseView {
     ZINTRA_COMPONENT(ClaimCoinView)

@@ -3,16 +3,11 @@
 // locked (a lock, and the weapon the level unlocks). Only the current level starts a game.
 #include <string>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-
-namespace platform {
-class GameObject;
-class Image;
-class Text;
-}  // namespace platform
 
 class LevelItem : public platform::Component {
     ZINTRA_COMPONENT(LevelItem)

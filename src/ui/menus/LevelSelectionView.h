@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class ScrollRect;
-}
 
 class LevelItem;
 class ZoneItem;

@@ -4,16 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "platform/core/WallClock.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class GameObject;
-class Image;
-class Text;
-class Dropdown;
-}  // namespace platform
 
 class MainView : public BaseView {
     ZINTRA_COMPONENT(MainView)

@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "core/LivesSystem.h"
+#include "platform/Fwd.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class CanvasGroup;
-class GameObject;
-class ParticleSystem;
-class Text;
-class Transform;
-}  // namespace platform
 
 class TopbarView : public BaseView {
     ZINTRA_COMPONENT(TopbarView)

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Image;
-class Text;
-}  // namespace platform
 
 class LevelItem;
 

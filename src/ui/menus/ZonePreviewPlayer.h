@@ -4,17 +4,12 @@
 // Everything it made goes away when it is disabled. Without a GL context the target stays empty.
 #include <memory>
 
+#include "platform/Fwd.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/RuntimeState.h"
-
-namespace platform {
-class Camera;
-class GameObject;
-class RenderTexture;
-}  // namespace platform
 
 class ZonePreviewFlight;
 

@@ -4,15 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Ref.h"
 #include "platform/render/RuntimeState.h"
 #include "ui/views/BaseView.h"
-
-namespace platform {
-class RenderTexture;
-class RectTransform;
-}  // namespace platform
 
 class ZoneViewItem;
 

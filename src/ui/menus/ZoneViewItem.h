@@ -3,16 +3,10 @@
 // is not reached, a lock over the picture.
 #include <memory>
 
+#include "platform/Fwd.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class GameObject;
-class RawImage;
-class RenderTexture;
-class Text;
-}  // namespace platform
 
 class ZonePreviewPlayer;
 

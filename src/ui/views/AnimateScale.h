@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Fwd.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -6,10 +7,6 @@
 #include "platform/core/Routine.h"
 #include "platform/core/PersistentCall.h"
 #include <vector>
-
-namespace platform {
-class Transform;
-}
 
 // Grows an element from startSize to endSize along introCurve (and back along outroCurve), in
 // unscaled time, optionally looping; raises onClickEvent / onOutEvent after each pass.

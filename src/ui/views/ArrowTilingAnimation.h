@@ -1,11 +1,7 @@
 #pragma once
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class SpriteRenderer;
-class Transform;
-}  // namespace platform
 
 // Keeps a ground arrow turned so it points from its target towards this object.
 class ArrowTilingAnimation : public platform::Component {

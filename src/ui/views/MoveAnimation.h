@@ -1,12 +1,9 @@
 #pragma once
+#include "platform/Fwd.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Transform;
-}
 
 // Bobs a target along targetPosition × motionCurve, one curve pass per 1 / moveSpeed seconds.
 // With isLocalPosition a UI element moves by its anchoredPosition, any other object locally.

@@ -1,11 +1,8 @@
 #pragma once
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class MeshRenderer;
-}
 
 // Scrolls a surface's texture (a conveyor, a flowing arrow strip). Materials belong to their
 // renderer here, so `material` names the renderer whose first material scrolls.

@@ -2,14 +2,10 @@
 #include <array>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleModules.h"
-
-namespace platform {
-class ParticleSystem;
-class Transform;
-}  // namespace platform
 
 // Pulls a particle effect's particles into a target (coins flying to the counter), each of the
 // first 50 at its own speed; a particle that arrives vanishes.

@@ -2,12 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-namespace platform {
-class Image;
-}
 
 // Flips an image through a list of atlas sprites at a fixed interval (a tapping hand hint).
 class SpriteSheetAnimation : public platform::Component {

@@ -1,14 +1,10 @@
 #pragma once
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/views/AnimationOutData.h"
-
-namespace platform {
-class CanvasGroup;
-class Transform;
-}  // namespace platform
 
 // Moves and fades one element between its shown (in) and hidden (out) states.
 // Position means the RectTransform's anchoredPosition (x, y) on a UI element, since a UI element's
