@@ -2,12 +2,10 @@
 
 void EventManager::ClearAll() {
     onGameStart.Clear();
-    onGameOver.Clear();
     onPlayerTakeDamage.Clear();
     onArmourTakeDamage.Clear();
     onDefenceStructureTakeDamage.Clear();
     onRescuePlayerTakeDamage.Clear();
-    onEnemyDied.Clear();
     onNpcDied.Clear();
     onBulletFire.Clear();
     onGrenadeThrow.Clear();

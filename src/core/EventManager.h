@@ -9,12 +9,10 @@ public:
     EventManager() = delete;
 
     static inline GameEvent<> onGameStart;
-    static inline GameEvent<> onGameOver;
     static inline GameEvent<float> onPlayerTakeDamage;            // health fraction after the change
     static inline GameEvent<float> onArmourTakeDamage;            // armour fraction left
     static inline GameEvent<float> onDefenceStructureTakeDamage;  // structure health fraction
     static inline GameEvent<float> onRescuePlayerTakeDamage;
-    static inline GameEvent<int> onEnemyDied;
     static inline GameEvent<int> onNpcDied;                       // allies still standing
     static inline GameEvent<bool, int, int> onBulletFire;         // infinite, clip, spare rounds
     static inline GameEvent<int> onGrenadeThrow;                  // grenades held
@@ -26,12 +24,10 @@ public:
     static inline GameEvent<float> onRevivePlayer;                // seconds of immunity
 
     static void RaiseOnGameStart() { onGameStart.Raise(); }
-    static void RaiseOnGameOver() { onGameOver.Raise(); }
     static void RaiseOnPlayerTakeDamage(float damage) { onPlayerTakeDamage.Raise(damage); }
     static void RaiseOnArmourTakeDamage(float damage) { onArmourTakeDamage.Raise(damage); }
     static void RaiseOnDefenceStructureTakeDamage(float damage) { onDefenceStructureTakeDamage.Raise(damage); }
     static void RaiseOnRescuePlayerTakeDamage(float damage) { onRescuePlayerTakeDamage.Raise(damage); }
-    static void RaiseOnEnemyDied(int count) { onEnemyDied.Raise(count); }
     static void RaiseOnNpcDied(int count) { onNpcDied.Raise(count); }
     static void RaiseOnBulletFire(bool isInfinite, int count, int total) { onBulletFire.Raise(isInfinite, count, total); }
     static void RaiseOnGrenadeThrow(int count) { onGrenadeThrow.Raise(count); }

@@ -8,11 +8,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
-#if __has_include("behaviour/BehaviourEnemy.h")
-#include "behaviour/BehaviourEnemy.h"
-#define ZINTRA_HAS_BEHAVIOUR_ENEMY 1
-#endif
-
 using Zintra::Utility::GenerateRandomNumberWithProbabilty;
 
 void EnemyHealth::Fields(platform::FieldVisitor& v) {
@@ -28,16 +23,7 @@ void EnemyHealth::Awake() {
     if (imageFill) fillWidth_ = imageFill->size.x;
 }
 
-void EnemyHealth::Init([[maybe_unused]] BehaviourEnemy* owner) {
-#ifdef ZINTRA_HAS_BEHAVIOUR_ENEMY
-    enemy = owner;
-    if (owner) {
-        InitHealth(owner->health);
-        return;
-    }
-#endif
-    InitHealth(health);
-}
+void EnemyHealth::Init([[maybe_unused]] BehaviourEnemy* owner) { InitHealth(health); }
 
 void EnemyHealth::InitHealth(float maxHealth) {
     isAlive = true;

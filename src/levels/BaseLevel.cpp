@@ -234,5 +234,3 @@ bool BaseLevel::CheckForTwiceLevelLose() {
     }
     return offerHelp;
 }
-
-void BaseLevel::OnDrawGizmos() {}

@@ -52,7 +52,6 @@ public:
     virtual void AssignEnemyPoints();
     virtual void RandomAssignEnemyPoints();
     virtual void RandomAssingEnemy();
-    virtual void OnDrawGizmos();
 
     void SetLevelCompleteReward(int levelReward) { levelCompleteReward = levelReward; }
     void CheckForEnemyOffScreen();

@@ -31,16 +31,11 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::OnEnable() {
     EventManager::onGameStart.Add(this, &LevelManager::EventManagerOnGameStart);
-    EventManager::onGameOver.Add(this, &LevelManager::EventManagerOnGameOver);
 }
 
 void LevelManager::OnDisable() {
     EventManager::onGameStart.Remove(this, &LevelManager::EventManagerOnGameStart);
-    EventManager::onGameOver.Remove(this, &LevelManager::EventManagerOnGameOver);
 }
-
-// Nothing happens on game over: the level's own end handles everything.
-void LevelManager::EventManagerOnGameOver() {}
 
 void LevelManager::EventManagerOnGameStart() {
     const DataManager* data = DataManager::_instance;

@@ -20,7 +20,6 @@ public:
     int CurrentLevelIndex() const { return currentLevelIndex; }
 
     void EventManagerOnGameStart();
-    void EventManagerOnGameOver();
     void GenerateZone();
     void GenerateLevel();
 
