@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,8 @@ TEST(DataFolderTest, ASecondGameOnTheFolderSaysSoAndExitsWithoutTouchingIt) {
 
 // Root ignores modes, so the game is run as nobody, over a folder handed to nobody.
 TEST(DataFolderTest, AReadOnlyFolderShowsTheProgressAndTellsThePlayerItCannotBeSaved) {
+    const bool root = ::geteuid() == 0;
+    if (root && std::system("setpriv --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv (util-linux)";
     TempDir dir;
     const fs::path data = dir.path() / "data";
     fs::create_directories(data / "state");
@@ -72,7 +75,6 @@ TEST(DataFolderTest, AReadOnlyFolderShowsTheProgressAndTellsThePlayerItCannotBeS
            "{\"dump\": \"menu.json\", \"object\": \"GlobalCanvas/MessagePopupView/Background/Label\"}\n";
     std::vector<std::string> command = {ZINTRA_BINARY, "--headless", "--data-dir", data.string(),
                                         "--script", "script.txt"};
-    const bool root = ::geteuid() == 0;
     if (root) {
         for (const auto& item : fs::recursive_directory_iterator(data)) ::lchown(item.path().c_str(), 65534, 65534);
         ::chown(data.c_str(), 65534, 65534);

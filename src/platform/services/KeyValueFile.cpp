@@ -233,6 +233,8 @@ struct KeyValueFile::Impl {
 
     Attempt OpenReadWrite();
     Attempt OpenReadOnly(const std::string& location, int flags);
+    // Opens and checks the file (integrity, the table's shape); `columns` is 0 when it has no table.
+    Attempt OpenChecked(const std::string& location, int flags, std::size_t& columns);
     Attempt Prepare(bool writes);
     void OpenWithRepair();
     void FallBackToReading(const Attempt& failed);
@@ -250,20 +252,13 @@ Attempt KeyValueFile::Impl::OpenReadWrite() {
     PrivateFiles::Tighten(path);
     for (const char* companion : kCompanions) PrivateFiles::Tighten(WithSuffix(path, companion));
 
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db.reset(raw);
-    if (code != SQLITE_OK)
-        return raw ? FailedWith(raw, code) : Attempt{Failure::Unusable, "out of memory", code};
-    sqlite3_extended_result_codes(raw, 1);
-    SetWait(kOpenWaitMs);
-
     // Checks first, while nothing has been written: a file moved aside keeps exactly its old bytes.
-    std::string result;
-    if ((code = QueryText(raw, "PRAGMA quick_check", result)) != SQLITE_OK) return FailedWith(raw, code);
-    if (result != "ok") return {Failure::Damaged, "integrity check: " + result};
     std::size_t columns = 0;
-    if (auto problem = ShapeProblem(raw, columns)) return {Failure::Damaged, *problem};
+    Attempt opened = OpenChecked(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, columns);
+    if (opened.failure != Failure::None) return opened;
+    sqlite3* raw = db.get();
+    int code = SQLITE_OK;
+    std::string result;
     if (sqlite3_db_readonly(raw, "main") == 1)
         return {Failure::Unusable, "the file is read-only", SQLITE_READONLY};
     // WAL with synchronous=FULL: each commit is durable, and a crash leaves it whole or absent.
@@ -275,9 +270,9 @@ Attempt KeyValueFile::Impl::OpenReadWrite() {
     return Prepare(true);
 }
 
-Attempt KeyValueFile::Impl::OpenReadOnly(const std::string& location, int flags) {
+Attempt KeyValueFile::Impl::OpenChecked(const std::string& location, int flags, std::size_t& columns) {
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READONLY | flags, nullptr);
+    int code = sqlite3_open_v2(location.c_str(), &raw, flags, nullptr);
     db.reset(raw);
     if (code != SQLITE_OK)
         return raw ? FailedWith(raw, code) : Attempt{Failure::Unusable, "out of memory", code};
@@ -286,8 +281,14 @@ Attempt KeyValueFile::Impl::OpenReadOnly(const std::string& location, int flags)
     std::string result;
     if ((code = QueryText(raw, "PRAGMA quick_check", result)) != SQLITE_OK) return FailedWith(raw, code);
     if (result != "ok") return {Failure::Damaged, "integrity check: " + result};
-    std::size_t columns = 0;
     if (auto problem = ShapeProblem(raw, columns)) return {Failure::Damaged, *problem};
+    return {};
+}
+
+Attempt KeyValueFile::Impl::OpenReadOnly(const std::string& location, int flags) {
+    std::size_t columns = 0;
+    Attempt opened = OpenChecked(location, SQLITE_OPEN_READONLY | flags, columns);
+    if (opened.failure != Failure::None) return opened;
     if (columns == 0) {  // an empty file: nothing to read, and no table to read it from
         CloseAll();
         return {};
