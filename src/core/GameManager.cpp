@@ -1,5 +1,9 @@
 #include "core/GameManager.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/GameplayGameManager.h"
@@ -10,7 +14,9 @@
 #include "platform/services/NetworkReachability.h"
 #include "platform/services/PlayerPrefs.h"
 #include "restarea/RestAreaManager.h"
+#include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/SoundManager.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/GlobalUIManager.h"
 
@@ -27,6 +33,7 @@ void GameManager::Fields(platform::FieldVisitor& v) {
 
 void GameManager::Awake() {
     _instance = this;
+    CheckPersistentManagers();
     ToggleEngineLog();
     CheckInternetConnection();
     LoadFirstScene();
@@ -34,6 +41,19 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
+}
+
+void GameManager::CheckPersistentManagers() {
+    const std::pair<bool, const char*> managers[] = {
+        {DataManager::_instance != nullptr, "DataManager"},     {SceneLoader::Instance != nullptr, "SceneLoader"},
+        {GlobalUIManager::_instance != nullptr, "GlobalUIManager"}, {LivesSystem::Instance != nullptr, "LivesSystem"},
+        {AnalyticsManager::Instance != nullptr, "AnalyticsManager"}, {SoundManager::Instance != nullptr, "SoundManager"},
+        {AdManager::Instance != nullptr, "AdManager"},          {RestAreaManager::Instance != nullptr, "RestAreaManager"},
+    };
+    std::string missing;
+    for (const auto& [present, name] : managers)
+        if (!present) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    if (!missing.empty()) throw std::runtime_error("GameManager : the start-up scene has no " + missing);
 }
 
 void GameManager::LoadFirstScene() {

@@ -26,6 +26,7 @@ std::shared_ptr<TextWriterSingle> TextWriterManager::AddWriter_Static(platform::
     if (removeWriterBeforeAdd) instance->RemoveWriter(uiText);
     auto writer = std::make_shared<TextWriterSingle>(uiText, textToWrite, timePerCharacter, invisibleCharacters,
                                                      std::move(onComplete));
+    writer->removeWriters = &TextWriterManager::RemoveWriter_Static;
     instance->textWriterSingleList.push_back(writer);
     return writer;
 }
