@@ -8,6 +8,7 @@
 #include "platform/assets/RecordJson.h"
 #include "platform/core/FieldProbe.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/services/PlayerPrefs.h"
 
 using platform::Log;
@@ -27,12 +28,12 @@ void DataManager::Fields(platform::FieldVisitor& v) {
 }
 
 void DataManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     LoadPlayerData();
 }
 
 void DataManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 void DataManager::LoadPlayerData() {

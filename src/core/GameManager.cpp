@@ -10,6 +10,7 @@
 #include "core/LivesSystem.h"
 #include "core/SceneLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/NetworkReachability.h"
 #include "platform/services/PlayerPrefs.h"
@@ -32,7 +33,7 @@ void GameManager::Fields(platform::FieldVisitor& v) {
 }
 
 void GameManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     CheckPersistentManagers();
     ToggleEngineLog();
     CheckInternetConnection();
@@ -40,7 +41,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 void GameManager::CheckPersistentManagers() {

@@ -3,6 +3,11 @@
 #include "core/GameEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Joystick;
+}
 
 class BaseInput : public platform::Component {
     ZINTRA_COMPONENT(BaseInput)
@@ -15,5 +20,10 @@ public:
     void Fields(platform::FieldVisitor& v) override;
 
 protected:
+    // The gameplay HUD's two on-screen joysticks, found on first use; false while the scene has none.
+    bool FindJoysticks();
+
     platform::Vector2 zero{0, 0};
+    platform::Ref<platform::Joystick> playerMovementJoyStick;
+    platform::Ref<platform::Joystick> aimJoyStick;
 };

@@ -1,11 +1,6 @@
 #pragma once
 // The two on-screen joysticks of the gameplay HUD, found on first use.
-#include "platform/core/Ref.h"
 #include "player/BaseInput.h"
-
-namespace platform {
-class Joystick;
-}
 
 class MobileInput : public BaseInput {
     ZINTRA_COMPONENT(MobileInput)
@@ -15,10 +10,6 @@ public:
     void TutorialInputs() {}
 
 private:
-    bool FindJoysticks();
-
-    platform::Ref<platform::Joystick> playerMovementJoyStick;
-    platform::Ref<platform::Joystick> aimJoyStick;
     platform::Vector2 moveDirection{0, 0};
     platform::Vector2 aimDirection{0, 0};
 };

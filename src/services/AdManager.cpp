@@ -6,6 +6,7 @@
 #include "core/LivesSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "services/AnalyticsManager.h"
 #include "services/BaseAdNetwork.h"
 
@@ -39,10 +40,10 @@ void AdManager::Fields(platform::FieldVisitor& v) {
     v("googleAdNetwork", googleAdNetwork);
 }
 
-void AdManager::Awake() { Instance = this; }
+void AdManager::Awake() { platform::ClaimInstance(Instance, this); }
 
 void AdManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    platform::ReleaseInstance(Instance, this);
 }
 
 // Both kinds of request share one counter, so the networks take turns whatever was asked for,

@@ -6,6 +6,10 @@
 
 #include "platform/core/Math.h"
 
+namespace platform {
+class LineRenderer;
+}
+
 namespace Zintra::Weapon {
 
 struct ThrowArc {
@@ -21,6 +25,8 @@ struct ThrowArc {
     // The physics world's vertical gravity (the standard value without one).
     static float CurrentGravityY();
     std::vector<platform::Vector3> Points(const platform::Vector3& start, float gravityY, int count) const;
+    // Lays the line along `count` points of the flight (nothing without a line).
+    void Draw(platform::LineRenderer* line, const platform::Vector3& start, float gravityY, int count) const;
 };
 
 }  // namespace Zintra::Weapon
