@@ -21,18 +21,9 @@ BASE = "core"
 # call each other through the singletons the game names, so these folders may include each other.
 KNOT = {"session", "levels", "enemies", "player", "weapons", "ui/gameplay", "ui/menus"}
 
-# Includes that close a circle outside the knot today. Each is to go (a shown ad hands its
-# continuation back as a callback instead of calling the screens); a new one fails, and so does
-# an entry that no longer exists, so that the list only shrinks.
+# Includes that close a circle outside the knot today. A new one fails, and so does an entry that
+# no longer exists, so that the list only shrinks.
 KNOWN_BACK_INCLUDES = {
-    ("services/AdManager.cpp", "ui/gameplay/GameoverView.h"),
-    ("services/AdManager.cpp", "ui/gameplay/LevelCompleteView.h"),
-    ("services/AdManager.cpp", "ui/gameplay/MessagePopupView.h"),
-    ("services/AdManager.cpp", "ui/gameplay/ReviveView.h"),
-    ("services/AdManager.cpp", "ui/menus/MainView.h"),
-    ("services/AdManager.cpp", "ui/views/GameplayUIManager.h"),
-    ("services/AdManager.cpp", "ui/views/GlobalUIManager.h"),
-    ("services/AdManager.cpp", "ui/views/UIManager.h"),
     # The main menu's view manager opens the home screen when the menu starts.
     ("ui/views/UIManager.cpp", "ui/menus/MainView.h"),
 }

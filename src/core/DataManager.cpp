@@ -8,6 +8,7 @@
 #include "platform/assets/RecordJson.h"
 #include "platform/core/FieldProbe.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/services/PlayerPrefs.h"
 
 using platform::Log;
@@ -27,18 +28,18 @@ void DataManager::Fields(platform::FieldVisitor& v) {
 }
 
 void DataManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     LoadPlayerData();
 }
 
 void DataManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 void DataManager::LoadPlayerData() {
     const std::string text = PlayerPrefs::GetString("PDATA", "");
     if (text.empty()) {
-        playerData = PlayerData::GetDefaultPlayerData();
+        playerData = PlayerData::GetDefaultPlayerData(*gameData);
         return;
     }
     PlayerData read;
@@ -50,7 +51,7 @@ void DataManager::LoadPlayerData() {
         const std::string key = KeepStoredRecord(text);
         Log::Error("DataManager : the saved progress could not be read (", e.what(), "); it is kept under \"", key,
                    "\" and a new record is used");
-        playerData = PlayerData::GetDefaultPlayerData();
+        playerData = PlayerData::GetDefaultPlayerData(*gameData);
         return;
     }
     // A record that does not fit the tables is mended rather than dropped; the original stays for rescue.
@@ -78,6 +79,11 @@ std::string DataManager::KeepStoredRecord(const std::string& text) {
 void DataManager::SavePlayerData() {
     PlayerPrefs::SetString("PDATA", platform::ToJsonText(playerData));
     PlayerPrefs::Save();
+}
+
+void DataManager::AddCoins(int coins, bool isRaiseEvent) {
+    playerData.AddCoins(coins, isRaiseEvent);
+    SavePlayerData();
 }
 
 void DataManager::ClearData() { PlayerPrefs::DeleteAll(); }

@@ -24,6 +24,8 @@ public:
 
     void LoadPlayerData();
     void SavePlayerData();
+    // The record's coin change (the event when asked, then the balance), saved at once.
+    void AddCoins(int coins, bool isRaiseEvent);
     void ClearData();
 
     float GetCurrentZoneProgress() const;

@@ -6,6 +6,7 @@
 
 #include "platform/core/DateTimeBinary.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/services/PlayerPrefs.h"
@@ -35,13 +36,13 @@ void LivesSystem::Fields(platform::FieldVisitor& v) {
 }
 
 void LivesSystem::Awake() {
-    Instance = this;
+    platform::ClaimInstance(Instance, this);
     if (!PlayerPrefs::HasKey(kNumLivesKey)) PlayerPrefs::SetInt(kNumLivesKey, maxLives);
     CheckLives();
 }
 
 void LivesSystem::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    platform::ReleaseInstance(Instance, this);
 }
 
 // Points may have come due while the game was in the background.

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
-#include "platform/core/Log.h"
 
 void PlayerData::Fields(platform::FieldVisitor& v) {
     v("zone", zone);
@@ -22,11 +20,7 @@ void PlayerData::AddCoins(int coins, bool isRaiseEvent) {
     if (isRaiseEvent) EventManager::RaiseOnCoinValueChanged(coins);
     // Saturates at the ends of the int range instead of wrapping a large balance negative.
     coin = static_cast<int>(std::clamp<long long>(static_cast<long long>(coin) + coins, INT_MIN, INT_MAX));
-    if (DataManager::_instance) DataManager::_instance->SavePlayerData();
-    else platform::Log::Warn("PlayerData : no DataManager to save the coin change");
 }
-
-PlayerData PlayerData::GetDefaultPlayerData() { return GetDefaultPlayerData(*DataManager::_instance->gameData); }
 
 PlayerData PlayerData::GetDefaultPlayerData(const GameData& gameData) {
     PlayerData record;

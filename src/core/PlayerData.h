@@ -18,12 +18,12 @@ struct PlayerData {
     std::vector<PlayerExtraWeaponData> extraWeapons;
     PlayerJoystickData joystickData;
 
-    // Raises the coin event with the change (before the balance moves) when asked, adds `coins`
-    // (negative to spend: callers check the balance first), saturating at the int range, and saves.
+    // Raises the coin event with the change (before the balance moves) when asked, then adds `coins`
+    // (negative to spend: callers check the balance first), saturating at the int range. The record
+    // does not save itself: a coin change of the live record goes through DataManager::AddCoins.
     void AddCoins(int coins, bool isRaiseEvent);
 
     // A fresh record with one entry per configured gun and extra item, in configuration order.
-    static PlayerData GetDefaultPlayerData();
     static PlayerData GetDefaultPlayerData(const GameData& gameData);
 
     // The first entry of that type, or null.

@@ -2,6 +2,7 @@
 
 #include "core/GenerateRandomNumberWithProbabilty.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/SingletonInstance.h"
 
 EnemyManager* EnemyManager::_instance = nullptr;
 
@@ -11,10 +12,10 @@ void EnemyManager::Fields(platform::FieldVisitor& v) {
     v("listEnemyPrefebTraining", listEnemyPrefebTraining);
 }
 
-void EnemyManager::Awake() { _instance = this; }
+void EnemyManager::Awake() { platform::ClaimInstance(_instance, this); }
 
 void EnemyManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 const platform::TemplateRef* EnemyManager::GetRandomTrainingEnemy() const {

@@ -117,7 +117,7 @@ void BaseLevel::LevelComplete() {
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
     if (auto* view = GameplayUIManager::Find<LevelCompleteView>()) view->ShowView(enemyKillReward, levelCompleteReward);
     PlayerData& record = DataManager::_instance->playerData;
-    record.AddCoins(enemyKillReward + levelCompleteReward, false);
+    DataManager::_instance->AddCoins(enemyKillReward + levelCompleteReward, false);
     GameplayGameManager::SetLastLoseLevel(record.level + 1);
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->LevelSuccess(record.zone + 1, record.level + 1);
 }
@@ -131,7 +131,7 @@ void BaseLevel::LevelFailed() {
     isLevelEnd = true;
     if (Player* player = Session() ? Session()->_player.get() : nullptr) player->RestoreAllWeaponsBullets();
     PlayerData& record = DataManager::_instance->playerData;
-    record.AddCoins(enemyKillReward, false);
+    DataManager::_instance->AddCoins(enemyKillReward, false);
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
     if (auto* view = GameplayUIManager::Find<GameoverView>()) view->ShowView(enemyKillReward);
     CheckForTwiceLevelLose();

@@ -44,6 +44,7 @@ class ScrollRect;
 class Text;
 
 // Services
+class LocalAd;
 class LocalAdService;
 class LocalInterstitialAd;
 class LocalRewardedAd;

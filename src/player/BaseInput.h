@@ -1,8 +1,10 @@
 #pragma once
 // Where the player's two directions come from: the base answers (0, 0) for both.
 #include "core/GameEnums.h"
+#include "platform/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class BaseInput : public platform::Component {
     ZINTRA_COMPONENT(BaseInput)
@@ -15,5 +17,10 @@ public:
     void Fields(platform::FieldVisitor& v) override;
 
 protected:
+    // The gameplay HUD's two on-screen joysticks, found on first use; false while the scene has none.
+    bool FindJoysticks();
+
     platform::Vector2 zero{0, 0};
+    platform::Ref<platform::Joystick> playerMovementJoyStick;
+    platform::Ref<platform::Joystick> aimJoyStick;
 };

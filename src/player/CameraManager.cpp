@@ -3,6 +3,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CameraConfiner.h"
@@ -19,13 +20,13 @@ void CameraManager::Fields(platform::FieldVisitor& v) {
 }
 
 void CameraManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     _cameraNoise = _Camera ? &_Camera->noise : nullptr;
     if (!_Camera) platform::Log::Error("CameraManager : no camera rig configured");
 }
 
 void CameraManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 void CameraManager::SetCameraFollowTranform(platform::Transform* transformPlayer) {

@@ -3,6 +3,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/core/World.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/ScriptDriver.h"
@@ -16,7 +17,7 @@ void InputManager::Fields(platform::FieldVisitor& v) {
 }
 
 void InputManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     SetInput(InputType::MOBILE);
     const InputType wanted = StartInputType();
     if (wanted == InputType::MOBILE) return;
@@ -27,7 +28,7 @@ void InputManager::Awake() {
 }
 
 void InputManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 InputType InputManager::StartInputType() const {

@@ -1,7 +1,5 @@
 #pragma once
 // The two on-screen joysticks of the gameplay HUD, found on first use.
-#include "platform/Fwd.h"
-#include "platform/core/Ref.h"
 #include "player/BaseInput.h"
 
 class MobileInput : public BaseInput {
@@ -12,10 +10,6 @@ public:
     void TutorialInputs() {}
 
 private:
-    bool FindJoysticks();
-
-    platform::Ref<platform::Joystick> playerMovementJoyStick;
-    platform::Ref<platform::Joystick> aimJoyStick;
     platform::Vector2 moveDirection{0, 0};
     platform::Vector2 aimDirection{0, 0};
 };

@@ -9,8 +9,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Joystick.h"
 #include "player/Player.h"
-#include "ui/gameplay/GameplayView.h"
-#include "ui/views/GameplayUIManager.h"
 
 namespace {
 constexpr int kLeftMouseButton = 0;
@@ -24,16 +22,6 @@ platform::Vector2 Stick(platform::Vector2 value, float deadZone) {
 void PcInput::Fields(platform::FieldVisitor& v) {
     BaseInput::Fields(v);
     v("gamepadDeadZone", gamepadDeadZone);
-}
-
-bool PcInput::FindJoysticks() {
-    if (playerMovementJoyStick && aimJoyStick) return true;
-    GameplayUIManager* manager = GameplayUIManager::_instance;
-    GameplayView* view = manager ? manager->GetView<GameplayView>() : nullptr;
-    if (!view) return false;
-    playerMovementJoyStick = view->playerMovementJoyStick.get();
-    aimJoyStick = view->aimJoyStick.get();
-    return playerMovementJoyStick && aimJoyStick;
 }
 
 platform::Vector2 PcInput::GetMovementDirection() {

@@ -1,8 +1,6 @@
 #pragma once
 // Desktop input: keyboard axes, a controller's left stick or the HUD's walking joystick walk; the
 // mouse held over the game view, a controller's right stick or the HUD's aim joystick aim.
-#include "platform/Fwd.h"
-#include "platform/core/Ref.h"
 #include "player/BaseInput.h"
 
 class PcInput : public BaseInput {
@@ -23,11 +21,8 @@ public:
     static platform::Vector2 MouseAimDirection();
 
 private:
-    bool FindJoysticks();
     bool MouseAimHeld() const;
 
-    platform::Ref<platform::Joystick> playerMovementJoyStick;
-    platform::Ref<platform::Joystick> aimJoyStick;
     platform::Vector2 moveVector{0, 0};
     platform::Vector2 aimDirection{0, 0};
 };

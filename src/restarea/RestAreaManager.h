@@ -4,6 +4,7 @@
 #include "core/GameEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/SingletonInstance.h"
 
 class RestAreaManager : public platform::Component {
     ZINTRA_COMPONENT(RestAreaManager)
@@ -16,8 +17,6 @@ public:
         Component::Fields(v);
         v("visitReason", visitReason);
     }
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { platform::ClaimInstance(Instance, this); }
+    void OnDestroy() override { platform::ReleaseInstance(Instance, this); }
 };

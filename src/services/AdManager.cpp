@@ -1,26 +1,36 @@
 #include "services/AdManager.h"
 
-#include "core/Constants.h"
+#include <utility>
+
 #include "core/DataManager.h"
 #include "core/LivesSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "services/AnalyticsManager.h"
 #include "services/BaseAdNetwork.h"
-#include "ui/gameplay/GameoverView.h"
-#include "ui/gameplay/LevelCompleteView.h"
-#include "ui/gameplay/MessagePopupView.h"
-#include "ui/gameplay/ReviveView.h"
-#include "ui/views/GameplayUIManager.h"
-#include "ui/views/GlobalUIManager.h"
-#include "ui/menus/MainView.h"
-#include "ui/views/UIManager.h"
 
 AdManager* AdManager::Instance = nullptr;
 
 namespace {
 
 AnalyticsManager* Analytics() { return AnalyticsManager::Instance; }
+
+const char* RewardLogLine(WatchReson reason) {
+    switch (reason) {
+        case WatchReson::FreeCoin: return "Free Coins Ad Watched";
+        case WatchReson::DoubleCoin: return "Double Coins Ad Watched";
+        case WatchReson::FreeEnergy: return "Free Energy Ad Watched";
+        case WatchReson::Revive: return "Revive Ad Watched";
+        case WatchReson::SpinWheel: return "Spin wheel Ad watched";
+    }
+    return "Rewarded Ad Watched";
+}
+
+// Runs a copy: the continuation may ask for the next ad, which replaces the stored one.
+void Run(const AdManager::AdWatched& onWatched) {
+    if (const AdManager::AdWatched then = onWatched) then();
+}
 
 }  // namespace
 
@@ -30,10 +40,10 @@ void AdManager::Fields(platform::FieldVisitor& v) {
     v("googleAdNetwork", googleAdNetwork);
 }
 
-void AdManager::Awake() { Instance = this; }
+void AdManager::Awake() { platform::ClaimInstance(Instance, this); }
 
 void AdManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    platform::ReleaseInstance(Instance, this);
 }
 
 // Both kinds of request share one counter, so the networks take turns whatever was asked for,
@@ -45,14 +55,16 @@ BaseAdNetwork* AdManager::NextNetwork() {
     return network;
 }
 
-bool AdManager::ShowAd(WatchReson reason) {
+bool AdManager::ShowAd(WatchReson reason, AdWatched onWatched) {
     watchReson = reason;
+    onRewardedAdWatched_ = std::move(onWatched);
     BaseAdNetwork* network = NextNetwork();
     return network && network->ShowRewardedAd();
 }
 
-bool AdManager::ShowInterstitialAd(WatchResonInterstitial reason) {
+bool AdManager::ShowInterstitialAd(WatchResonInterstitial reason, AdWatched onWatched) {
     watchResonInterstitial = reason;
+    onInterstitialAdWatched_ = std::move(onWatched);
     if (!CanShowInterstitial()) return false;
     if (Analytics()) Analytics()->InterstitialAdAttempt();
     BaseAdNetwork* network = NextNetwork();
@@ -66,69 +78,36 @@ bool AdManager::CanShowInterstitial() const {
     return data.zone == 0 && data.level + 1 > 2;
 }
 
+// The energy is the game's own; what a screen shows or pays is its continuation.
 void AdManager::OnRewardedAdWatched() {
-    switch (watchReson) {
-        case WatchReson::FreeCoin: GiveFreeCoins(); break;
-        case WatchReson::DoubleCoin: GiveDoubleCoins(); break;
-        case WatchReson::FreeEnergy: GiveFreeEnergy(); break;
-        case WatchReson::Revive: GiveRevive(); break;
-        case WatchReson::SpinWheel: GiveFreeSpin(); break;
-    }
-}
-
-void AdManager::GiveFreeCoins() {
-    platform::Log::Info("Free Coins Ad Watched");
-    MainView* mainView = UIManager::Find<MainView>();
-    if (mainView && mainView->IsActive()) mainView->GiveAdFreeCoins();
-    if (Analytics()) Analytics()->AdForFreeCoinSuccess();
-}
-
-void AdManager::GiveDoubleCoins() {
-    platform::Log::Info("Double Coins Ad Watched");
-    if (auto* complete = GameplayUIManager::Find<LevelCompleteView>(); complete && complete->IsActive()) complete->GiveDoubleReward();
-    else if (auto* over = GameplayUIManager::Find<GameoverView>(); over && over->IsActive()) over->GiveDoubleReward();
-    if (Analytics()) Analytics()->AdForDoubleCoinSuccess();
+    platform::Log::Info(RewardLogLine(watchReson));
+    if (watchReson == WatchReson::FreeEnergy) GiveFreeEnergy();
+    Run(onRewardedAdWatched_);
+    ReportRewardSuccess();
 }
 
 void AdManager::GiveFreeEnergy() {
-    platform::Log::Info("Free Energy Ad Watched");
-    if (LivesSystem::Instance) {
-        LivesSystem::Instance->AddLife();
-        LivesSystem::Instance->AddLife();
-    } else {
+    if (!LivesSystem::Instance) {
         platform::Log::Error("AdManager : no LivesSystem for the free energy");
+        return;
     }
-    auto* popup = GlobalUIManager::Find<MessagePopupView>();
-    if (popup) popup->ShowView(Constants::MSG_AD_FREE_ENERGY, 1);
-    if (Analytics()) Analytics()->AdForFreeEnergySuccess();
+    LivesSystem::Instance->AddLife();
+    LivesSystem::Instance->AddLife();
 }
 
-void AdManager::GiveRevive() {
-    platform::Log::Info("Revive Ad Watched");
-    if (auto* revive = GameplayUIManager::Find<ReviveView>()) revive->RevivePlayer();
-    if (Analytics()) Analytics()->ReviveSuccess(ReviveUsing::Ad);
-}
-
-void AdManager::GiveFreeSpin() {
-    platform::Log::Info("Spin wheel Ad watched");
-    // The spin wheel's free spin is granted here once the spin wheel exists.
+void AdManager::ReportRewardSuccess() const {
+    if (!Analytics()) return;
+    switch (watchReson) {
+        case WatchReson::FreeCoin: Analytics()->AdForFreeCoinSuccess(); break;
+        case WatchReson::DoubleCoin: Analytics()->AdForDoubleCoinSuccess(); break;
+        case WatchReson::FreeEnergy: Analytics()->AdForFreeEnergySuccess(); break;
+        case WatchReson::Revive: Analytics()->ReviveSuccess(ReviveUsing::Ad); break;
+        case WatchReson::SpinWheel: break;  // the spin wheel reports its own spins
+    }
 }
 
 void AdManager::OnInterstitialAdWatched() {
     platform::Log::Info("Interstitial for ", EnumName(watchResonInterstitial), " Watched");
-    switch (watchResonInterstitial) {
-        case WatchResonInterstitial::LevelSuccessNext:
-            if (auto* view = GameplayUIManager::Find<LevelCompleteView>()) view->OnNextButtonClick();
-            break;
-        case WatchResonInterstitial::LevelSuccessHome:
-            if (auto* view = GameplayUIManager::Find<LevelCompleteView>()) view->OnHomeButtonClick();
-            break;
-        case WatchResonInterstitial::LevelFailRetry:
-            if (auto* view = GameplayUIManager::Find<GameoverView>()) view->OnRetryButtonClick();
-            break;
-        case WatchResonInterstitial::LevelFailHome:
-            if (auto* view = GameplayUIManager::Find<GameoverView>()) view->HomeButtonClick();
-            break;
-    }
+    Run(onInterstitialAdWatched_);
     if (Analytics()) Analytics()->InterstitialAdSuccess();
 }

@@ -1,5 +1,6 @@
 #include "services/AnalyticsManager.h"
 
+#include "platform/core/SingletonInstance.h"
 #include "platform/services/AnalyticsWriter.h"
 #include "platform/services/EventLogService.h"
 #include "platform/services/GameAnalyticsService.h"
@@ -30,12 +31,12 @@ void Simple(const char* eventName, const std::string& designPath) {
 }  // namespace
 
 void AnalyticsManager::Awake() {
-    Instance = this;
+    platform::ClaimInstance(Instance, this);
     GameAnalyticsService::Initialize();
 }
 
 void AnalyticsManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    platform::ReleaseInstance(Instance, this);
 }
 
 bool AnalyticsManager::Flush() {

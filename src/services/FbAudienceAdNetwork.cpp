@@ -15,48 +15,22 @@ const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 void FbAudienceAdNetwork::Fields(platform::FieldVisitor& v) {
     BaseAdNetwork::Fields(v);
-    v("androidAdData", androidAdData);
-    v("androidTestAdData", androidTestAdData);
     v("testDeviceId", testDeviceId);
 }
 
 void FbAudienceAdNetwork::Awake() {
-    const auto& chosen = Constants::isProductionBuild ? androidAdData : androidTestAdData;
-    if (chosen) adData = *chosen;
-    else Log::Error("FbAudienceAdNetwork : no ad data configured for this build");
-    sdk_ = platform::LocalAdService::ForNetwork(kNetworkName);
-    if (!sdk_) return;
-    sdk_->Initialize(adData.appId);
+    if (!OpenSdk(kNetworkName)) return;
     if (!Constants::isProductionBuild) sdk_->AddTestDevice(testDeviceId);
-    LoadRewardedVideo();
-    LoadInterstitial();
+    LoadRewardedAd();
+    LoadInterstitialAd();
 }
 
-void FbAudienceAdNetwork::OnDestroy() {
-    if (rewardedVideoAd_) rewardedVideoAd_->Destroy();
-    if (interstitialAd_) interstitialAd_->Destroy();
-}
+void FbAudienceAdNetwork::PrepareAd(platform::LocalAd& ad) { ad.Register(gameObject()); }
 
-void FbAudienceAdNetwork::LoadRewardedVideo() {
-    if (!sdk_) return;
-    rewardedVideoAd_ = sdk_->CreateRewardedAd(adData.rewardedAdId);
-    rewardedVideoAd_->Register(gameObject());
-    AttachRewardedCallbacks();
-    rewardedVideoAd_->LoadAd();
-}
-
-void FbAudienceAdNetwork::LoadInterstitial() {
-    if (!sdk_) return;
-    interstitialAd_ = sdk_->CreateInterstitialAd(adData.interstitialAdId);
-    interstitialAd_->Register(gameObject());
-    AttachInterstitialCallbacks();
-    interstitialAd_->LoadAd();
-}
-
-void FbAudienceAdNetwork::AttachRewardedCallbacks() {
+void FbAudienceAdNetwork::AttachRewardedHandlers() {
     platform::Ref<FbAudienceAdNetwork> self(this);
-    std::weak_ptr<platform::LocalRewardedAd> weak = rewardedVideoAd_;
-    auto& ad = *rewardedVideoAd_;
+    std::weak_ptr<platform::LocalRewardedAd> weak = rewardedAd_;
+    auto& ad = *rewardedAd_;
     ad.onLoaded = [weak] {
         auto loaded = weak.lock();
         Log::Info("RewardedVideo ad loaded. ", TrueOrFalse(loaded && loaded->IsValid()));
@@ -66,14 +40,15 @@ void FbAudienceAdNetwork::AttachRewardedCallbacks() {
     };
     ad.onImpression = [] { Log::Info("RewardedVideo ad logged impression."); };
     ad.onClicked = [] { Log::Info("RewardedVideo ad clicked."); };
+    // The reward rule of this network: paid on closing, then the next ad loads.
     ad.onClosed = [self, weak] {
         Log::Info("Rewarded video ad did close.");
         if (auto closed = weak.lock()) closed->Destroy();
-        if (self) self->StartRoutine(self->RewardedClosedAtEndOfFrame());
+        if (self) self->StartRoutine(self->RewardedAtEndOfFrame(true));
     };
 }
 
-void FbAudienceAdNetwork::AttachInterstitialCallbacks() {
+void FbAudienceAdNetwork::AttachInterstitialHandlers() {
     platform::Ref<FbAudienceAdNetwork> self(this);
     std::weak_ptr<platform::LocalInterstitialAd> weak = interstitialAd_;
     auto& ad = *interstitialAd_;
@@ -94,38 +69,9 @@ void FbAudienceAdNetwork::AttachInterstitialCallbacks() {
 }
 
 bool FbAudienceAdNetwork::ShowRewardedAd() {
-    if (rewardedVideoAd_ && rewardedVideoAd_->IsValid()) {
-        Log::Info("FbAudienceAdNetwork : Ad loaded so showing");
-        rewardedVideoAd_->Show();
-        return true;
-    }
-    Log::Info("FbAudienceAdNetwork : Ad not loaded so trying to load");
-    LoadRewardedVideo();
-    return false;
+    return ShowOrLoad(rewardedAd_.get(), "Ad", &BaseAdNetwork::LoadRewardedAd);
 }
 
 bool FbAudienceAdNetwork::ShowInterstitialAd() {
-    if (interstitialAd_ && interstitialAd_->IsValid()) {
-        Log::Info("FbAudienceAdNetwork : InterstitialAd loaded so showing");
-        interstitialAd_->Show();
-        return true;
-    }
-    Log::Info("FbAudienceAdNetwork : InterstitialAd not loaded so trying to load");
-    LoadInterstitial();
-    return false;
-}
-
-// Rewards and continuations touch game state, so they wait for the end of the frame.
-platform::Routine FbAudienceAdNetwork::RewardedClosedAtEndOfFrame() {
-    co_await platform::EndOfFrame{};
-    Log::Info("HandleRewardedAdRewarded event received.");
-    OnRewardedAdWatched();
-    LoadRewardedVideo();
-}
-
-platform::Routine FbAudienceAdNetwork::InterstitialClosedAtEndOfFrame() {
-    co_await platform::EndOfFrame{};
-    Log::Info("HandleInterstitialClosed event received.");
-    OnInterstitialAdWatched();
-    LoadInterstitial();
+    return ShowOrLoad(interstitialAd_.get(), "InterstitialAd", &BaseAdNetwork::LoadInterstitialAd);
 }

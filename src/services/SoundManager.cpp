@@ -4,6 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/services/PlayerPrefs.h"
 
 using platform::AudioManager;
@@ -33,13 +34,13 @@ void SoundManager::Fields(platform::FieldVisitor& v) {
 }
 
 void SoundManager::Awake() {
-    Instance = this;
+    platform::ClaimInstance(Instance, this);
     SetMusic();
     SetSound();
 }
 
 void SoundManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    platform::ReleaseInstance(Instance, this);
 }
 
 void SoundManager::SetMusic() {

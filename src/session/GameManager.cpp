@@ -1,16 +1,23 @@
 #include "session/GameManager.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "session/GameplayGameManager.h"
 #include "core/LivesSystem.h"
 #include "session/SceneLoader.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/NetworkReachability.h"
 #include "platform/services/PlayerPrefs.h"
 #include "restarea/RestAreaManager.h"
+#include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/SoundManager.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
 
@@ -26,14 +33,28 @@ void GameManager::Fields(platform::FieldVisitor& v) {
 }
 
 void GameManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
+    CheckPersistentManagers();
     ToggleEngineLog();
     CheckInternetConnection();
     LoadFirstScene();
 }
 
 void GameManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
+}
+
+void GameManager::CheckPersistentManagers() {
+    const std::pair<bool, const char*> managers[] = {
+        {DataManager::_instance != nullptr, "DataManager"},     {SceneLoader::Instance != nullptr, "SceneLoader"},
+        {GlobalUIManager::_instance != nullptr, "GlobalUIManager"}, {LivesSystem::Instance != nullptr, "LivesSystem"},
+        {AnalyticsManager::Instance != nullptr, "AnalyticsManager"}, {SoundManager::Instance != nullptr, "SoundManager"},
+        {AdManager::Instance != nullptr, "AdManager"},          {RestAreaManager::Instance != nullptr, "RestAreaManager"},
+    };
+    std::string missing;
+    for (const auto& [present, name] : managers)
+        if (!present) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    if (!missing.empty()) throw std::runtime_error("GameManager : the start-up scene has no " + missing);
 }
 
 void GameManager::LoadFirstScene() {

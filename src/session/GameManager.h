@@ -41,6 +41,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Throws when a manager of the start-up scene is missing: they live for the whole run and are
+    // used without asking after this one check.
+    static void CheckPersistentManagers();
+
 private:
     void LoadFirstScene();
 };

@@ -10,6 +10,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/core/Time.h"
 #include "platform/render/Minimap.h"
 #include "platform/services/PlayerPrefs.h"
@@ -60,10 +61,10 @@ void GameplayGameManager::Fields(platform::FieldVisitor& v) {
     v("maxPlayerInactiveTime", maxPlayerInactiveTime);
 }
 
-void GameplayGameManager::Awake() { _instance = this; }
+void GameplayGameManager::Awake() { platform::ClaimInstance(_instance, this); }
 
 void GameplayGameManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 void GameplayGameManager::Update() {

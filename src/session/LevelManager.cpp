@@ -10,6 +10,7 @@
 #include "platform/assets/Instantiate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshSystem.h"
 #include "player/CameraManager.h"
@@ -23,10 +24,10 @@ constexpr float kDefenceFramingDistance = 45;
 const platform::Quaternion kNoRotation(1, 0, 0, 0);
 }  // namespace
 
-void LevelManager::Awake() { _instance = this; }
+void LevelManager::Awake() { platform::ClaimInstance(_instance, this); }
 
 void LevelManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 void LevelManager::OnEnable() {

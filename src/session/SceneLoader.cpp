@@ -7,6 +7,7 @@
 #include "ui/menus/LoadingView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/views/GlobalUIManager.h"
@@ -14,7 +15,7 @@
 SceneLoader* SceneLoader::Instance = nullptr;
 
 void SceneLoader::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance) platform::ClaimInstance(Instance, this);
 }
 
 // A routine's exception stops only the routine; a fatal load error has to end the frame loop.
@@ -26,7 +27,7 @@ void SceneLoader::Update() {
 }
 
 void SceneLoader::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    platform::ReleaseInstance(Instance, this);
 }
 
 void SceneLoader::LoadScene(const std::string& sceneName, std::function<void()> action) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/LineRenderer.h"
 
 namespace Zintra::Weapon {
 
@@ -43,6 +44,13 @@ std::vector<platform::Vector3> ThrowArc::Points(const platform::Vector3& start, 
         points.push_back(Position(t, start, velocity, gravityY));
     }
     return points;
+}
+
+void ThrowArc::Draw(platform::LineRenderer* line, const platform::Vector3& start, float gravityY, int count) const {
+    if (!line) return;
+    const auto points = Points(start, gravityY, count);
+    line->SetPositionCount(count);
+    for (int i = 0; i < count; ++i) line->SetPosition(i, points[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace Zintra::Weapon

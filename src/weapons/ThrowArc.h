@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Fwd.h"
 #include "platform/core/Math.h"
 
 namespace Zintra::Weapon {
@@ -21,6 +22,8 @@ struct ThrowArc {
     // The physics world's vertical gravity (the standard value without one).
     static float CurrentGravityY();
     std::vector<platform::Vector3> Points(const platform::Vector3& start, float gravityY, int count) const;
+    // Lays the line along `count` points of the flight (nothing without a line).
+    void Draw(platform::LineRenderer* line, const platform::Vector3& start, float gravityY, int count) const;
 };
 
 }  // namespace Zintra::Weapon

@@ -32,11 +32,7 @@ bool Trajectory::CalculateVelocity() {
     auto arc = ThrowArc::Solve(start, trajectoryParent->rotation(), targetObject->position(), launchAngle, g);
     if (!arc) return false;
     throweVelocity = arc->velocity;
-    if (_line) {
-        const auto points = arc->Points(start, g, kArcPoints);
-        _line->SetPositionCount(kArcPoints);
-        for (int i = 0; i < kArcPoints; ++i) _line->SetPosition(i, points[static_cast<std::size_t>(i)]);
-    }
+    arc->Draw(_line.get(), start, g, kArcPoints);
     return true;
 }
 

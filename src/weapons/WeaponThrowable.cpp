@@ -130,11 +130,7 @@ bool WeaponThrowable::CalculateVelocity() {
     auto arc = ThrowArc::Solve(start, transform()->rotation(), targetObject->position(), launchAngle, g);
     if (!arc) return false;  // keep the last valid arc
     throweVelocity = arc->velocity;
-    if (_line) {
-        const auto points = arc->Points(start, g, kArcPoints);
-        _line->SetPositionCount(kArcPoints);
-        for (int i = 0; i < kArcPoints; ++i) _line->SetPosition(i, points[static_cast<std::size_t>(i)]);
-    }
+    arc->Draw(_line.get(), start, g, kArcPoints);
     return true;
 }
 

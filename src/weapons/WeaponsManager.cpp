@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/SingletonInstance.h"
 #include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "player/Player.h"
@@ -18,7 +19,7 @@ void WeaponsManager::Fields(platform::FieldVisitor& v) {
 }
 
 void WeaponsManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     if (DataManager::_instance && DataManager::_instance->gameData) {
         const GameData& data = *DataManager::_instance->gameData;
         if (!_weaponData && data.weaponData) _weaponData = data.weaponData;
@@ -27,7 +28,7 @@ void WeaponsManager::Awake() {
 }
 
 void WeaponsManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }
 
 const WeaponData* WeaponsManager::Weapons() const { return _weaponData.get(); }

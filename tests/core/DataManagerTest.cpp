@@ -113,13 +113,13 @@ TEST_F(DataManagerTest, AddCoinsRaisesTheChangeBeforeTheBalanceMovesAndSaves) {
     } seen;
     seen.m = m;
     EventManager::onCoinValueChanged.Add(&seen, &Seen::OnChange);
-    p().AddCoins(-50, true);
+    m->AddCoins(-50, true);
     EXPECT_EQ(seen.change, -50);
     EXPECT_EQ(seen.balanceAtRaise, 200);
     EXPECT_EQ(p().coin, 150);
     EXPECT_NE(PlayerPrefs::GetString("PDATA").find("\"coin\":150"), std::string::npos);
     seen.change = 0;
-    p().AddCoins(25, false);
+    m->AddCoins(25, false);
     EXPECT_EQ(seen.change, 0);
     EXPECT_EQ(p().coin, 175);
     EventManager::onCoinValueChanged.Remove(&seen, &Seen::OnChange);
@@ -133,7 +133,7 @@ TEST_F(DataManagerTest, CoinsSaturateAtTheEndsOfTheIntRange) {
                           {INT_MAX, -1, INT_MAX - 1}, {100, -150, -50}};
     for (const auto& c : cases) {
         p().coin = c.balance;
-        p().AddCoins(c.change, false);
+        m->AddCoins(c.change, false);
         EXPECT_EQ(p().coin, c.expected) << c.balance << " + " << c.change;
     }
     EXPECT_NE(PlayerPrefs::GetString("PDATA").find("\"coin\":-50"), std::string::npos);

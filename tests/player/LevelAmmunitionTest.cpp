@@ -105,7 +105,7 @@ TEST_F(LevelAmmunitionTest, ClosingTheGameInTheMiddleOfALevelKeepsTheLoadedRound
     const std::vector<int> before = Reserves();
     StartLevel();
     Fire(WeaponType::Ak47, 4);
-    data->playerData.AddCoins(10, false);  // a coin picked up saves the record mid-level
+    data->AddCoins(10, false);  // a coin picked up saves the record mid-level
     EndScene();
     std::vector<int> expected = before;
     expected[static_cast<int>(WeaponType::Ak47)] -= 4;

@@ -29,6 +29,7 @@
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
 #include "ui/menus/MainView.h"
+#include "ui/menus/NoEnergyView.h"
 #include "ui/views/UIManager.h"
 
 namespace {
@@ -204,7 +205,9 @@ TEST_F(AdManagerTest, FreeEnergyAtFullEnergyGoesTwoAboveTheMaximum) {
     managerObject->AddComponent<GlobalUIManager>()->views = {popup};
     managerObject->SetActive(true);
 
-    ads->watchReson = WatchReson::FreeEnergy;
+    // The energy is the ad manager's to give, the message the continuation of the view that asked.
+    auto* noEnergy = world->CreateGameObject("NoEnergyView")->AddComponent<NoEnergyView>();
+    noEnergy->OnAd();
     ads->OnRewardedAdWatched();
     EXPECT_EQ(lives->GetCurrentLives(), 10);
     EXPECT_TRUE(popup->IsActive());
@@ -221,14 +224,15 @@ TEST_F(AdManagerTest, FreeCoinsGoToTheMainViewOnlyWhileItIsShown) {
     int& coins = DataManager::_instance->playerData.coin;
     const int before = coins;
 
-    ads->watchReson = WatchReson::FreeCoin;
+    mainView->OnAdButtonClick();
     ads->OnRewardedAdWatched();
     EXPECT_EQ(coins, before + MainView::kAdFreeCoins);
 
     mainView->gameObject()->SetActive(false);
     ads->OnRewardedAdWatched();
     EXPECT_EQ(coins, before + MainView::kAdFreeCoins);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"AdForFreeCoinSuccess", "AdForFreeCoinSuccess"}));
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{"AdForFreeCoinClick", "AdForFreeCoinSuccess", "AdForFreeCoinSuccess"}));
 }
 
 TEST_F(AdManagerTest, EachInterstitialContinuationLogsAndReportsItsSuccess) {

@@ -65,6 +65,21 @@ protected:
     zintra_test::TempDir dir;
 };
 
+// The managers of the start-up scene are checked once, when the game starts; a scene that lacks
+// one stops the start with their names instead of failing later wherever one is first used.
+TEST_F(StartupFlowTest, AMissingPersistentManagerIsAStartupError) {
+    try {
+        GameManager::CheckPersistentManagers();
+        ADD_FAILURE() << "an empty world passed the check";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("GameManager : the start-up scene has no DataManager, SceneLoader"),
+                  std::string::npos)
+            << e.what();
+    }
+    Start();
+    EXPECT_NO_THROW(GameManager::CheckPersistentManagers());
+}
+
 TEST_F(StartupFlowTest, FirstStartGoesToTheTutorialAndASkipMakesTheNextStartGoToTheMenu) {
     EXPECT_EQ(Start(), "BasicTutorialScene");
     EXPECT_FALSE(PlayerPrefs::HasKey("PDATA"));  // the tutorial load does not save
@@ -77,7 +92,7 @@ TEST_F(StartupFlowTest, FirstStartGoesToTheTutorialAndASkipMakesTheNextStartGoTo
     EXPECT_EQ(PlayerPrefs::GetInt("BasicTutorial", 1), 0);
     // A fresh record, with what the menu's unlock checks give at level 1: the Pistol on sale and
     // the free Health Kit owned.
-    auto fresh = PlayerData::GetDefaultPlayerData();
+    auto fresh = PlayerData::GetDefaultPlayerData(*DataManager::_instance->gameData);
     fresh.GetPlayerWeaponData(WeaponType::Pistol)->isAvailable = true;
     PlayerExtraWeaponData* kit = fresh.GetPlayerExtraWeaponData(ExtraWeaponType::HealthKit);
     kit->isAvailable = kit->isUnlocked = true;

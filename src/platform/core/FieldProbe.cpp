@@ -1,14 +1,15 @@
 #include "platform/core/FieldProbe.h"
 
 #include "platform/core/Component.h"
-#include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NoOpFieldVisitor.h"
 
 namespace platform {
 
 namespace {
 
-class EnumProbe final : public FieldVisitor {
+// Finds the value of one enumeration field by name.
+class EnumProbe final : public NoOpFieldVisitor {
 public:
     explicit EnumProbe(const std::string& name) : name_(name) {}
     std::optional<int> found;
@@ -16,20 +17,6 @@ public:
     void Enum(const char* name, int& v, const EnumInfo&) override {
         if (!found && name && name_ == name) found = v;
     }
-    void Value(const char*, bool&) override {}
-    void Value(const char*, int&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, double&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, Vector2&) override {}
-    void Value(const char*, Vector3&) override {}
-    void Value(const char*, Vector4&) override {}
-    void Value(const char*, Quaternion&) override {}
-    void Value(const char*, Color&) override {}
-    void List(const char*, ListAccess&) override {}
-    void Record(const char*, RecordAccess&) override {}
-    void Reference(const char*, RefAccess&) override {}
-    void Asset(const char*, AssetRefAccess&) override {}
 
 private:
     const std::string& name_;

@@ -1,6 +1,6 @@
 #include "platform/core/ObjectCloner.h"
 
-#include "platform/core/FieldVisitor.h"
+#include "platform/core/NoOpFieldVisitor.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -8,21 +8,9 @@ namespace platform {
 namespace {
 
 // Visits only references; leaves every value field alone.
-class RemapVisitor final : public FieldVisitor {
+class RemapVisitor final : public NoOpFieldVisitor {
 public:
     explicit RemapVisitor(const ObjectCloner::RemapTable& table) : table_(table) {}
-    void Value(const char*, bool&) override {}
-    void Value(const char*, int&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, double&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, Vector2&) override {}
-    void Value(const char*, Vector3&) override {}
-    void Value(const char*, Vector4&) override {}
-    void Value(const char*, Quaternion&) override {}
-    void Value(const char*, Color&) override {}
-    void Enum(const char*, int&, const EnumInfo&) override {}
-    void Asset(const char*, AssetRefAccess&) override {}
     void List(const char*, ListAccess& list) override {
         for (std::size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
     }

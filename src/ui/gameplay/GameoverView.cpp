@@ -64,7 +64,10 @@ void GameoverView::ShowView(int killReward) {
 }
 
 void GameoverView::OnDoubleCoinButtonClick() {
-    if (!AdManager::Instance || !AdManager::Instance->ShowAd(WatchReson::DoubleCoin))
+    auto doubleReward = [self = platform::Ref<GameoverView>(this)] {
+        if (self) self->GiveDoubleReward();
+    };
+    if (!AdManager::Instance || !AdManager::Instance->ShowAd(WatchReson::DoubleCoin, doubleReward))
         LevelEndFlow::ShowMessage(Constants::MSG_AD_NOT_AVAILABLE, 1);
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->AdForDoubleCoinClick();
 }
@@ -73,7 +76,7 @@ void GameoverView::GiveDoubleReward() {
     if (isDoubleRewardGiven || !IsActive()) return;
     isDoubleRewardGiven = true;
     const int k = enemyKillReward;
-    if (DataManager::_instance) DataManager::_instance->playerData.AddCoins(k, false);
+    if (DataManager::_instance) DataManager::_instance->AddCoins(k, false);
     if (_enemyKillReward) _enemyKillReward->text = std::to_string(2 * k);
     if (buttonDoubleCoin) buttonDoubleCoin->SetActive(false);
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, 2 * k, 0, false));
@@ -85,7 +88,13 @@ bool GameoverView::ShowInterstitialAd(WatchResonInterstitial watchResonInterstit
     isAdShown = true;
     // Only every second game-over of a run asks for an interstitial.
     if (ShowCount % 2 == 1) return false;
-    return AdManager::Instance && AdManager::Instance->ShowInterstitialAd(watchResonInterstitial);
+    // Once the ad is over the same button is pressed again, and this time goes on.
+    auto pressAgain = [self = platform::Ref<GameoverView>(this), watchResonInterstitial] {
+        if (!self) return;
+        if (watchResonInterstitial == WatchResonInterstitial::LevelFailRetry) self->OnRetryButtonClick();
+        else if (watchResonInterstitial == WatchResonInterstitial::LevelFailHome) self->HomeButtonClick();
+    };
+    return AdManager::Instance && AdManager::Instance->ShowInterstitialAd(watchResonInterstitial, pressAgain);
 }
 
 void GameoverView::OnRetryButtonClick() {

@@ -71,7 +71,10 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
 }
 
 void LevelCompleteView::OnDoubleCoinButtonClick() {
-    if (!AdManager::Instance || !AdManager::Instance->ShowAd(WatchReson::DoubleCoin))
+    auto doubleReward = [self = platform::Ref<LevelCompleteView>(this)] {
+        if (self) self->GiveDoubleReward();
+    };
+    if (!AdManager::Instance || !AdManager::Instance->ShowAd(WatchReson::DoubleCoin, doubleReward))
         LevelEndFlow::ShowMessage(Constants::MSG_AD_NOT_AVAILABLE, 1);
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->AdForDoubleCoinClick();
 }
@@ -80,7 +83,7 @@ void LevelCompleteView::GiveDoubleReward() {
     if (isDoubleRewardGiven || !IsActive()) return;
     isDoubleRewardGiven = true;
     const int k = enemyKillReward, l = levelCompleteReward;
-    if (DataManager::_instance) DataManager::_instance->playerData.AddCoins(k + l, false);
+    if (DataManager::_instance) DataManager::_instance->AddCoins(k + l, false);
     const bool kills = k != 0;
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, 2 * k, 0, false));
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, 2 * l, kills ? 0.65f : 0, false));
@@ -91,7 +94,13 @@ void LevelCompleteView::GiveDoubleReward() {
 bool LevelCompleteView::ShowInterstitialAd(WatchResonInterstitial watchResonInterstitial) {
     if (isAdShown) return false;
     isAdShown = true;
-    return AdManager::Instance && AdManager::Instance->ShowInterstitialAd(watchResonInterstitial);
+    // Once the ad is over the same button is pressed again, and this time goes on.
+    auto pressAgain = [self = platform::Ref<LevelCompleteView>(this), watchResonInterstitial] {
+        if (!self) return;
+        if (watchResonInterstitial == WatchResonInterstitial::LevelSuccessNext) self->OnNextButtonClick();
+        else if (watchResonInterstitial == WatchResonInterstitial::LevelSuccessHome) self->OnHomeButtonClick();
+    };
+    return AdManager::Instance && AdManager::Instance->ShowInterstitialAd(watchResonInterstitial, pressAgain);
 }
 
 void LevelCompleteView::OnNextButtonClick() {

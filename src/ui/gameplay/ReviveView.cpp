@@ -44,7 +44,10 @@ void ReviveView::OnCloseButtonClick() {
 }
 
 void ReviveView::OnWatchADButtonClick() {
-    if (!AdManager::Instance || !AdManager::Instance->ShowAd(WatchReson::Revive))
+    auto revive = [self = platform::Ref<ReviveView>(this)] {
+        if (self) self->RevivePlayer();
+    };
+    if (!AdManager::Instance || !AdManager::Instance->ShowAd(WatchReson::Revive, revive))
         LevelEndFlow::ShowMessage(Constants::MSG_AD_NOT_AVAILABLE, 1);
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->ReviveClick(ReviveUsing::Ad);
 }
@@ -59,7 +62,7 @@ void ReviveView::OnCoinButtonClick() {
     }
     platform::PlayerPrefs::Transaction revive;  // the price and the lose-twice key land together
     RevivePlayer();
-    record.AddCoins(-reviveCoin, true);
+    DataManager::_instance->AddCoins(-reviveCoin, true);
     if (AnalyticsManager::Instance) {
         AnalyticsManager::Instance->ReviveSuccess(ReviveUsing::Coin);
         AnalyticsManager::Instance->ReviveClick(ReviveUsing::Coin);

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 
 TextWriterManager* TextWriterManager::instance = nullptr;
 
-void TextWriterManager::Awake() { instance = this; }
+void TextWriterManager::Awake() { platform::ClaimInstance(instance, this); }
 
 void TextWriterManager::OnDestroy() {
     for (auto& writer : textWriterSingleList) writer->StopSound();
     textWriterSingleList.clear();
-    if (instance == this) instance = nullptr;
+    platform::ReleaseInstance(instance, this);
 }
 
 std::shared_ptr<TextWriterSingle> TextWriterManager::AddWriter_Static(platform::Text* uiText,
@@ -26,6 +27,7 @@ std::shared_ptr<TextWriterSingle> TextWriterManager::AddWriter_Static(platform::
     if (removeWriterBeforeAdd) instance->RemoveWriter(uiText);
     auto writer = std::make_shared<TextWriterSingle>(uiText, textToWrite, timePerCharacter, invisibleCharacters,
                                                      std::move(onComplete));
+    writer->removeWriters = &TextWriterManager::RemoveWriter_Static;
     instance->textWriterSingleList.push_back(writer);
     return writer;
 }

@@ -4,7 +4,6 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
-#include "ui/gameplay/TextWriterManager.h"
 
 namespace {
 constexpr const char* kTypingSound = "TypingSFX";
@@ -64,5 +63,5 @@ void TextWriterSingle::WriteAllAndDestroy() {
     StopSound();
     const auto complete = onComplete;
     if (complete) complete();
-    TextWriterManager::RemoveWriter_Static(uiText.get());
+    if (removeWriters) removeWriters(uiText.get());
 }

@@ -18,6 +18,8 @@ public:
     bool invisibleCharacters = false;
     std::function<void()> onComplete;
     platform::AudioHandle audioObject;
+    // Given by the manager that runs the writer: takes every writer of a label out of it.
+    std::function<void(platform::Text*)> removeWriters;
 
     TextWriterSingle(platform::Text* uiText, std::string textToWrite, float timePerCharacter,
                      bool invisibleCharacters, std::function<void()> onComplete);

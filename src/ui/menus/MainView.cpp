@@ -210,7 +210,11 @@ void MainView::OnZoneScreenButtonClick() {
 }
 
 void MainView::OnAdButtonClick() {
-    const bool shown = AdManager::Instance && AdManager::Instance->ShowAd(WatchReson::FreeCoin);
+    // The coins only while the menu is still up when the ad is over.
+    auto giveCoins = [self = platform::Ref<MainView>(this)] {
+        if (self && self->IsActive()) self->GiveAdFreeCoins();
+    };
+    const bool shown = AdManager::Instance && AdManager::Instance->ShowAd(WatchReson::FreeCoin, giveCoins);
     if (!shown) ShowMessage(Constants::MSG_AD_NOT_AVAILABLE, 1);
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->AdForFreeCoinClick();
 }
@@ -218,7 +222,7 @@ void MainView::OnAdButtonClick() {
 void MainView::GiveAdFreeCoins() {
     if (!DataManager::_instance) return;
     // No coin event: the claim view counts the top bar up when the player takes the coins.
-    DataManager::_instance->playerData.AddCoins(kAdFreeCoins, false);
+    DataManager::_instance->AddCoins(kAdFreeCoins, false);
     if (auto* claim = GlobalView<ClaimCoinView>())
         claim->Show(kAdFreeCoins, Constants::MSG_CONGRATULATION, Constants::MSG_AD_REWARD);
 }

@@ -28,7 +28,11 @@ void NoEnergyView::Hide() {
 }
 
 void NoEnergyView::OnAd() {
-    const bool shown = AdManager::Instance && AdManager::Instance->ShowAd(WatchReson::FreeEnergy);
+    // The ad manager adds the energy; the message is this popup's, which is hidden by then.
+    auto tellEnergy = [] {
+        if (auto* popup = GlobalUIManager::Find<MessagePopupView>()) popup->ShowView(Constants::MSG_AD_FREE_ENERGY, 1);
+    };
+    const bool shown = AdManager::Instance && AdManager::Instance->ShowAd(WatchReson::FreeEnergy, tellEnergy);
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->AdForFreeEnergyClick();
     if (shown) {
         Hide();

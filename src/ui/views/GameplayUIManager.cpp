@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "services/SoundManager.h"
 
 GameplayUIManager* GameplayUIManager::_instance = nullptr;
@@ -12,7 +13,7 @@ void GameplayUIManager::Fields(platform::FieldVisitor& v) {
 }
 
 void GameplayUIManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     MapViews();
     if (!doPlayGamePlayMusic) return;
     if (SoundManager::Instance) SoundManager::Instance->PlayGamePlayMusic();
@@ -20,5 +21,5 @@ void GameplayUIManager::Awake() {
 }
 
 void GameplayUIManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }

@@ -1,12 +1,13 @@
 #include "ui/views/GlobalUIManager.h"
 
+#include "platform/core/SingletonInstance.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/views/BackButtonStack.h"
 
 GlobalUIManager* GlobalUIManager::_instance = nullptr;
 
 void GlobalUIManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     MapViews();
     // The global views live for the whole run, so this is where the back key is heard.
     if (auto* events = platform::EventSystem::Current())
@@ -17,5 +18,5 @@ void GlobalUIManager::OnDestroy() {
     if (auto* events = platform::EventSystem::Current(); events && cancelListener_)
         events->onCancel.RemoveListener(cancelListener_);
     BackButtonStack::Clear();
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }

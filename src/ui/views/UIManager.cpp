@@ -1,13 +1,14 @@
 #include "ui/views/UIManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SingletonInstance.h"
 #include "services/SoundManager.h"
 #include "ui/menus/MainView.h"
 
 UIManager* UIManager::_instance = nullptr;
 
 void UIManager::Awake() {
-    _instance = this;
+    platform::ClaimInstance(_instance, this);
     MapViews();
     if (auto* main = GetView<MainView>()) main->ShowView();
     else platform::Log::Warn("UIManager : no MainView in this scene");
@@ -16,5 +17,5 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    platform::ReleaseInstance(_instance, this);
 }

@@ -70,6 +70,26 @@ TEST_F(LevelCompleteViewTest, NoAdMeansAMessageAndTheButtonStays) {
     EXPECT_TRUE(view->buttonDoubleCoin->activeSelf());
 }
 
+// A watched ad comes back to the view that asked for it: the double reward is paid to it, and
+// the button that the interstitial interrupted is pressed again and goes on.
+TEST_F(LevelCompleteViewTest, AWatchedAdContinuesInTheViewThatAskedForIt) {
+    MakeAds();
+    data->playerData.level = 4;
+    view->ShowView(10, 20);
+    RunFor(3);
+    const int coins = data->playerData.coin;
+    view->OnDoubleCoinButtonClick();
+    AdManager::Instance->OnRewardedAdWatched();
+    EXPECT_EQ(data->playerData.coin, coins + 30);
+    EXPECT_FALSE(view->buttonDoubleCoin->activeSelf());
+
+    view->OnHomeButtonClick();
+    EXPECT_TRUE(view->IsActive()) << "the first press only asks for the ad";
+    AdManager::Instance->OnInterstitialAdWatched();
+    RunFor(0.5);
+    EXPECT_FALSE(view->IsActive()) << "the ad's end pressed home again";
+}
+
 // The interstitial is asked for by the first press only, and only where the ad manager allows it.
 TEST_F(LevelCompleteViewTest, OnlyTheFirstPressAsksForAnInterstitial) {
     struct Case { int zone, level; int asked; } cases[] = {{0, 1, 0}, {0, 2, 1}, {0, 7, 1}, {1, 5, 0}};
