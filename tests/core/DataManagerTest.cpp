@@ -59,6 +59,35 @@ TEST_F(DataManagerTest, LevelCompleteAdvancesThroughZonesAndStopsOnTheLast) {
     EXPECT_FALSE(PlayerPrefs::HasKey("PDATA"));  // advancing alone does not save
 }
 
+// Zones of 3 and 2 levels: every count comes from the zone's own level list.
+TEST_F(DataManagerTest, LevelCountsAreTheZonesOwn) {
+    m->levelData = platform::ConfigRef<LevelData>("config/UnevenLevelData.json");
+    struct Case {
+        int zone, level, nextZone, nextLevel;
+        bool allWon;
+    };
+    const Case cases[] = {{0, 1, 0, 2, false}, {0, 2, 1, 0, false}, {1, 0, 1, 1, false}, {1, 1, 1, 2, true}};
+    for (const auto& c : cases) {
+        p().zone = c.zone;
+        p().level = c.level;
+        m->OnLevelComplete();
+        EXPECT_EQ(p().zone, c.nextZone) << c.zone << "/" << c.level;
+        EXPECT_EQ(p().level, c.nextLevel) << c.zone << "/" << c.level;
+        EXPECT_EQ(m->IsAllLevelCompleted(), c.allWon) << c.zone << "/" << c.level;
+    }
+    EXPECT_EQ(m->GetCurrentZoneProgress(), 100.0f);
+    EXPECT_EQ(m->levelData->LevelsBefore(1), 3);
+    EXPECT_EQ(m->levelData->MostLevels(), 3);
+
+    // A stored record past a zone's end is fitted to that zone's levels.
+    PlayerPrefs::SetString("PDATA", R"({"zone":0,"level":7})");
+    m->LoadPlayerData();
+    EXPECT_EQ(p().level, 2);
+    PlayerPrefs::SetString("PDATA", R"({"zone":1,"level":7})");
+    m->LoadPlayerData();
+    EXPECT_EQ(p().level, 2);  // the last zone's all-won state
+}
+
 TEST_F(DataManagerTest, GunBecomesAvailableAtItsPointAndStaysAvailable) {
     struct Case {
         int zone, level;

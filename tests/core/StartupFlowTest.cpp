@@ -165,9 +165,10 @@ TEST(LoadingViewText, ProgressAndLevelInfo) {
     EXPECT_EQ(LoadingView::ProgressText(0.0f), "Loading 0 %");
     EXPECT_EQ(LoadingView::ProgressText(0.9f * 0.999f), "Loading 89 %");
     EXPECT_EQ(LoadingView::ProgressText(1.0f), "Loading 100 %");
-    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 0), "Frostveil Pass : 1/20");
-    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2), "Frostveil Pass : 3/20");
-    EXPECT_EQ(LoadingView::LevelInfo("Obsidian Citadel", 20), "Obsidian Citadel : 20/20");  // all won
+    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 0, 20), "Frostveil Pass : 1/20");
+    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2, 20), "Frostveil Pass : 3/20");
+    EXPECT_EQ(LoadingView::LevelInfo("Obsidian Citadel", 20, 20), "Obsidian Citadel : 20/20");  // all won
+    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2, 12), "Frostveil Pass : 3/12");  // the zone's own count
 }
 
 }  // namespace
