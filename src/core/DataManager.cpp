@@ -82,7 +82,7 @@ const ZoneDataConfig& DataManager::CurrentZone() const { return levelData->_zone
 
 int DataManager::ZoneCount() const { return static_cast<int>(levelData->_zoneDataConfigs.size()); }
 
-int DataManager::CurrentZoneLevelCount() const { return levelData->LevelCount(playerData.zone); }
+int DataManager::CurrentZoneLevelCount() const { return levelData ? levelData->LevelCount(playerData.zone) : 0; }
 
 float DataManager::GetCurrentZoneProgress() const {
     const int levels = CurrentZoneLevelCount();
@@ -105,7 +105,8 @@ platform::Vector2 DataManager::GetCurrentZoneMiimapTextureSize() const { return 
 
 void DataManager::OnLevelComplete() {
     playerData.level += 1;
-    if (playerData.level < CurrentZoneLevelCount()) return;
+    // Without the level table there is no zone to move on to; the level count is all there is.
+    if (!levelData || playerData.level < CurrentZoneLevelCount()) return;
     if (playerData.zone < ZoneCount() - 1) {
         playerData.level = 0;
         playerData.zone += 1;
