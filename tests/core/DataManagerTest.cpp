@@ -8,8 +8,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 
 using platform::PlayerPrefs;
 
@@ -17,22 +16,13 @@ namespace {
 
 // Tables of the fixture: guns Pistol (owned) and Shotgun (zone 1, level 5); one Grenade (free,
 // zone 0, level 3); three zones of 20 levels.
-class DataManagerTest : public zintra_test::WorldTest {
+class DataManagerTest : public zintra_test::GameWorldTest {
 protected:
-    DataManagerTest() {
-        platform::AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
-        EventManager::ClearAll();
+    DataManagerTest() : zintra_test::GameWorldTest(ZINTRA_TEST_ASSETS) {
         m = zintra_test::MakeDataManager(*world, "config/RecordGameData.json", "config/RecordLevelData.json");
-    }
-    ~DataManagerTest() override {
-        EventManager::ClearAll();
-        PlayerPrefs::Close();
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     }
     PlayerData& p() { return m->playerData; }
 
-    zintra_test::TempDir dir;
     DataManager* m = nullptr;
 };
 

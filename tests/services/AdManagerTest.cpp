@@ -23,8 +23,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/BaseAdNetwork.h"
 #include "services/ServicesAnalyticsTypes.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/GlobalUIManager.h"
@@ -53,13 +52,12 @@ public:
     }
 };
 
-class AdManagerTest : public zintra_test::WorldTest {
+class AdManagerTest : public zintra_test::GameWorldTest {
 protected:
     void SetUp() override {
         platform::AnalyticsWriter::ShutdownShared();
         platform::GameAnalyticsService::Reset();
         platform::DataPaths::Configure(dir.path());
-        platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         platform::RegisterEngineTypes();
         RegisterViewTypes();
         RegisterAnalyticsTypes();
@@ -83,7 +81,6 @@ protected:
         platform::Log::RemoveSink(sink);
         world.reset();
         platform::AnalyticsWriter::ShutdownShared();
-        platform::PlayerPrefs::Close();
         platform::DataPaths::Reset();
     }
 
@@ -111,7 +108,6 @@ protected:
     }
     bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
 
-    zintra_test::TempDir dir;
     platform::Log::SinkId sink = 0;
     std::vector<std::string> logs;
     std::vector<std::string> calls;

@@ -21,8 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/GlobalUIManager.h"
 #include "ui/menus/LevelItem.h"
@@ -37,16 +36,13 @@ using namespace platform;
 namespace {
 
 // A menu world with the player record, energy, the global popups and the level selection.
-class LevelSelectionTest : public zintra_test::WorldTest {
+class LevelSelectionTest : public zintra_test::GameWorldTest {
 protected:
     LevelSelectionTest() {
-        AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         RegisterEngineTypes();
         RegisterGameTypes();
         RegisterMainMenuTypes();
         RegisterSelectionTypes();
-        EventManager::ClearAll();
         canvas = world->CreateGameObject("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
@@ -66,10 +62,6 @@ protected:
         global->SetActive(true);
 
         view = Load<LevelSelectionView>("LevelSelectionView", canvas);
-    }
-    ~LevelSelectionTest() override {
-        world.reset();
-        PlayerPrefs::Close();
     }
 
     template <class V> V* Load(const std::string& name, GameObject* parent) {
@@ -94,7 +86,6 @@ protected:
     static bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
     template <class T> static bool Shown(const Ref<T>& c) { return c && c->gameObject()->activeSelf(); }
 
-    zintra_test::TempDir dir;
     GameObject* canvas = nullptr;
     DataManager* dataManager = nullptr;
     MessagePopupView* popup = nullptr;
