@@ -23,7 +23,6 @@ import time
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CONFIG = os.path.join(ROOT, "assets", "config")
-LEVELS_PER_ZONE = 20
 WIN = "Canvas/LevelCompleteView/Panel/NextButton"
 LOSS = ["Canvas/ReviveView", "Canvas/GameoverView"]
 WEAPON_TYPES = ["Pistol", "Shotgun", "Ak47", "Carbine", "Crossbow", "Flamethrower", "Knife"]
@@ -37,6 +36,10 @@ def load(name):
 
 def zone_count():
     return len(load("LevelData.json")["_zoneDataConfigs"])
+
+
+def level_count(zone):
+    return len(load("LevelData.json")["_zoneDataConfigs"][zone]["_levelDataConfigs"])
 
 
 def new_record(zone, level, own=(), grenades=0):
@@ -113,7 +116,7 @@ def play(binary, zone, level, seed, timeout, keep, own, grenades):
 
 def parse_levels(specs, zones):
     if not specs:
-        return [(z, l) for z in zones for l in range(LEVELS_PER_ZONE)]
+        return [(z, l) for z in zones for l in range(level_count(z))]
     out = []
     for spec in specs:
         z, l = spec.split("-")

@@ -101,3 +101,4 @@ def view():
 
 if __name__ == "__main__":
     write("templates/ads/LocalAdView.json", view())
+    finish()

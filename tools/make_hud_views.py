@@ -297,3 +297,4 @@ if __name__ == "__main__":
     write("templates/ui/GameoverView.json", gameover_view())
     write("templates/ui/ReviveView.json", revive_view())
     write("templates/ui/GamePauseView.json", pause_view())
+    finish()

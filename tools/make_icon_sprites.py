@@ -6,8 +6,9 @@ Run from anywhere: tools/make_icon_sprites.py"""
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-SHAPES = os.path.join(ROOT, "assets", "sprites", "shapes.json")
+from uikit import ROOT, finish, read, write
+
+SHAPES = "sprites/shapes.json"
 
 
 def rr(x0, y0, x1, y1, r, c):
@@ -62,8 +63,7 @@ LOCKED = ("#5A6270", "#3A404A", "#6E7683")
 
 
 def main():
-    with open(SHAPES) as f:
-        doc = json.load(f)
+    doc = read(SHAPES)
     sprites = doc["sprites"]
     for name, draw in GUNS.items():
         sprites["weapon_" + name] = {"size": [256, 128], "shapes": draw(*OWNED)}
@@ -73,10 +73,8 @@ def main():
         sprites["item_" + name + "_locked"] = {"size": [128, 128], "shapes": draw(*LOCKED)}
     with open(os.path.join(ROOT, "tools", "selection_sprites.json")) as f:
         sprites.update(json.load(f))
-    with open(SHAPES, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-    print("sprites:", len(sprites))
+    write(SHAPES, doc)
+    finish()
 
 
 if __name__ == "__main__":

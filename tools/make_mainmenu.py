@@ -355,3 +355,4 @@ if __name__ == "__main__":
     write("templates/ui/NoEnergyView.json", no_energy_view())
     write("templates/ui/ClaimCoinView.json", claim_coin_view())
     write("templates/ui/RateusView.json", rateus_view())
+    finish()

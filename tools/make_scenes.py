@@ -179,3 +179,4 @@ if __name__ == "__main__":
     write("scenes/Main Scene.json", main_scene())
     write("scenes/BasicTutorialScene.json", tutorial_scene())
     write("scenes/Gameplay Scene.json", gameplay_scene())
+    finish()

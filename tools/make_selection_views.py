@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the level selection (every zone with its 20 level buttons), the zone overview and its
-row template: assets/templates/ui/LevelSelectionView.json, ZoneSelectionView.json and
-ZoneViewItem.json. The weapon pictures on locked levels come from the weapon and item tables.
-Run from anywhere: tools/make_selection_views.py"""
-import json
-import os
-
+"""Writes the level selection (a block per zone; each block makes its level buttons from the
+LevelItem template, one per level of the zone's configuration), the zone overview and its row
+template: assets/templates/ui/LevelSelectionView.json, LevelItem.json, ZoneSelectionView.json and
+ZoneViewItem.json. The zones and their level counts come from the level configuration, the
+weapon pictures on locked levels from the weapon and item tables.
+Run from anywhere: tools/make_selection_views.py [--check]"""
 from uikit import *
 
-ZONES = 5
-LEVELS = 20
+LEVEL_COUNTS = [len(zone["_levelDataConfigs"]) for zone in read("config/LevelData.json")["_zoneDataConfigs"]]
+ZONES = len(LEVEL_COUNTS)
 COLUMNS = 5
 ZONE_SPRITES = ["zone_dustwood", "zone_frostveil", "zone_foundry", "zone_swamp", "zone_citadel"]
 ZONE_TINTS = ["#D9A066", "#9CC9E8", "#E0612A", "#6F9B6A", "#A455FF"]
@@ -20,10 +19,20 @@ HEADER = 78
 
 BUTTON_W, BUTTON_H, GAP_X, GAP_Y = 168, 84, 14, 12
 GRID_W = COLUMNS * BUTTON_W + (COLUMNS - 1) * GAP_X
-ROWS = (LEVELS + COLUMNS - 1) // COLUMNS
 BLOCK_HEAD = 100
-BLOCK_H = BLOCK_HEAD + ROWS * BUTTON_H + (ROWS - 1) * GAP_Y + 26
 BLOCK_GAP = 20
+
+
+def rows(levels):
+    return (levels + COLUMNS - 1) // COLUMNS
+
+
+def grid_height(levels):
+    return rows(levels) * BUTTON_H + (rows(levels) - 1) * GAP_Y
+
+
+def block_height(levels):
+    return BLOCK_HEAD + grid_height(levels) + 26
 
 # The button tints dim a little at rest so the selected or hovered one stands out.
 BUTTON_COLORS = {"normalColor": [0.86, 0.86, 0.86, 1], "highlightedColor": [1, 1, 1, 1],
@@ -70,7 +79,7 @@ def scroll_view(content_height, children):
 
 def unlock_pictures():
     """Per zone, per level: the picture of what that level unlocks ("" for nothing)."""
-    pictures = [[""] * LEVELS for _ in range(ZONES)]
+    pictures = [[""] * levels for levels in LEVEL_COUNTS]
     for table in ("WeaponData.json", "ExtraWeaponData.json"):
         with open(os.path.join(ROOT, "assets", "config", table)) as f:
             rows = json.load(f)["_weaponDataConfigs"]
@@ -78,7 +87,7 @@ def unlock_pictures():
             z, l = row.get("unlockZone", 0), row.get("unlockLevel", 0)
             if row.get("isInitialUnlock") or (z == 0 and l == 0) or not row.get("unlockedSprite"):
                 continue  # owned from the start: nothing to win
-            if 0 <= z < ZONES and 0 <= l < LEVELS and not pictures[z][l]:
+            if 0 <= z < ZONES and 0 <= l < LEVEL_COUNTS[z] and not pictures[z][l]:
                 pictures[z][l] = row["unlockedSprite"]
     return pictures
 
@@ -97,23 +106,18 @@ def focus_frame():
     return node("Selected", [stretch(-5)], [node(n, [r, image(GOLD)]) for n, r in bars], active=False)
 
 
-def level_item(z, l):
-    name = "LevelItem_%d_%d" % (z + 1, l + 1)
-    path = "Scroll/Viewport/Content/ZoneItem_%d/Levels/%s" % (z + 1, name)
-    col, row = l % COLUMNS, l // COLUMNS
-    x = col * (BUTTON_W + GAP_X)
-    y = -row * (BUTTON_H + GAP_Y)
-    click = [CLICK_SOUND, {"target": path, "method": "LevelItem.OnLevelButtonClick"}]
+def level_item():
+    """One level button; its zone block places it in the grid and names it LevelItem_<zone>_<level>."""
+    click = [CLICK_SOUND, {"target": ".", "method": "LevelItem.OnLevelButtonClick"}]
     item = {"type": "LevelItem", "clearedColor": CLEARED, "currentColor": ACCENT, "lockedColor": LOCKED,
-            "imageBg": path, "imageLevel": path + "/Picture", "textLevelNumber": path + "/Number",
-            "textLevelStatus": path + "/Status", "objectCheckmark": path + "/Checkmark",
-            "objectLevelLock": path + "/Lock", "imageGunUnlock": path + "/GunUnlock",
-            "objectSelected": path + "/Selected"}
-    return node(name, [rect((0, 1), pivot=(0, 1), pos=(x, y), size=(BUTTON_W, BUTTON_H)),
+            "imageBg": ".", "imageLevel": "Picture", "textLevelNumber": "Number", "textLevelStatus": "Status",
+            "objectCheckmark": "Checkmark", "objectLevelLock": "Lock", "imageGunUnlock": "GunUnlock",
+            "objectSelected": "Selected"}
+    return node("LevelItem", [rect((0, 1), pivot=(0, 1), size=(BUTTON_W, BUTTON_H)),
                        image(LOCKED, "button", "Sliced"),
                        {"type": "Button", "onClick": click, "colors": BUTTON_COLORS}, PRESS, item], [
         node("Picture", [stretch(6), image("#FFFFFF00", preserveAspect=True, raycastTarget=False)]),
-        label("Number", "Level %d" % (l + 1), rect((0.5, 0.5), pos=(0, 13), size=(BUTTON_W - 44, 36)), size=26,
+        label("Number", "Level 1", rect((0.5, 0.5), pos=(0, 13), size=(BUTTON_W - 44, 36)), size=26,
               bold=True),
         node("Status", [rect((0.5, 0.5), pos=(0, -19), size=(BUTTON_W - 16, 26)),
                         text("Continue", 19, INK, bold=True)], active=False),
@@ -127,29 +131,30 @@ def level_item(z, l):
 
 def zone_item(z, pictures):
     path = "Scroll/Viewport/Content/ZoneItem_%d" % (z + 1)
-    levels = [level_item(z, l) for l in range(LEVELS)]
+    levels = LEVEL_COUNTS[z]
     comp = {"type": "ZoneItem", "imageZone": path + "/Picture", "textZoneName": path + "/Name",
-            "listLevelItem": [path + "/Levels/" + lv["name"] for lv in levels],
-            "spritesLevel": [], "spritesWeaponsUnlock": pictures[z], "zoneIndex": z}
-    y = -z * (BLOCK_H + BLOCK_GAP)
-    grid_h = ROWS * BUTTON_H + (ROWS - 1) * GAP_Y
-    return node("ZoneItem_%d" % (z + 1), [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, y), size=(0, BLOCK_H)),
+            "spritesLevel": [], "spritesWeaponsUnlock": pictures[z], "zoneIndex": z,
+            "levelItemPrefeb": "templates/ui/LevelItem.json", "levelParent": path + "/Levels",
+            "levelColumns": COLUMNS, "levelItemStep": [BUTTON_W + GAP_X, BUTTON_H + GAP_Y]}
+    y = -sum(block_height(n) + BLOCK_GAP for n in LEVEL_COUNTS[:z])
+    return node("ZoneItem_%d" % (z + 1), [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, y),
+                                               size=(0, block_height(levels))),
                                           image(PANEL, "panel", "Sliced"), comp], [
         node("Accent", [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, 0), size=(-40, 4)), image(ZONE_TINTS[z])]),
         node("Picture", [rect((0.5, 1), pivot=(0.5, 1), pos=(-GRID_W / 2 + 38, -16), size=(76, 76)),
                          image(ZONE_TINTS[z], "rounded_rect", "Sliced")]),
         label("Name", "Zone %d" % (z + 1), rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -18),
                                                 size=(GRID_W - 94, 44)), size=32, bold=True, align="MiddleLeft"),
-        label("Hint", "%d levels" % LEVELS, rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -60),
+        label("Hint", "%d levels" % levels, rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -60),
                                                 size=(GRID_W - 94, 30)), size=20, color=MUTED, align="MiddleLeft"),
-        node("Levels", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -BLOCK_HEAD), size=(GRID_W, grid_h))], levels),
+        node("Levels", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -BLOCK_HEAD), size=(GRID_W, grid_height(levels)))]),
     ])
 
 
 def level_selection_view():
     pictures = unlock_pictures()
     zones = [zone_item(z, pictures) for z in range(ZONES)]
-    content_h = ZONES * BLOCK_H + (ZONES - 1) * BLOCK_GAP + 12
+    content_h = sum(block_height(n) for n in LEVEL_COUNTS) + (ZONES - 1) * BLOCK_GAP + 12
     view = {"type": "LevelSelectionView", "scrollRect": "Scroll", "zoneSprites": ZONE_SPRITES,
             "listZoneItems": ["Scroll/Viewport/Content/" + z["name"] for z in zones]}
     return node("LevelSelectionView", [stretch(), image(INK), view] + fade_in_out(),
@@ -183,7 +188,7 @@ def zone_view_item():
               color=ACCENT, align="MiddleLeft"),
         label("ZoneName", "", rect((0, 1), pivot=(0, 1), pos=(text_x, -62), size=(460, 52)), size=40, bold=True,
               align="MiddleLeft"),
-        label("Levels", "%d levels" % LEVELS, rect((0, 1), pivot=(0, 1), pos=(text_x, -118), size=(420, 30)),
+        label("Levels", "%d levels" % LEVEL_COUNTS[0], rect((0, 1), pivot=(0, 1), pos=(text_x, -118), size=(420, 30)),
               size=22, color=MUTED, align="MiddleLeft"),
     ], active=False)
 
@@ -199,5 +204,7 @@ def zone_selection_view():
 
 if __name__ == "__main__":
     write("templates/ui/LevelSelectionView.json", level_selection_view())
+    write("templates/ui/LevelItem.json", level_item())
     write("templates/ui/ZoneViewItem.json", zone_view_item())
     write("templates/ui/ZoneSelectionView.json", zone_selection_view())
+    finish()

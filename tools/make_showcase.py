@@ -1,25 +1,17 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Showcase.json: the engine's showcase scene, a lit ground with 200
 primitives, particle fountains, a laser line, 3D text and a canvas with every widget kind.
-Run from the repository root: tools/make_showcase.py"""
-import json
+Run from anywhere: tools/make_showcase.py"""
 import math
-import os
 import random
+
+from uikit import finish, material, node, rect, write
+from uikit import text as ui_text
 
 random.seed(7)
 
 MESHES = ["cube", "sphere", "capsule", "cylinder", "cone"]
 PALETTE = ["#E4572E", "#F3A712", "#A8C686", "#669BBC", "#29335C", "#DB2B39", "#8F3985", "#2E86AB"]
-
-
-def material(color, emission=None, transparent=False):
-    m = {"color": color}
-    if emission:
-        m["emission"] = emission
-    if transparent:
-        m["renderMode"] = "Transparent"
-    return m
 
 
 def primitive(i):
@@ -89,26 +81,13 @@ def world_objects():
 ROOT = "ShowcaseCanvas"
 
 
-def rect(anchor_min, anchor_max=None, pos=(0, 0), size=(100, 30), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 def fill_parent():
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
 
-def node(name, components, children=None):
-    n = {"name": name, "components": components}
-    if children:
-        n["children"] = children
-    return n
-
-
-def text(value, size=20, color="#FFFFFF", align="MiddleCenter", **extra):
-    t = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
-    t.update(extra)
-    return t
+# The showcase's texts are smaller and white.
+def text(value, size=20, color="#FFFFFF", align="MiddleCenter"):
+    return ui_text(value, size, color, align)
 
 
 def label(value, size=20, color="#FFFFFF", align="MiddleCenter"):
@@ -217,12 +196,8 @@ def canvas():
 
 
 def main():
-    scene = {"objects": world_objects() + [canvas()]}
-    out = os.path.join("assets", "scenes", "Showcase.json")
-    with open(out, "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
-    print("wrote", out, len(scene["objects"]), "root objects")
+    write("scenes/Showcase.json", {"objects": world_objects() + [canvas()]})
+    finish()
 
 
 if __name__ == "__main__":

@@ -6,23 +6,14 @@ that camera loops along. Run from anywhere: tools/make_zone_previews.py"""
 import math
 import random
 
-from uikit import write
-
-
-def mat(color, emission=None, transparent=False):
-    m = {"color": color}
-    if emission:
-        m["emission"] = emission
-    if transparent:
-        m["renderMode"] = "Transparent"
-    return m
+from uikit import finish, material, write
 
 
 def prop(name, mesh, pos, scale, color, rot=(0, 0, 0), emission=None, transparent=False, shadows=True):
     return {"name": name, "position": [round(v, 3) for v in pos], "rotation": [round(v, 2) for v in rot],
             "scale": [round(v, 3) for v in scale],
             "components": [{"type": "MeshRenderer", "mesh": mesh, "castShadows": shadows,
-                            "materials": [mat(color, emission, transparent)]}]}
+                            "materials": [material(color, emission, transparent)]}]}
 
 
 def group(name, pos, children, rot=(0, 0, 0)):
@@ -260,3 +251,4 @@ if __name__ == "__main__":
     builders = [dustwood, frostveil, ashen_foundry, marrow_swamp, obsidian_citadel]
     for i, build in enumerate(builders, 1):
         write("templates/zones/preview/ZonePreview_%d.json" % i, build())
+    finish()

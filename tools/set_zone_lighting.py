@@ -2,10 +2,7 @@
 """Gives each zone template its own light and atmosphere (a "Lighting" child with a directional
 Light and RenderSettings), so a level is lit like its zone. Re-running replaces the child.
 Run from anywhere: tools/set_zone_lighting.py"""
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+from uikit import finish, read, write
 
 # zone: (sun colour, intensity, sun rotation, ambient, fog colour, fog start, fog end)
 LIGHTING = {
@@ -26,15 +23,12 @@ def lighting_node(sun, intensity, rotation, ambient, fog, start, end):
 
 def main():
     for zone, values in LIGHTING.items():
-        path = os.path.join(ROOT, "assets", "templates", "zones", "Zone_%d.json" % zone)
-        with open(path) as f:
-            doc = json.load(f)
+        path = "templates/zones/Zone_%d.json" % zone
+        doc = read(path)
         children = [c for c in doc.get("children", []) if c.get("name") != "Lighting"]
         doc["children"] = [lighting_node(*values)] + children
-        with open(path, "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
-        print("lit", os.path.relpath(path, ROOT))
+        write(path, doc)
+    finish()
 
 
 if __name__ == "__main__":

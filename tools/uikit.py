@@ -1,7 +1,10 @@
 """Small builders for UI nodes in the engine's scene and template format, shared by the content
-generators in this folder. Sizes are canvas units of the 1280x720 reference resolution."""
+generators in this folder. Sizes are canvas units of the 1280x720 reference resolution.
+Every generator takes --check: it then writes nothing and exits 1 when a committed file differs
+from what it would write (see finish)."""
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -11,6 +14,20 @@ ACCENT = "#FF8A3D"
 GOLD = "#FFD166"
 TEXT = "#F4F1EA"
 MUTED = "#9FB0C3"
+
+CHECK = "--check" in sys.argv[1:]
+_differing = []
+_checked = []
+
+
+def material(color, emission=None, transparent=False):
+    """A mesh material: a base colour, optionally glowing or see-through."""
+    m = {"color": color}
+    if emission:
+        m["emission"] = emission
+    if transparent:
+        m["renderMode"] = "Transparent"
+    return m
 
 
 def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
@@ -72,10 +89,35 @@ def button(name, caption, r, color=ACCENT, on_click=None, caption_size=26):
                 [label("Text", caption, stretch(), size=caption_size, bold=True)])
 
 
+def read(relative_path):
+    """A committed asset (path under assets/) as a document."""
+    with open(os.path.join(ROOT, "assets", relative_path)) as f:
+        return json.load(f)
+
+
 def write(relative_path, document):
+    """Writes an asset (path under assets/); with --check only compares it with the committed one."""
     path = os.path.join(ROOT, "assets", relative_path)
+    content = json.dumps(document, indent=1) + "\n"
+    if CHECK:
+        _checked.append(relative_path)
+        if not os.path.exists(path) or open(path).read() != content:
+            _differing.append(relative_path)
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(document, f, indent=1)
-        f.write("\n")
+        f.write(content)
     print("wrote", relative_path)
+
+
+def finish():
+    """Ends a generator's run; with --check, exits 1 naming each committed file that differs."""
+    if not CHECK:
+        return
+    tool = os.path.basename(sys.argv[0])
+    for p in _differing:
+        print(f"{tool}: assets/{p} is not what the generator writes", file=sys.stderr)
+    if _differing:
+        print(f"{tool}: run python3 tools/{tool} and commit the result", file=sys.stderr)
+        sys.exit(1)
+    print(f"{tool}: {len(_checked)} files up to date")

@@ -16,10 +16,6 @@ using platform::PlayerPrefs;
 
 DataManager* DataManager::_instance = nullptr;
 
-namespace {
-constexpr int kLevelsPerZone = PlayerDataCheck::kLevelsPerZone;
-}
-
 void DataManager::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);
     v("gameData", gameData);
@@ -55,7 +51,7 @@ void DataManager::LoadPlayerData() {
         return;
     }
     // A record that does not fit the tables is mended rather than dropped; the original stays for rescue.
-    const std::vector<std::string> fitted = PlayerDataCheck(gameData.get(), levelData ? ZoneCount() : 0).Repair(read);
+    const std::vector<std::string> fitted = PlayerDataCheck(gameData.get(), levelData.get()).Repair(read);
     repairs.insert(repairs.end(), fitted.begin(), fitted.end());
     if (!repairs.empty()) {
         std::string changes;
@@ -92,8 +88,10 @@ const ZoneDataConfig& DataManager::CurrentZone() const { return levelData->_zone
 
 int DataManager::ZoneCount() const { return static_cast<int>(levelData->_zoneDataConfigs.size()); }
 
+int DataManager::CurrentZoneLevelCount() const { return levelData ? levelData->LevelCount(playerData.zone) : 0; }
+
 float DataManager::GetCurrentZoneProgress() const {
-    const int levels = static_cast<int>(CurrentZone()._levelDataConfigs.size());
+    const int levels = CurrentZoneLevelCount();
     if (levels == 0) return 0;  // a zone still without levels has no progress to show
     return static_cast<float>(playerData.level * 100 / levels);
 }
@@ -113,16 +111,17 @@ platform::Vector2 DataManager::GetCurrentZoneMiimapTextureSize() const { return 
 
 void DataManager::OnLevelComplete() {
     playerData.level += 1;
-    if (playerData.level < kLevelsPerZone) return;
+    // Without the level table there is no zone to move on to; the level count is all there is.
+    if (!levelData || playerData.level < CurrentZoneLevelCount()) return;
     if (playerData.zone < ZoneCount() - 1) {
         playerData.level = 0;
         playerData.zone += 1;
     }
-    // Otherwise the last zone is won: the record stays there with level 20.
+    // Otherwise the last zone is won: the record stays there, one past its last level.
 }
 
 bool DataManager::IsAllLevelCompleted() const {
-    return playerData.zone == ZoneCount() - 1 && playerData.level >= kLevelsPerZone;
+    return playerData.zone == ZoneCount() - 1 && playerData.level >= CurrentZoneLevelCount();
 }
 
 void DataManager::CheckForWeaponUnlock() {

@@ -35,6 +35,8 @@ public:
     platform::Vector2 GetCurrentZoneMiimapTextureSize() const;
     const ZoneDataConfig& CurrentZone() const;
     int ZoneCount() const;
+    // The levels of the player's zone, as the level configuration lists them (0 without it).
+    int CurrentZoneLevelCount() const;
 
     void OnLevelComplete();
     bool IsAllLevelCompleted() const;

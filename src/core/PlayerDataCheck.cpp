@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "core/LevelData.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ void Clamp(int& value, int low, int high, const char* name, std::vector<std::str
 
 }  // namespace
 
-PlayerDataCheck::PlayerDataCheck(const GameData* gameData, int zoneCount) : gameData_(gameData), zoneCount_(zoneCount) {}
+PlayerDataCheck::PlayerDataCheck(const GameData* gameData, const LevelData* levelData)
+    : gameData_(gameData), levelData_(levelData) {}
 
 std::vector<std::string> PlayerDataCheck::Repair(PlayerData& record) const {
     std::vector<std::string> changes;
@@ -61,12 +63,14 @@ std::vector<std::string> PlayerDataCheck::Repair(PlayerData& record) const {
 }
 
 void PlayerDataCheck::RepairProgress(PlayerData& record, std::vector<std::string>& changes) const {
-    if (zoneCount_ <= 0) return;  // no zones to fit to
-    const int lastZone = zoneCount_ - 1;
+    const int zoneCount = levelData_ ? static_cast<int>(levelData_->_zoneDataConfigs.size()) : 0;
+    if (zoneCount <= 0) return;  // no zones to fit to
+    const int lastZone = zoneCount - 1;
     Clamp(record.zone, 0, lastZone, "zone", changes);
-    // Level 20 is the all-won state, which only the last zone reaches; elsewhere a level beyond the
-    // zone's last is taken as that last level, so nothing is skipped.
-    Clamp(record.level, 0, record.zone == lastZone ? kLevelsPerZone : kLevelsPerZone - 1, "level", changes);
+    // One past the last level is the all-won state, which only the last zone reaches; elsewhere a
+    // level beyond the zone's last is taken as that last level, so nothing is skipped.
+    const int levels = levelData_->LevelCount(record.zone);
+    Clamp(record.level, 0, std::max(0, record.zone == lastZone ? levels : levels - 1), "level", changes);
 }
 
 void PlayerDataCheck::RepairLastSelectedWeapon(PlayerData& record, std::vector<std::string>& changes) const {

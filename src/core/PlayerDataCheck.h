@@ -9,14 +9,13 @@
 #include "core/PlayerData.h"
 
 struct GameData;
+struct LevelData;
 
 class PlayerDataCheck {
 public:
-    static constexpr int kLevelsPerZone = 20;
-
-    // Without tables (null, or a table not loaded) the lists and the gun are left alone; with no
+    // Without tables (null, or a table not loaded) the lists and the gun are left alone; without
     // zones, the progress.
-    PlayerDataCheck(const GameData* gameData, int zoneCount);
+    PlayerDataCheck(const GameData* gameData, const LevelData* levelData);
 
     // Repairs `record` in place; returns a description of each change (empty when it fitted).
     std::vector<std::string> Repair(PlayerData& record) const;
@@ -26,5 +25,5 @@ private:
     void RepairLastSelectedWeapon(PlayerData& record, std::vector<std::string>& changes) const;
 
     const GameData* gameData_;
-    int zoneCount_;
+    const LevelData* levelData_;
 };

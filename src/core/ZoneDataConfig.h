@@ -1,5 +1,5 @@
 #pragma once
-// One zone: scenery template, map picture, name and its 20 levels in play order.
+// One zone: scenery template, map picture, name and its levels in play order.
 #include <string>
 #include <vector>
 

@@ -8,8 +8,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 
 using platform::PlayerPrefs;
 
@@ -17,22 +16,13 @@ namespace {
 
 // Tables of the fixture: guns Pistol (owned) and Shotgun (zone 1, level 5); one Grenade (free,
 // zone 0, level 3); three zones of 20 levels.
-class DataManagerTest : public zintra_test::WorldTest {
+class DataManagerTest : public zintra_test::GameWorldTest {
 protected:
-    DataManagerTest() {
-        platform::AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
-        EventManager::ClearAll();
+    DataManagerTest() : zintra_test::GameWorldTest(ZINTRA_TEST_ASSETS) {
         m = zintra_test::MakeDataManager(*world, "config/RecordGameData.json", "config/RecordLevelData.json");
-    }
-    ~DataManagerTest() override {
-        EventManager::ClearAll();
-        PlayerPrefs::Close();
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     }
     PlayerData& p() { return m->playerData; }
 
-    zintra_test::TempDir dir;
     DataManager* m = nullptr;
 };
 
@@ -57,6 +47,35 @@ TEST_F(DataManagerTest, LevelCompleteAdvancesThroughZonesAndStopsOnTheLast) {
     p().level = 7;
     EXPECT_EQ(m->GetCurrentZoneProgress(), 35.0f);
     EXPECT_FALSE(PlayerPrefs::HasKey("PDATA"));  // advancing alone does not save
+}
+
+// Zones of 3 and 2 levels: every count comes from the zone's own level list.
+TEST_F(DataManagerTest, LevelCountsAreTheZonesOwn) {
+    m->levelData = platform::ConfigRef<LevelData>("config/UnevenLevelData.json");
+    struct Case {
+        int zone, level, nextZone, nextLevel;
+        bool allWon;
+    };
+    const Case cases[] = {{0, 1, 0, 2, false}, {0, 2, 1, 0, false}, {1, 0, 1, 1, false}, {1, 1, 1, 2, true}};
+    for (const auto& c : cases) {
+        p().zone = c.zone;
+        p().level = c.level;
+        m->OnLevelComplete();
+        EXPECT_EQ(p().zone, c.nextZone) << c.zone << "/" << c.level;
+        EXPECT_EQ(p().level, c.nextLevel) << c.zone << "/" << c.level;
+        EXPECT_EQ(m->IsAllLevelCompleted(), c.allWon) << c.zone << "/" << c.level;
+    }
+    EXPECT_EQ(m->GetCurrentZoneProgress(), 100.0f);
+    EXPECT_EQ(m->levelData->LevelsBefore(1), 3);
+    EXPECT_EQ(m->levelData->MostLevels(), 3);
+
+    // A stored record past a zone's end is fitted to that zone's levels.
+    PlayerPrefs::SetString("PDATA", R"({"zone":0,"level":7})");
+    m->LoadPlayerData();
+    EXPECT_EQ(p().level, 2);
+    PlayerPrefs::SetString("PDATA", R"({"zone":1,"level":7})");
+    m->LoadPlayerData();
+    EXPECT_EQ(p().level, 2);  // the last zone's all-won state
 }
 
 TEST_F(DataManagerTest, GunBecomesAvailableAtItsPointAndStaysAvailable) {

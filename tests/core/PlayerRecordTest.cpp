@@ -15,8 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 
 using platform::PlayerPrefs;
 
@@ -29,22 +28,15 @@ const std::string kGolden =
     R"("count":0,"remainingArmour":0.0,"isUnlocked":false,"isAvailable":false}],"joystickData":{"isStatic":true,)"
     R"("movementPos":{"x":-255.0,"y":-283.0},"aimFirePos":{"x":255.0,"y":-283.0}}})";
 
-class PlayerRecordTest : public zintra_test::WorldTest {
+class PlayerRecordTest : public zintra_test::GameWorldTest {
 protected:
-    PlayerRecordTest() {
-        platform::AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
-    }
-    ~PlayerRecordTest() override {
-        PlayerPrefs::Close();
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+    PlayerRecordTest() : zintra_test::GameWorldTest(ZINTRA_TEST_ASSETS) {
     }
     // A data manager over the two-gun tables, woken (and so loaded) now.
     DataManager* MakeManager() {
         return zintra_test::MakeDataManager(*world, "config/RecordGameData.json", "config/RecordLevelData.json");
     }
 
-    zintra_test::TempDir dir;
 };
 
 TEST_F(PlayerRecordTest, FreshRecordIsStoredExactlyAsTheGoldenText) {

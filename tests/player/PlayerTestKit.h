@@ -27,9 +27,8 @@
 #include "player/PlayerHealth.h"
 #include "player/PlayerTypes.h"
 #include "player/TestInput.h"
-#include "support/TempDir.h"
 #include "support/GameObjects.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
 #include "weapons/WeaponBase.h"
@@ -47,12 +46,9 @@ public:
     std::string ReturnCurrentBullet() const override { return text; }
 };
 
-class PlayerWorldTest : public zintra_test::WorldTest {
+class PlayerWorldTest : public zintra_test::GameWorldTest {
 protected:
     PlayerWorldTest() {
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
-        EventManager::ClearAll();
         platform::TestInputState::Reset();
         // The weapon tables reach the weapon templates, which use every kind of component.
         platform::RegisterEngineTypes();
@@ -68,9 +64,7 @@ protected:
     }
     ~PlayerWorldTest() override {
         world.reset();
-        EventManager::ClearAll();
         platform::TestInputState::Reset();
-        platform::PlayerPrefs::Close();
     }
 
     void MakeData() {
@@ -129,7 +123,6 @@ protected:
 
     std::string Message() const { return popup->IsActive() ? popupText->text : std::string(); }
 
-    zintra_test::TempDir dir;
     DataManager* data = nullptr;
     MessagePopupView* popup = nullptr;
     platform::Text* popupText = nullptr;

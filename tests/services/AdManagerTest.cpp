@@ -23,8 +23,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/BaseAdNetwork.h"
 #include "services/ServicesAnalyticsTypes.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
@@ -54,13 +53,12 @@ public:
     }
 };
 
-class AdManagerTest : public zintra_test::WorldTest {
+class AdManagerTest : public zintra_test::GameWorldTest {
 protected:
     void SetUp() override {
         platform::AnalyticsWriter::ShutdownShared();
         platform::GameAnalyticsService::Reset();
         platform::DataPaths::Configure(dir.path());
-        platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         platform::RegisterEngineTypes();
         RegisterViewTypes();
         RegisterAnalyticsTypes();
@@ -84,7 +82,6 @@ protected:
         platform::Log::RemoveSink(sink);
         world.reset();
         platform::AnalyticsWriter::ShutdownShared();
-        platform::PlayerPrefs::Close();
         platform::DataPaths::Reset();
     }
 
@@ -112,7 +109,6 @@ protected:
     }
     bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
 
-    zintra_test::TempDir dir;
     platform::Log::SinkId sink = 0;
     std::vector<std::string> logs;
     std::vector<std::string> calls;

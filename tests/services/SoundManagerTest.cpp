@@ -10,29 +10,24 @@
 #include "platform/services/PlayerPrefs.h"
 #include "services/SoundManager.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 
 using platform::PlayerPrefs;
 
 namespace {
 
-class SoundManagerTest : public zintra_test::WorldTest {
+class SoundManagerTest : public zintra_test::GameWorldTest {
 protected:
     SoundManagerTest() {
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
         platform::RegisterEngineTypes();
         RegisterGameTypes();  // the configuration names object templates
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         auto backend = std::make_unique<platform::NullAudioBackend>();
         null = backend.get();
         audio = world->AddSystem<platform::AudioManager>(std::move(backend));
         data = zintra_test::MakeDataManager(*world, "config/GameData.json", "config/LevelData.json");
     }
-    ~SoundManagerTest() override { PlayerPrefs::Close(); }
     SoundManager* MakeSound() { return world->CreateGameObject("SoundManager")->AddComponent<SoundManager>(); }
 
-    zintra_test::TempDir dir;
     platform::NullAudioBackend* null = nullptr;
     platform::AudioManager* audio = nullptr;
     DataManager* data = nullptr;

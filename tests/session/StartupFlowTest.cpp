@@ -20,8 +20,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "restarea/RestAreaManager.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/views/GlobalUIManager.h"
 
 using platform::PlayerPrefs;
@@ -29,15 +28,12 @@ using platform::SceneManager;
 
 namespace {
 
-class StartupFlowTest : public zintra_test::WorldTest {
+class StartupFlowTest : public zintra_test::GameWorldTest {
 protected:
     StartupFlowTest() {
         platform::DataPaths::Configure(dir.path());
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         platform::RegisterEngineTypes();
         RegisterGameTypes();
-        EventManager::ClearAll();
         platform::RunOptions options;
         options.headless = true;
         platform::InstallEngineSystems(*world, options, false);
@@ -46,7 +42,6 @@ protected:
         world.reset();
         platform::AnalyticsWriter::ShutdownShared();
         Constants::doSkipTutorial = false;
-        PlayerPrefs::Close();
         platform::DataPaths::Reset();
     }
     SceneManager& scenes() { return *world->GetSystem<SceneManager>(); }
@@ -62,7 +57,6 @@ protected:
         for (int i = 0; i < 600 && (scenes().isLoading() || loading()->IsActive()); ++i) Frames(1);
     }
 
-    zintra_test::TempDir dir;
 };
 
 // The managers of the start-up scene are checked once, when the game starts; a scene that lacks
@@ -180,9 +174,10 @@ TEST(LoadingViewText, ProgressAndLevelInfo) {
     EXPECT_EQ(LoadingView::ProgressText(0.0f), "Loading 0 %");
     EXPECT_EQ(LoadingView::ProgressText(0.9f * 0.999f), "Loading 89 %");
     EXPECT_EQ(LoadingView::ProgressText(1.0f), "Loading 100 %");
-    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 0), "Frostveil Pass : 1/20");
-    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2), "Frostveil Pass : 3/20");
-    EXPECT_EQ(LoadingView::LevelInfo("Obsidian Citadel", 20), "Obsidian Citadel : 20/20");  // all won
+    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 0, 20), "Frostveil Pass : 1/20");
+    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2, 20), "Frostveil Pass : 3/20");
+    EXPECT_EQ(LoadingView::LevelInfo("Obsidian Citadel", 20, 20), "Obsidian Citadel : 20/20");  // all won
+    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2, 12), "Frostveil Pass : 3/12");  // the zone's own count
 }
 
 }  // namespace

@@ -22,9 +22,8 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/TempDir.h"
 #include "support/GameObjects.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
 #include "weapons/WeaponBase.h"
@@ -37,12 +36,9 @@ using namespace Zintra::Weapon;
 using platform::Vector2;
 using platform::Vector3;
 
-class WeaponWorldTest : public zintra_test::WorldTest {
+class WeaponWorldTest : public zintra_test::GameWorldTest {
 protected:
     WeaponWorldTest() {
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
-        EventManager::ClearAll();
         platform::RegisterEngineTypes();
         RegisterWeaponTypes();
         platform::Physics::ResetLayerCollisions();
@@ -60,8 +56,6 @@ protected:
     ~WeaponWorldTest() override {
         world.reset();
         WeaponBase::aimDirectionSource = nullptr;
-        EventManager::ClearAll();
-        platform::PlayerPrefs::Close();
         platform::Time::timeScale = 1;
     }
 
@@ -112,7 +106,6 @@ protected:
     void OnWeaponReload(float time) { reloadEvents.push_back(time); }
     void OnGrenadeThrow(int count) { grenadeEvents.push_back(count); }
 
-    zintra_test::TempDir dir;
     DataManager* data = nullptr;
     MessagePopupView* popup = nullptr;
     platform::Text* popupText = nullptr;

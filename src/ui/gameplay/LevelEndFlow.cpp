@@ -41,11 +41,13 @@ platform::Routine LevelEndFlow::AnimateTextCount(float time, platform::Ref<platf
 
 std::string LevelEndFlow::LevelLabel(int zone, int level) {
     std::string name;
+    int levels = 0;
     if (DataManager::_instance && DataManager::_instance->levelData) {
-        const auto& zones = DataManager::_instance->levelData->_zoneDataConfigs;
-        if (zone >= 0 && zone < static_cast<int>(zones.size())) name = zones[zone].zoneName;
+        const LevelData& data = *DataManager::_instance->levelData;
+        if (zone >= 0 && zone < static_cast<int>(data._zoneDataConfigs.size())) name = data._zoneDataConfigs[zone].zoneName;
+        levels = data.LevelCount(zone);
     }
-    return name + " : " + std::to_string(level + 1) + "/20";
+    return name + " : " + std::to_string(level + 1) + "/" + std::to_string(levels);
 }
 
 bool LevelEndFlow::IsShopNotification() {

@@ -19,7 +19,7 @@ public:
     // end the top bar may count its coins up to the player's total.
     static platform::Routine AnimateTextCount(float time, platform::Ref<platform::Text> text, int targetValue,
                                               float waitTime, bool canShowTopbarCoin);
-    // "Zone name : 3/20".
+    // "Zone name : 3/20", counted against the zone's configured levels.
     static std::string LevelLabel(int zone, int level);
     // Something in the shop to unlock, or ammunition and items running out.
     static bool IsShopNotification();

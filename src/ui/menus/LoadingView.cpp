@@ -16,10 +16,10 @@ void LoadingView::Fields(platform::FieldVisitor& v) {
     v("listHints", listHints);
 }
 
-std::string LoadingView::LevelInfo(const std::string& zoneName, int level) {
-    // Once every zone is won the record holds level 20; the last level is still the one shown.
-    const int shown = std::min(level + 1, 20);
-    return zoneName + " : " + std::to_string(shown) + "/20";
+std::string LoadingView::LevelInfo(const std::string& zoneName, int level, int levelCount) {
+    // Once every zone is won the record holds one past the last level; the last is still the one shown.
+    const int shown = std::min(level + 1, levelCount);
+    return zoneName + " : " + std::to_string(shown) + "/" + std::to_string(levelCount);
 }
 
 std::string LoadingView::ProgressText(float progress) {
@@ -28,7 +28,9 @@ std::string LoadingView::ProgressText(float progress) {
 
 void LoadingView::Show() {
     const DataManager* data = DataManager::_instance;
-    if (data && textLevelInfo) textLevelInfo->text = LevelInfo(data->CurrentZone().zoneName, data->playerData.level);
+    if (data && textLevelInfo)
+        textLevelInfo->text =
+            LevelInfo(data->CurrentZone().zoneName, data->playerData.level, data->CurrentZoneLevelCount());
     SetRandomHit();
     BaseView::Show();
 }

@@ -22,8 +22,8 @@ public:
     void SetProgressDetails(float progress);
     void SetRandomHit();
 
-    // "zone name : level/20" for a zone index and level index of the player record.
-    static std::string LevelInfo(const std::string& zoneName, int level);
+    // "zone name : level/levels" for a level index of the player record in a zone of that many levels.
+    static std::string LevelInfo(const std::string& zoneName, int level, int levelCount);
     // "Loading 45 %" for a progress of 0.45.
     static std::string ProgressText(float progress);
 

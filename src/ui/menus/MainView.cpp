@@ -32,7 +32,6 @@
 #include "ui/menus/ZoneSelectionView.h"
 
 namespace {
-constexpr int kLevelsPerZone = 20;
 
 template <class V> V* GlobalView() {
     return GlobalUIManager::Find<V>();
@@ -106,7 +105,7 @@ void MainView::FillDevelopmentOptions() {
     }
     if (_DropdownLevel && _DropdownLevel->options.empty()) {
         std::vector<std::string> levels;
-        for (int i = 1; i <= kLevelsPerZone; ++i) levels.push_back("Level " + std::to_string(i));
+        for (int i = 1; i <= data.levelData->MostLevels(); ++i) levels.push_back("Level " + std::to_string(i));
         _DropdownLevel->AddOptions(levels);
     }
 }
@@ -114,10 +113,11 @@ void MainView::FillDevelopmentOptions() {
 void MainView::SetPlayButtonLevelText() {
     if (!textLevelDetails || !DataManager::_instance) return;
     const DataManager& data = *DataManager::_instance;
-    // With every level won the record stays on level 20 of the last zone: show 20/20, not 21/20.
-    const int shownLevel = std::min(data.playerData.level + 1, kLevelsPerZone);
-    textLevelDetails->text = data.CurrentZone().zoneName + " : " + std::to_string(shownLevel) + "/" +
-                             std::to_string(kLevelsPerZone);
+    // With every level won the record stays one past the last zone's last level: show 20/20, not 21/20.
+    const int levels = data.CurrentZoneLevelCount();
+    const int shownLevel = std::min(data.playerData.level + 1, levels);
+    textLevelDetails->text =
+        data.CurrentZone().zoneName + " : " + std::to_string(shownLevel) + "/" + std::to_string(levels);
 }
 
 void MainView::CheckForShopNitification() {
@@ -174,7 +174,7 @@ void MainView::ShowBackground(const std::string& name) {
 void MainView::CheckForRateusPopupShow() {
     if (!DataManager::_instance) return;
     const PlayerData& record = DataManager::_instance->playerData;
-    const int progress = record.zone * kLevelsPerZone + record.level;
+    const int progress = DataManager::_instance->levelData->LevelsBefore(record.zone) + record.level;
     const int offerAt = platform::PlayerPrefs::GetInt(RateusView::kLevelShowKey, RateusView::kFirstLevelShow);
     if (offerAt == RateusView::kRated || progress != offerAt) return;
     if (auto* rateus = GlobalView<RateusView>()) rateus->Show();
@@ -253,7 +253,8 @@ void MainView::SetCustomLevelData() {
     if (!DataManager::_instance || !_dropDownZone || !_DropdownLevel) return;
     DataManager& data = *DataManager::_instance;
     data.playerData.zone = std::clamp(_dropDownZone->value, 0, std::max(0, data.ZoneCount() - 1));
-    data.playerData.level = std::clamp(_DropdownLevel->value, 0, kLevelsPerZone - 1);
+    data.playerData.level =
+        std::clamp(_DropdownLevel->value, 0, std::max(0, data.levelData->LevelCount(data.playerData.zone) - 1));
     data.SavePlayerData();
     SetPlayButtonLevelText();
 }

@@ -1,8 +1,15 @@
 #include "ui/menus/ZoneItem.h"
 
+#include <algorithm>
+
 #include "core/DataManager.h"
+#include "platform/assets/Instantiate.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/menus/LevelItem.h"
 
@@ -21,6 +28,36 @@ void ZoneItem::Fields(platform::FieldVisitor& v) {
     v("spritesLevel", spritesLevel);
     v("spritesWeaponsUnlock", spritesWeaponsUnlock);
     v("zoneIndex", zoneIndex);
+    v("levelItemPrefeb", levelItemPrefeb);
+    v("levelParent", levelParent);
+    v("levelColumns", levelColumns);
+    v("levelItemStep", levelItemStep);
+}
+
+// The buttons are made once: the configuration does not change while the game runs.
+void ZoneItem::MakeLevelItems(int index) {
+    if (!listLevelItem.empty() || !levelItemPrefeb) return;
+    if (!levelParent || !DataManager::_instance || !DataManager::_instance->levelData) {
+        platform::Log::Error("ZoneItem : no level grid or no level configuration; zone ", index + 1,
+                             " shows no levels");
+        return;
+    }
+    const int levels = DataManager::_instance->levelData->LevelCount(index);
+    const int columns = std::max(1, levelColumns);
+    for (int l = 0; l < levels; ++l) {
+        platform::GameObject* go = platform::Instantiate(levelItemPrefeb, levelParent->transform());
+        auto* item = go ? go->GetComponent<LevelItem>() : nullptr;
+        if (!item) {
+            platform::Log::Error("ZoneItem : the level template has no LevelItem");
+            if (go) platform::Destroy(go);
+            return;
+        }
+        go->name = "LevelItem_" + std::to_string(index + 1) + "_" + std::to_string(l + 1);
+        if (auto* r = platform::RectTransform::Of(go))
+            r->anchoredPosition = {static_cast<float>(l % columns) * levelItemStep.x,
+                                   -static_cast<float>(l / columns) * levelItemStep.y};
+        listLevelItem.push_back(item);
+    }
 }
 
 std::string ZoneItem::ZoneName(int index) {
@@ -34,6 +71,7 @@ std::string ZoneItem::ZoneTitle(int index) { return "Zone " + std::to_string(ind
 
 void ZoneItem::SetDetails(int index, const std::string& s) {
     zoneIndex = index;
+    MakeLevelItems(index);
     if (textZoneName) textZoneName->text = ZoneTitle(index);
     if (imageZone && !s.empty()) imageZone->sprite = s;
     for (std::size_t j = 0; j < listLevelItem.size(); ++j)

@@ -21,8 +21,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
 #include "services/BaseAdNetwork.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "GameTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "player/PlayerTypes.h"
@@ -45,10 +44,9 @@ public:
     int interstitials = 0;
 };
 
-class HudTest : public WorldTest {
+class HudTest : public GameWorldTest {
 protected:
     void SetUp() override {
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
         platform::RegisterEngineTypes();
         RegisterGameTypes();
         // The weapon tables name the gun templates, so their types must be known.
@@ -56,8 +54,6 @@ protected:
         RegisterPlayerTypes();
         RegisterEnemyTypes();
         RegisterHudTypes();
-        platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
-        EventManager::ClearAll();
         BackButtonStack::Clear();
         platform::GameObject* go = world->CreateGameObject("DataManager");
         go->SetActive(false);
@@ -69,9 +65,7 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        EventManager::ClearAll();
         BackButtonStack::Clear();
-        platform::PlayerPrefs::Close();
         platform::Time::timeScale = 1;
         Constants::isProductionBuild = true;
     }
@@ -117,7 +111,6 @@ protected:
         return t ? t->GetComponent<platform::Text>()->text : "";
     }
 
-    TempDir dir;
     DataManager* data = nullptr;
     GlobalUIManager* global = nullptr;
 };

@@ -126,6 +126,7 @@ TEST_F(LevelCompleteViewTest, GameoverInterstitialEverySecondTime) {
 
 TEST_F(LevelCompleteViewTest, GameoverShowsTheKillRewardAtOnceAndDoublesIt) {
     auto* gameover = manager->GetView<GameoverView>();
+    data->levelData.Load("config/LevelData.json");  // the label counts the zone's levels
     data->playerData.level = 2;
     gameover->ShowView(30);
     EXPECT_EQ(gameover->_enemyKillReward->text, "30");

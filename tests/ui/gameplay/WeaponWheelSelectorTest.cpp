@@ -9,8 +9,7 @@
 #include "platform/runner/EngineSetup.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/gameplay/WeaponWheelItemView.h"
 #include "ui/gameplay/WeaponWheelSelector.h"
 #include "ui/gameplay/WeaponWheelView.h"
@@ -38,11 +37,9 @@ TEST(WeaponWheelSectorTest, DirectionsPickSectorsClockwiseFromTheTop) {
         EXPECT_EQ(WeaponWheelSelector::ItemIndexAt(At(c.degrees), c.items), c.index) << c.items << " @ " << c.degrees;
 }
 
-class WeaponWheelSelectorTest : public zintra_test::WorldTest {
+class WeaponWheelSelectorTest : public zintra_test::GameWorldTest {
 protected:
     WeaponWheelSelectorTest() {
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        platform::PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         platform::RegisterEngineTypes();
         RegisterWeaponTypes();
         data = zintra_test::MakeDataManager(*world);
@@ -64,13 +61,11 @@ protected:
     }
     ~WeaponWheelSelectorTest() override {
         world.reset();
-        platform::PlayerPrefs::Close();
         platform::Time::timeScale = 1;
     }
     WeaponWheelItemView* Item(int i) { return view->items[static_cast<std::size_t>(i)].get(); }
     static float Sector(int i) { return 360.0f / 7 * static_cast<float>(i); }
 
-    zintra_test::TempDir dir;
     DataManager* data = nullptr;
     WeaponWheelView* view = nullptr;
     WeaponWheelSelector* selector = nullptr;

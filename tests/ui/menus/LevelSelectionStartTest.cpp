@@ -15,8 +15,7 @@
 #include "platform/services/AnalyticsWriter.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/menus/SelectionTypes.h"
@@ -25,18 +24,15 @@ using platform::PlayerPrefs;
 
 namespace {
 
-class LevelSelectionStartTest : public zintra_test::WorldTest {
+class LevelSelectionStartTest : public zintra_test::GameWorldTest {
 protected:
     LevelSelectionStartTest() {
         platform::DataPaths::Configure(dir.path());
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         PlayerPrefs::SetInt("BasicTutorial", 0);
         platform::RegisterEngineTypes();
         RegisterGameTypes();
         RegisterMainMenuTypes();
         RegisterSelectionTypes();
-        EventManager::ClearAll();
         platform::RunOptions options;
         options.headless = true;
         platform::InstallEngineSystems(*world, options, false);
@@ -44,7 +40,6 @@ protected:
     ~LevelSelectionStartTest() override {
         world.reset();
         platform::AnalyticsWriter::ShutdownShared();
-        PlayerPrefs::Close();
         platform::DataPaths::Reset();
     }
     platform::SceneManager& scenes() { return *world->GetSystem<platform::SceneManager>(); }
@@ -63,7 +58,6 @@ protected:
         return go->GetComponent<LevelSelectionView>();
     }
 
-    zintra_test::TempDir dir;
 };
 
 TEST_F(LevelSelectionStartTest, TheCurrentLevelTakesOnePointAfterOneSecondAndLoadsTheGameplayScene) {

@@ -21,8 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
 #include "ui/menus/LevelItem.h"
@@ -37,16 +36,13 @@ using namespace platform;
 namespace {
 
 // A menu world with the player record, energy, the global popups and the level selection.
-class LevelSelectionTest : public zintra_test::WorldTest {
+class LevelSelectionTest : public zintra_test::GameWorldTest {
 protected:
     LevelSelectionTest() {
-        AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         RegisterEngineTypes();
         RegisterGameTypes();
         RegisterMainMenuTypes();
         RegisterSelectionTypes();
-        EventManager::ClearAll();
         canvas = world->CreateGameObject("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
@@ -66,10 +62,6 @@ protected:
         global->SetActive(true);
 
         view = Load<LevelSelectionView>("LevelSelectionView", canvas);
-    }
-    ~LevelSelectionTest() override {
-        world.reset();
-        PlayerPrefs::Close();
     }
 
     template <class V> V* Load(const std::string& name, GameObject* parent) {
@@ -94,7 +86,6 @@ protected:
     static bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
     template <class T> static bool Shown(const Ref<T>& c) { return c && c->gameObject()->activeSelf(); }
 
-    zintra_test::TempDir dir;
     GameObject* canvas = nullptr;
     DataManager* dataManager = nullptr;
     MessagePopupView* popup = nullptr;
@@ -104,10 +95,11 @@ protected:
 
 TEST_F(LevelSelectionTest, AtZoneOneLevelZeroTheFirstZoneIsClearedOneLevelIsCurrentAndTheRestLocked) {
     ShowAt(1, 0);
-    ASSERT_EQ(view->listZoneItems.size(), 5u);
+    const LevelData& levels = *dataManager->levelData;
+    ASSERT_EQ(view->listZoneItems.size(), levels._zoneDataConfigs.size());
     for (int z = 0; z < 5; ++z) {
-        ASSERT_EQ(view->listZoneItems[z]->listLevelItem.size(), 20u);
-        for (int l = 0; l < 20; ++l) {
+        ASSERT_EQ(view->listZoneItems[z]->listLevelItem.size(), static_cast<std::size_t>(levels.LevelCount(z)));
+        for (int l = 0; l < levels.LevelCount(z); ++l) {
             SCOPED_TRACE(Path(z, l));
             LevelItem* item = Item(z, l);
             ASSERT_NE(item, nullptr);
@@ -124,6 +116,35 @@ TEST_F(LevelSelectionTest, AtZoneOneLevelZeroTheFirstZoneIsClearedOneLevelIsCurr
     }
     EXPECT_EQ(Item(1, 0)->textLevelStatus->text, "Continue");
     EXPECT_EQ(view->CurrentLevelItem(), Item(1, 0));
+}
+
+// Each block makes one button per level its zone's configuration lists, row by row in its grid,
+// and each button's references and press lead to itself.
+TEST_F(LevelSelectionTest, EachZoneGetsOneButtonPerConfiguredLevel) {
+    AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);
+    dataManager->levelData = ConfigRef<LevelData>("config/UnevenLevelData.json");  // zones of 3 and 2 levels
+    AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+    ShowAt(0, 1);
+    EXPECT_EQ(view->listZoneItems[0]->listLevelItem.size(), 3u);
+    EXPECT_EQ(view->listZoneItems[1]->listLevelItem.size(), 2u);
+    EXPECT_EQ(view->listZoneItems[2]->listLevelItem.size(), 0u);  // a block without a configured zone
+    EXPECT_EQ(Item(0, 3), nullptr);
+    ASSERT_NE(Item(1, 1), nullptr);
+
+    const ZoneItem& zone = *view->listZoneItems[0];
+    for (int l = 0; l < 3; ++l) {
+        LevelItem* item = Item(0, l);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item, zone.listLevelItem[l].get());
+        EXPECT_EQ(item->imageBg->gameObject(), item->gameObject());
+        EXPECT_EQ(item->textLevelNumber->text, "Level " + std::to_string(l + 1));
+        EXPECT_EQ(RectTransform::Of(item->gameObject())->anchoredPosition,
+                  Vector2(static_cast<float>(l) * zone.levelItemStep.x, 0));
+    }
+    EXPECT_EQ(view->CurrentLevelItem(), Item(0, 1));
+    Item(0, 2)->gameObject()->GetComponent<Button>()->Press();
+    Frames(1);
+    EXPECT_EQ(popup->textPopupDetail->text, LevelItem::kMsgCompletePrevious);
 }
 
 TEST_F(LevelSelectionTest, ZoneBlocksAreTitledWithTheirNumberAndConfiguredName) {

@@ -22,8 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameObjects.h"
-#include "support/TempDir.h"
-#include "support/WorldTest.h"
+#include "support/GameWorldTest.h"
 #include "ui/menus/SelectionTypes.h"
 #include "ui/menus/ZonePreviewFlight.h"
 #include "ui/menus/ZonePreviewPlayer.h"
@@ -34,15 +33,12 @@ using namespace platform;
 
 namespace {
 
-class ZoneSelectionTest : public zintra_test::WorldTest {
+class ZoneSelectionTest : public zintra_test::GameWorldTest {
 protected:
     ZoneSelectionTest() {
-        AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        PlayerPrefs::Open(dir.path() / "prefs.sqlite3");
         RegisterEngineTypes();
         RegisterGameTypes();
         RegisterSelectionTypes();
-        EventManager::ClearAll();
         GameObject* canvas = world->CreateGameObject("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
@@ -55,10 +51,6 @@ protected:
         view = go->GetComponent<ZoneSelectionView>();
         view->BaseView::Init();
     }
-    ~ZoneSelectionTest() override {
-        world.reset();
-        PlayerPrefs::Close();
-    }
     void ShowAt(int zone) {
         dataManager->playerData.zone = zone;
         view->Show();
@@ -66,7 +58,6 @@ protected:
     }
     static bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 
-    zintra_test::TempDir dir;
     DataManager* dataManager = nullptr;
     ZoneSelectionView* view = nullptr;
 };
