@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A state folder of its own, so the benchmark never writes into the user's analytics.
 class BenchState {
-  public:
+public:
     BenchState()
         : folder_(fs::temp_directory_path() / ("zintra-bench-analytics-" + std::to_string(getpid()) + "-" +
                                                std::to_string(std::random_device()()))) {
@@ -33,7 +33,7 @@ class BenchState {
         fs::remove_all(folder_, ignored);
     }
 
-  private:
+private:
     fs::path folder_;
 };
 

@@ -36,7 +36,7 @@ namespace {
 
 class Fighter : public Component, public AnimationEventReceiver {
     ZINTRA_COMPONENT(Fighter)
-  public:
+public:
     int hits = 0;
     void AnimationEvents(AnimationEventTable& t) override {
         t.Add("AnimEventAttack", &Fighter::AnimEventAttack);

@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "GameTypes.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "session/GameManager.h"
-#include "GameTypes.h"
-#include "session/GameplayGameManager.h"
-#include "ui/menus/LoadingView.h"
 #include "enemies/AIEnemy.h"
 #include "enemies/AIEnemyHealth.h"
 #include "enemies/AIEnemyMovement.h"
@@ -40,6 +37,9 @@
 #include "platform/services/PlayerPrefs.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
+#include "session/GameManager.h"
+#include "session/GameplayGameManager.h"
+#include "ui/menus/LoadingView.h"
 #include "ui/views/GlobalUIManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
@@ -97,7 +97,8 @@ public:
 
     platform::SceneManager& scenes() { return *world->GetSystem<platform::SceneManager>(); }
     bool Loading() {
-        LoadingView* view = GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<LoadingView>() : nullptr;
+        LoadingView* view =
+            GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<LoadingView>() : nullptr;
         return scenes().isLoading() || (view && view->IsActive());
     }
     void RunUntilLoaded() {
@@ -148,7 +149,8 @@ public:
         const auto& kinds = EnemyManager::_instance->listEnemyPrefeb;
         for (; alive < kChasers && !kinds.empty(); ++alive) {
             const float angle = platform::Random::Range(0.0f, 6.2831f);
-            const platform::Vector3 at = target->position() + platform::Vector3(std::cos(angle), 0, std::sin(angle)) * 12.0f;
+            const platform::Vector3 at =
+                target->position() + platform::Vector3(std::cos(angle), 0, std::sin(angle)) * 12.0f;
             platform::GameObject* body =
                 platform::Instantiate(kinds[static_cast<std::size_t>(spawned_++) % kinds.size()], at,
                                       platform::Quaternion(1, 0, 0, 0));
@@ -174,13 +176,15 @@ public:
     int Chasing() const {
         int n = 0;
         for (const auto& enemy : GameplayGameManager::_instance->GetCurrentLevel()->_listEnemy)
-            if (enemy && enemy->IsAlive() && enemy->_aiEnemyMovement && enemy->_aiEnemyMovement->IsEnemyChasingPlayer())
+            if (enemy && enemy->IsAlive() && enemy->_aiEnemyMovement &&
+                enemy->_aiEnemyMovement->IsEnemyChasingPlayer())
                 ++n;
         return n;
     }
     int Flying() const {
         int n = 0;
-        for (const auto& bullet : pool_->_listObjects) n += bullet && bullet->gameObject()->activeSelf() ? 1 : 0;
+        for (const auto& bullet : pool_->_listObjects)
+            n += bullet && bullet->gameObject()->activeSelf() ? 1 : 0;
         return n;
     }
 

@@ -67,7 +67,8 @@ struct Chase {
         nav->Bake(Zone(), "bench");
         for (int i = 0; i < count; ++i) {
             GameObject* go = world.CreateGameObject("Enemy");
-            go->transform()->SetPosition({-30.0f + static_cast<float>(i % 20) * 3, 0, -30.0f + static_cast<float>(i / 20) * 4});
+            go->transform()->SetPosition(
+                {-30.0f + static_cast<float>(i % 20) * 3, 0, -30.0f + static_cast<float>(i / 20) * 4});
             auto* a = go->AddComponent<NavMeshAgent>();
             a->stoppingDistance = 1.5f;
             agents.push_back(a);

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempStore {
-  public:
+public:
     TempStore()
         : folder_(fs::temp_directory_path() / ("zintra-bench-prefs-" + std::to_string(getpid()) + "-" +
                                                std::to_string(std::random_device()()))) {
@@ -31,7 +31,7 @@ class TempStore {
     }
     platform::KeyValueStore& operator*() { return *store_; }
 
-  private:
+private:
     fs::path folder_;
     std::optional<platform::KeyValueStore> store_;
 };

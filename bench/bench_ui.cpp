@@ -34,7 +34,8 @@ void BuildScreen(World& world) {
     canvas->AddComponent<CanvasScaler>();
     int widgets = 0;
     for (int p = 0; p < 10; ++p) {
-        RectTransform* panel = Rect(world, "Panel_" + std::to_string(p), canvas, {(p % 5 - 2) * 250.0f, (p / 5) * 340.0f - 170}, {240, 330});
+        RectTransform* panel = Rect(world, "Panel_" + std::to_string(p), canvas,
+                                    {(p % 5 - 2) * 250.0f, (p / 5) * 340.0f - 170}, {240, 330});
         auto* bg = panel->gameObject()->AddComponent<Image>();
         bg->sprite = "panel";
         bg->type = Image::Type::Sliced;
@@ -55,7 +56,9 @@ void BuildScreen(World& world) {
                 image->sprite = "button";
                 image->type = Image::Type::Sliced;
                 rt->gameObject()->AddComponent<Button>();
-                auto* label = Rect(world, "Label", rt->gameObject(), {0, 0}, {44, 28})->gameObject()->AddComponent<Text>();
+                auto* label = Rect(world, "Label", rt->gameObject(), {0, 0}, {44, 28})
+                                  ->gameObject()
+                                  ->AddComponent<Text>();
                 label->text = "Buy";
                 label->fontSize = 16;
                 label->alignment = TextAnchor::MiddleCenter;

@@ -7,32 +7,32 @@
 #include "core/DataManager.h"
 #include "core/DontDestroyOnLoad.h"
 #include "core/EnergyTypes.h"
-#include "session/GameManager.h"
-#include "session/GameplayGameManager.h"
-#include "session/LevelManager.h"
-#include "ui/menus/LoadingView.h"
-#include "session/SceneLoader.h"
 #include "core/SetAtTarget.h"
 #include "core/WaitAndDestroyObject.h"
+#include "enemies/EnemyTypes.h"
+#include "levels/LevelTypes.h"
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/runner/ScriptDriver.h"
-#include "enemies/EnemyTypes.h"
-#include "levels/LevelTypes.h"
 #include "player/PlayerTypes.h"
 #include "restarea/RestAreaManager.h"
 #include "services/AdTypes.h"
 #include "services/ServicesAnalyticsTypes.h"
 #include "services/SoundManager.h"
+#include "session/GameManager.h"
+#include "session/GameplayGameManager.h"
+#include "session/LevelManager.h"
+#include "session/SceneLoader.h"
 #include "tutorial/BasicTutorialManager.h"
 #include "ui/UiTypes.h"
-#include "weapons/WeaponTypes.h"
 #include "ui/gameplay/HudTypes.h"
+#include "ui/menus/LoadingView.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/menus/SelectionTypes.h"
 #include "ui/views/GameplayUIManager.h"
 #include "ui/views/GlobalUIManager.h"
 #include "ui/views/UIManager.h"
+#include "weapons/WeaponTypes.h"
 
 using platform::ActionRegistry;
 using platform::TypeRegistry;
@@ -73,7 +73,8 @@ void RegisterCoreActions() {
 // What a script's dump lists as on screen: the registered views whose objects are active.
 std::vector<std::string> ActiveViews() {
     std::vector<std::string> names;
-    const ViewManager* managers[] = {GlobalUIManager::_instance, UIManager::_instance, GameplayUIManager::_instance};
+    const ViewManager* managers[] = {GlobalUIManager::_instance, UIManager::_instance,
+                                     GameplayUIManager::_instance};
     for (const ViewManager* manager : managers) {
         if (!manager) continue;
         for (const auto& [type, view] : manager->m_views)

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "GameTypes.h"
-#include "player/InputManager.h"
 #include "platform/core/Log.h"
 #include "platform/runner/Application.h"
 #include "platform/runner/StopSignal.h"
+#include "player/InputManager.h"
 
 namespace {
 

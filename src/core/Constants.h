@@ -27,7 +27,8 @@ public:
     static constexpr const char* MSG_AD_NOT_AVAILABLE = "Ad not loded yet";
     static constexpr const char* PICK_WEAPON = "You picked {0}";
     static constexpr const char* WEAPON_UNLOCK = "New Weapon Unlock";
-    static constexpr const char* LEVEL_RESCUE_DETAILS = "Get all the hostages to safe location \n Remaining Rescue - ";
+    static constexpr const char* LEVEL_RESCUE_DETAILS =
+        "Get all the hostages to safe location \n Remaining Rescue - ";
     static constexpr const char* GUN_EMPTY = "Gun Is Empty";
     static constexpr const char* WEAPON_THROWABLE_EMPTY = "Grenade Is Empty";
     static constexpr const char* MUSIC_CREDIT = "Music By : {0}";
@@ -38,7 +39,8 @@ public:
     static constexpr const char* MSG_NOT_ENOUGH_COIN = "You don't have enough coins!";
     static constexpr const char* MSG_CLEAR_DATA = "Are you sure you want to clear data?";
     static constexpr const char* MSG_ALL_LEVEL_COMPLETE =
-        "You have won all the Zones. We are continuously adding more of them. Please check for updates at the Play "
+        "You have won all the Zones. We are continuously adding more of them. Please check for updates at "
+        "the Play "
         "Store";
     static constexpr const char* MSG_ARMOUR_CANNT_BUY = "Armour not completely destroy";
     static constexpr const char* MSG_INVALID = "Invalid input";
@@ -51,5 +53,6 @@ public:
     static constexpr const char* MSG_ARMOUR_DESTROYED = "Armor destroyed";
     static constexpr const char* MSG_KEEP_HOSTAGE_AWAY = "Keep Hostage away from enemies";
     static constexpr const char* MSG_LAST_ENEMY_LEFT = "Last enemy left";
-    static constexpr const char* GAME_URL = "https://play.google.com/store/apps/details?id=com.zintra.shooter";
+    static constexpr const char* GAME_URL =
+        "https://play.google.com/store/apps/details?id=com.zintra.shooter";
 };

@@ -45,8 +45,8 @@ void DataManager::LoadPlayerData() {
     } catch (const platform::AssetError& e) {
         // A record we cannot read must not keep the game from starting; keep the text for rescue.
         const std::string key = KeepStoredRecord(text);
-        Log::Error("DataManager : the saved progress could not be read (", e.what(), "); it is kept under \"", key,
-                   "\" and a new record is used");
+        Log::Error("DataManager : the saved progress could not be read (", e.what(), "); it is kept under \"",
+                   key, "\" and a new record is used");
         playerData = PlayerData::GetDefaultPlayerData(*gameData);
         return;
     }
@@ -57,8 +57,8 @@ void DataManager::LoadPlayerData() {
         std::string changes;
         for (const auto& r : repairs) changes += (changes.empty() ? "" : "; ") + r;
         const std::string key = KeepStoredRecord(text);
-        Log::Warn("DataManager : the saved progress did not fit the game (", changes, "); the original is kept under \"",
-                  key, "\" and the mended record is used");
+        Log::Warn("DataManager : the saved progress did not fit the game (", changes,
+                  "); the original is kept under \"", key, "\" and the mended record is used");
     }
     playerData = std::move(read);
 }
@@ -82,13 +82,21 @@ void DataManager::AddCoins(int coins, bool isRaiseEvent) {
     SavePlayerData();
 }
 
-void DataManager::ClearData() { PlayerPrefs::DeleteAll(); }
+void DataManager::ClearData() {
+    PlayerPrefs::DeleteAll();
+}
 
-const ZoneDataConfig& DataManager::CurrentZone() const { return levelData->_zoneDataConfigs.at(playerData.zone); }
+const ZoneDataConfig& DataManager::CurrentZone() const {
+    return levelData->_zoneDataConfigs.at(playerData.zone);
+}
 
-int DataManager::ZoneCount() const { return static_cast<int>(levelData->_zoneDataConfigs.size()); }
+int DataManager::ZoneCount() const {
+    return static_cast<int>(levelData->_zoneDataConfigs.size());
+}
 
-int DataManager::CurrentZoneLevelCount() const { return levelData ? levelData->LevelCount(playerData.zone) : 0; }
+int DataManager::CurrentZoneLevelCount() const {
+    return levelData ? levelData->LevelCount(playerData.zone) : 0;
+}
 
 float DataManager::GetCurrentZoneProgress() const {
     const int levels = CurrentZoneLevelCount();
@@ -98,16 +106,21 @@ float DataManager::GetCurrentZoneProgress() const {
 
 GameplayType DataManager::GetCurrentLevelType() const {
     const auto& levels = CurrentZone()._levelDataConfigs;
-    if (playerData.level < 0 || playerData.level >= static_cast<int>(levels.size())) return GameplayType::None;
+    if (playerData.level < 0 || playerData.level >= static_cast<int>(levels.size()))
+        return GameplayType::None;
     const platform::TemplateRef& level = levels[playerData.level].prefebLevel;
     if (!level) return GameplayType::None;
     const auto kind = platform::ReadEnumField(level->prototype(), "gameplayType");
     return kind ? static_cast<GameplayType>(*kind) : GameplayType::None;
 }
 
-const std::string& DataManager::GetCurrentZoneMiimapTexture() const { return CurrentZone().minimapTexture; }
+const std::string& DataManager::GetCurrentZoneMiimapTexture() const {
+    return CurrentZone().minimapTexture;
+}
 
-platform::Vector2 DataManager::GetCurrentZoneMiimapTextureSize() const { return CurrentZone().miniMapTextureSize; }
+platform::Vector2 DataManager::GetCurrentZoneMiimapTextureSize() const {
+    return CurrentZone().miniMapTextureSize;
+}
 
 void DataManager::OnLevelComplete() {
     playerData.level += 1;
@@ -130,7 +143,8 @@ void DataManager::CheckForWeaponUnlock() {
     for (std::size_t i = 0; i < n; ++i) {
         PlayerWeaponData& entry = playerData.weapons[i];
         const WeaponDataConfig& config = configs[i];
-        if (!entry.isAvailable && config.unlockZone < playerData.zone) entry.isAvailable = true;
+        if (!entry.isAvailable && config.unlockZone < playerData.zone)
+            entry.isAvailable = true;
         else if (playerData.zone == config.unlockZone && playerData.level >= config.unlockLevel)
             entry.isAvailable = true;
     }

@@ -10,9 +10,12 @@
 template <class... Args> class GameEvent {
 public:
     template <class C> void Add(C* receiver, void (C::*method)(Args...)) {
-        subscribers_.push_back({receiver, KeyOf(method), [receiver, method](Args... a) { (receiver->*method)(a...); }});
+        subscribers_.push_back(
+            {receiver, KeyOf(method), [receiver, method](Args... a) { (receiver->*method)(a...); }});
     }
-    template <class C> void Remove(C* receiver, void (C::*method)(Args...)) { RemoveLast(receiver, KeyOf(method)); }
+    template <class C> void Remove(C* receiver, void (C::*method)(Args...)) {
+        RemoveLast(receiver, KeyOf(method));
+    }
 
     // Free functions (no receiver).
     void Add(void (*function)(Args...)) { subscribers_.push_back({nullptr, KeyOf(function), function}); }

@@ -15,6 +15,8 @@ bool GenerateRandomNumberWithProbabilty::GenerateRandomNumber(int probabilty) {
     return probabilty >= GenerateRandomNumber();
 }
 
-int GenerateRandomNumberWithProbabilty::GenerateRandomNumber() { return platform::Random::Range(0, 100); }
+int GenerateRandomNumberWithProbabilty::GenerateRandomNumber() {
+    return platform::Random::Range(0, 100);
+}
 
 }  // namespace Zintra::Utility

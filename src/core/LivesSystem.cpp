@@ -99,7 +99,8 @@ void LivesSystem::CheckLives() {
     if (secondsLeft > SecondsPerLife()) {
         // Only a clock set back puts the next point further off than one refill period.
         platform::Log::Warn("LivesSystem : next_life_time is ", secondsLeft, " s ahead, more than the ",
-                            SecondsPerLife(), " s of one point (clock set back?); waiting one point from now");
+                            SecondsPerLife(),
+                            " s of one point (clock set back?); waiting one point from now");
         StartCountdown(SecondsPerLife());
         return;
     }
@@ -135,7 +136,9 @@ void LivesSystem::CatchUp(int lives, std::int64_t secondsOverdue) {
     onCountdownFinished(GetCurrentLives());
 }
 
-int LivesSystem::GetCurrentLives() const { return PlayerPrefs::GetInt(kNumLivesKey, 0); }
+int LivesSystem::GetCurrentLives() const {
+    return PlayerPrefs::GetInt(kNumLivesKey, 0);
+}
 
 void LivesSystem::AddLife() {
     // No upper clamp: some rewards add energy above the maximum on purpose.

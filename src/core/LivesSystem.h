@@ -13,15 +13,14 @@
 
 class LivesSystem : public platform::Component {
     ZINTRA_COMPONENT(LivesSystem)
-  public:
+public:
     using TimeSpan = std::chrono::seconds;
     using UpdateCallback = std::function<void(TimeSpan timeLeft, int lives)>;
     using FinishCallback = std::function<void(int lives)>;
 
     // Callbacks of many subscribers, each filed under its subscriber so it can be taken out again.
-    template <class... Args>
-    class Multicast {
-      public:
+    template <class... Args> class Multicast {
+    public:
         void Add(const void* subscriber, std::function<void(Args...)> callback) {
             entries_.emplace_back(subscriber, std::move(callback));
         }
@@ -36,7 +35,7 @@ class LivesSystem : public platform::Component {
             for (const auto& e : entries) e.second(args...);
         }
 
-      private:
+    private:
         std::vector<std::pair<const void*, std::function<void(Args...)>>> entries_;
     };
 
@@ -83,7 +82,7 @@ class LivesSystem : public platform::Component {
     // Minutes until energy is full, for the energy reminder. It assumes 8 points of 30 minutes.
     int GetFullLivesRemainingTime() const;
 
-  private:
+private:
     int ReadStoredLives();
     void CatchUp(int lives, std::int64_t secondsOverdue);
     int SecondsPerLife() const;

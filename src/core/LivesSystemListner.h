@@ -8,7 +8,7 @@
 
 class LivesSystemListner : public platform::Component {
     ZINTRA_COMPONENT(LivesSystemListner)
-  public:
+public:
     platform::Ref<platform::Text> numLivesText;
     platform::Ref<platform::Text> timeToNextLifeText;
 

@@ -19,8 +19,10 @@ void Align(std::vector<Entry>& stored, const std::vector<Entry>& fresh, const ch
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         const auto sameType = [&](const Entry& e) { return e.type == fresh[i].type; };
         std::size_t from = stored.size();
-        if (i < stored.size() && sameType(stored[i])) from = i;
-        else from = std::find_if(stored.begin(), stored.end(), sameType) - stored.begin();
+        if (i < stored.size() && sameType(stored[i]))
+            from = i;
+        else
+            from = std::find_if(stored.begin(), stored.end(), sameType) - stored.begin();
         if (from == stored.size()) {
             aligned.push_back(fresh[i]);
             ++added;
@@ -32,17 +34,18 @@ void Align(std::vector<Entry>& stored, const std::vector<Entry>& fresh, const ch
     }
     const auto dropped = std::count(used.begin(), used.end(), false);
     if (added == 0 && moved == 0 && dropped == 0) return;
-    changes.push_back(std::string(name) + ": " + std::to_string(stored.size()) + " stored entries fitted to the " +
-                      std::to_string(fresh.size()) + " configured (" + std::to_string(added) + " added, " +
-                      std::to_string(moved) + " moved to their place, " + std::to_string(dropped) + " dropped)");
+    changes.push_back(std::string(name) + ": " + std::to_string(stored.size()) +
+                      " stored entries fitted to the " + std::to_string(fresh.size()) + " configured (" +
+                      std::to_string(added) + " added, " + std::to_string(moved) + " moved to their place, " +
+                      std::to_string(dropped) + " dropped)");
     stored = std::move(aligned);
 }
 
 void Clamp(int& value, int low, int high, const char* name, std::vector<std::string>& changes) {
     const int fitted = std::clamp(value, low, high);
     if (fitted == value) return;
-    changes.push_back(std::string(name) + " " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
-                      std::to_string(high) + "; set to " + std::to_string(fitted));
+    changes.push_back(std::string(name) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+                      ".." + std::to_string(high) + "; set to " + std::to_string(fitted));
     value = fitted;
 }
 

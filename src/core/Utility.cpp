@@ -14,7 +14,9 @@ void Utility::DestroyChildren(platform::Transform& parent) {
     for (int i = parent.childCount() - 1; i >= 0; --i) platform::Destroy(parent.GetChild(i)->gameObject());
 }
 
-void Utility::VibrateDevice() { platform::Input::Vibrate(200); }
+void Utility::VibrateDevice() {
+    platform::Input::Vibrate(200);
+}
 
 void Utility::WriteTextFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::path temp = path;

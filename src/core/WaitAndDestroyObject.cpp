@@ -2,7 +2,9 @@
 
 #include "platform/core/World.h"
 
-void WaitAndDestroyObject::Start() { StartRoutine(WaitAndDestroy()); }
+void WaitAndDestroyObject::Start() {
+    StartRoutine(WaitAndDestroy());
+}
 
 platform::Routine WaitAndDestroyObject::WaitAndDestroy() {
     co_await platform::WaitForSeconds{waitTime};

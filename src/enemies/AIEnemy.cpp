@@ -1,25 +1,24 @@
 #include "enemies/AIEnemy.h"
 
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "core/GenerateRandomNumberWithProbabilty.h"
 #include "enemies/AIEnemyAnimatorHandler.h"
 #include "enemies/AIEnemyAttack.h"
-#include "enemies/AIEnemyDetection.h"
-#include "enemies/AIEnemyMovement.h"
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "enemies/AIEnemyDetection.h"
 #include "enemies/AIEnemyHealth.h"
+#include "enemies/AIEnemyMovement.h"
 #include "enemies/EnemyLevelLink.h"
 #include "enemies/EnemySfx.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/World.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MinimapMarker.h"
 #include "platform/render/ParticleSystem.h"
+#include "session/GameplayGameManager.h"
 #include "weapons/DroppedWeaponAmmo.h"
-
 
 using Zintra::Utility::GenerateRandomNumberWithProbabilty;
 
@@ -45,7 +44,9 @@ void AIEnemy::Fields(platform::FieldVisitor& v) {
     v("sfx", sfx);
 }
 
-void AIEnemy::Start() { Init(); }
+void AIEnemy::Start() {
+    Init();
+}
 
 void AIEnemy::Init() {
     enemyState = EnemyState::Idle;
@@ -63,7 +64,8 @@ void AIEnemy::KillSelf() {
         _aiEnemyAnimatorHandler->SetDeath(true);
     }
     if (auto* marker = GetComponent<platform::MinimapMarker>()) platform::Destroy(marker);
-    if (droppedWeaponAmmo && EnemyLevelLink::IsDefenceStructureLevel(_baseLevel.get())) GivePlayerRandomAmmo();
+    if (droppedWeaponAmmo && EnemyLevelLink::IsDefenceStructureLevel(_baseLevel.get()))
+        GivePlayerRandomAmmo();
     if (_collider) _collider->SetEnabled(false);
     if (_agent) _agent->SetEnabled(false);
     if (_aiEnemyHealth) _aiEnemyHealth->HideHealthbar();
@@ -85,5 +87,6 @@ void AIEnemy::GivePlayerRandomAmmo() {
     if (unlocked.empty()) return;
     const int n = static_cast<int>(unlocked.size());
     const WeaponType type = unlocked[GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, n)]->type;
-    if (auto* pickup = droppedWeaponAmmo->GetComponent<Zintra::Weapon::DroppedWeaponAmmo>()) pickup->SetDetails(type, 0);
+    if (auto* pickup = droppedWeaponAmmo->GetComponent<Zintra::Weapon::DroppedWeaponAmmo>())
+        pickup->SetDetails(type, 0);
 }

@@ -15,9 +15,15 @@ void AIEnemyAnimatorHandler::Awake() {
     if (!_animator) _animator = GetComponent<platform::Animator>();
 }
 
-void AIEnemyAnimatorHandler::SetWalk(bool value) { SetBool(walkAnimation, value); }
-void AIEnemyAnimatorHandler::SetAttack(bool value) { SetBool(attackAnimation, value); }
-void AIEnemyAnimatorHandler::SetDeath(bool value) { SetBool(deathAnimation, value); }
+void AIEnemyAnimatorHandler::SetWalk(bool value) {
+    SetBool(walkAnimation, value);
+}
+void AIEnemyAnimatorHandler::SetAttack(bool value) {
+    SetBool(attackAnimation, value);
+}
+void AIEnemyAnimatorHandler::SetDeath(bool value) {
+    SetBool(deathAnimation, value);
+}
 
 void AIEnemyAnimatorHandler::SetBool(const std::string& name, bool value) {
     if (_animator && !name.empty()) _animator->SetBool(name, value);

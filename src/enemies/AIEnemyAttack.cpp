@@ -43,7 +43,9 @@ void AIEnemyAttack::Attack() {
     if (_aiEnemy->sfx) _aiEnemy->sfx->OnAttack();
 }
 
-void AIEnemyAttack::GenerateBullet() { StartRoutine(FireAfterWait()); }
+void AIEnemyAttack::GenerateBullet() {
+    StartRoutine(FireAfterWait());
+}
 
 platform::Routine AIEnemyAttack::FireAfterWait() {
     co_await platform::WaitForSeconds{fireWaitTime};
@@ -57,11 +59,16 @@ platform::Routine AIEnemyAttack::FireAfterWait() {
     if (auto* b = bullet ? bullet->GetComponent<EnemyBullet>() : nullptr) b->damage = attackDamag;
 }
 
-void AIEnemyAttack::OnTriggerEnter(platform::Collider& other) { MeleeContact(other); }
-void AIEnemyAttack::OnTriggerStay(platform::Collider& other) { MeleeContact(other); }
+void AIEnemyAttack::OnTriggerEnter(platform::Collider& other) {
+    MeleeContact(other);
+}
+void AIEnemyAttack::OnTriggerStay(platform::Collider& other) {
+    MeleeContact(other);
+}
 
 void AIEnemyAttack::MeleeContact(platform::Collider& other) {
-    if (!_aiEnemy || isDamageGiven || _aiEnemy->_EnemyAttackType != EnemyAttackType::Melee || !_aiEnemy->IsAlive())
+    if (!_aiEnemy || isDamageGiven || _aiEnemy->_EnemyAttackType != EnemyAttackType::Melee ||
+        !_aiEnemy->IsAlive())
         return;
     if (EnemyDamageTargets::Damage(other, attackDamag, false)) isDamageGiven = true;
 }

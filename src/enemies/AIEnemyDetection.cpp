@@ -26,7 +26,8 @@ bool AIEnemyDetection::Detect() {
     rayOrigin_ = transform()->position() + detectionOriginOffset * 0.5f;
     results_ = platform::Physics::OverlapSphere(rayOrigin_, _detectRadius, _aiEnemy->_layerMask);
     // The enemy's own colliders never count as something it has found.
-    std::erase_if(results_, [&](platform::Collider* c) { return c->transform()->IsChildOf(*_aiEnemy->transform()); });
+    std::erase_if(results_,
+                  [&](platform::Collider* c) { return c->transform()->IsChildOf(*_aiEnemy->transform()); });
     if (results_.empty()) return false;
     platform::Collider* candidate = results_.front();
     if (canDetectObstacle) {

@@ -35,7 +35,8 @@ void AIEnemyHealth::TakeDamage(float damage) {
     if (_healthBar) _healthBar->SetHealthBar(currentHealth / enemyMaxHealth);
     if (_damageFX) _damageFX->ChangeMaterialColor();
     if (_aiEnemy) {
-        if (_aiEnemy->_baseLevel) EnemyLevelLink::CheckForNearEnemyTrigger(_aiEnemy->_baseLevel.get(), *_aiEnemy);
+        if (_aiEnemy->_baseLevel)
+            EnemyLevelLink::CheckForNearEnemyTrigger(_aiEnemy->_baseLevel.get(), *_aiEnemy);
         if (_aiEnemy->enemyState == EnemyState::Idle && _aiEnemy->_aiEnemyMovement)
             _aiEnemy->_aiEnemyMovement->SetPlayerTarget(EnemyDamageTargets::PlayerTransform());
     }
@@ -52,7 +53,8 @@ void AIEnemyHealth::CheckFallback() {
     if (!_aiEnemy || _aiEnemy->canEnemyFallback) return;
     // The draw comes first, on every hit.
     if (!GenerateRandomNumberWithProbabilty::GenerateRandomNumber(_aiEnemy->fallbackProbability)) return;
-    if (!AIEnemy::IsGamePlaying() || EnemyLevelLink::IsDefenceStructureLevel(_aiEnemy->_baseLevel.get())) return;
+    if (!AIEnemy::IsGamePlaying() || EnemyLevelLink::IsDefenceStructureLevel(_aiEnemy->_baseLevel.get()))
+        return;
     if (currentHealth > kFallbackHealthFraction * enemyMaxHealth) return;
     _aiEnemy->canEnemyFallback = true;
     if (_aiEnemy->_aiEnemyMovement) _aiEnemy->_aiEnemyMovement->Fallback();

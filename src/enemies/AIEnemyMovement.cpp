@@ -26,7 +26,9 @@ void AIEnemyMovement::Fields(platform::FieldVisitor& v) {
     v("rotateSpeed", rotateSpeed);
 }
 
-void AIEnemyMovement::Start() { Init(); }
+void AIEnemyMovement::Start() {
+    Init();
+}
 
 void AIEnemyMovement::Init() {
     if (!_aiEnemy) return;
@@ -42,9 +44,13 @@ void AIEnemyMovement::SetPlayerTarget(platform::Transform* t) {
     if (_aiEnemy->sfx) _aiEnemy->sfx->OnChaseStart();
 }
 
-void AIEnemyMovement::SetForceFullyTarget(platform::Transform* t) { _target = t; }
+void AIEnemyMovement::SetForceFullyTarget(platform::Transform* t) {
+    _target = t;
+}
 
-bool AIEnemyMovement::IsEnemyChasingPlayer() const { return _aiEnemy && _aiEnemy->IsAlive() && _target; }
+bool AIEnemyMovement::IsEnemyChasingPlayer() const {
+    return _aiEnemy && _aiEnemy->IsAlive() && _target;
+}
 
 void AIEnemyMovement::Fallback() {
     if (_aiEnemy->_aiEnemyAttack) _aiEnemy->_aiEnemyAttack->canEnemyAttack = false;
@@ -67,8 +73,10 @@ void AIEnemyMovement::Update() {
     const Vector3 point = ResolveTargetPoint();
     const Vector3 position = transform()->position();
     const float distance = glm::length(platform::Vector2(point.x - position.x, point.z - position.z));
-    if (distance <= agent_->stoppingDistance) Arrive();
-    else Approach();
+    if (distance <= agent_->stoppingDistance)
+        Arrive();
+    else
+        Approach();
 }
 
 void AIEnemyMovement::FaceTarget(const Vector3& targetPosition) {
@@ -117,7 +125,8 @@ void AIEnemyMovement::Arrive() {
 
 void AIEnemyMovement::Approach() {
     if (agent_->isStopped()) agent_->SetStopped(false);
-    if (!_aiEnemy->isEnemyFallbacked && _aiEnemy->_aiEnemyAttack) _aiEnemy->_aiEnemyAttack->canEnemyAttack = false;
+    if (!_aiEnemy->isEnemyFallbacked && _aiEnemy->_aiEnemyAttack)
+        _aiEnemy->_aiEnemyAttack->canEnemyAttack = false;
     agent_->SetDestination(_target->position());
     if (_aiEnemy->_aiEnemyAnimatorHandler) _aiEnemy->_aiEnemyAnimatorHandler->SetWalk(true);
 }

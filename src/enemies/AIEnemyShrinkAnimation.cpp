@@ -35,7 +35,8 @@ platform::Routine AIEnemyShrinkAnimation::Shrink() {
         model->SetLocalScale(glm::mix(startScale, startScale * endScale, t));
         model->SetLocalPosition(startPosition - platform::Vector3(0, sinkDepth * t, 0));
         for (auto* r : renderers)
-            for (auto& m : r->materials) m.SetColor("_EmissionColor", platform::Color{glow.r * t, glow.g * t, glow.b * t, 1});
+            for (auto& m : r->materials)
+                m.SetColor("_EmissionColor", platform::Color{glow.r * t, glow.g * t, glow.b * t, 1});
     }
     objectFBX->SetActive(false);
 }

@@ -9,9 +9,13 @@ void DamagePlayerOnTrigger::Fields(platform::FieldVisitor& v) {
     v("attackDamag", attackDamag);
 }
 
-void DamagePlayerOnTrigger::AttackPlayer() { isDamageGiven = false; }
+void DamagePlayerOnTrigger::AttackPlayer() {
+    isDamageGiven = false;
+}
 
-void DamagePlayerOnTrigger::OnTriggerEnter(platform::Collider& other) { OnTriggerStay(other); }
+void DamagePlayerOnTrigger::OnTriggerEnter(platform::Collider& other) {
+    OnTriggerStay(other);
+}
 
 void DamagePlayerOnTrigger::OnTriggerStay(platform::Collider& other) {
     if (isDamageGiven) return;

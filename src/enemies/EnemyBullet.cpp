@@ -30,7 +30,8 @@ platform::Routine EnemyBullet::DestroyAfterLifeTime() {
 
 void EnemyBullet::Update() {
     if (spent_) return;
-    transform()->Translate(transform()->forward() * (moveSpeed * platform::Time::deltaTime), platform::Space::World);
+    transform()->Translate(transform()->forward() * (moveSpeed * platform::Time::deltaTime),
+                           platform::Space::World);
 }
 
 void EnemyBullet::OnTriggerEnter(platform::Collider& other) {

@@ -1,16 +1,18 @@
 #include "enemies/EnemyDamageTargets.h"
 
 #include "core/Constants.h"
-#include "session/GameplayGameManager.h"
 #include "enemies/EnemyLevelLink.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
+#include "session/GameplayGameManager.h"
 
 namespace {
 
-template <class T> T* Find(platform::GameObject& go) { return go.GetComponentInParent<T>(); }
+template <class T> T* Find(platform::GameObject& go) {
+    return go.GetComponentInParent<T>();
+}
 
 bool DamagePlayerSide(platform::GameObject& go, float damage) {
     if (auto* health = Find<PlayerHealth>(go)) health->TakeDamage(damage);

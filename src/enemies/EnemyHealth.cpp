@@ -23,7 +23,9 @@ void EnemyHealth::Awake() {
     if (imageFill) fillWidth_ = imageFill->size.x;
 }
 
-void EnemyHealth::Init([[maybe_unused]] BehaviourEnemy* owner) { InitHealth(health); }
+void EnemyHealth::Init([[maybe_unused]] BehaviourEnemy* owner) {
+    InitHealth(health);
+}
 
 void EnemyHealth::InitHealth(float maxHealth) {
     isAlive = true;
@@ -31,7 +33,9 @@ void EnemyHealth::InitHealth(float maxHealth) {
     SetHealthBar(1);
 }
 
-float EnemyHealth::GetNormalizeHealth() const { return health > 0 ? currentHealth / health : 0; }
+float EnemyHealth::GetNormalizeHealth() const {
+    return health > 0 ? currentHealth / health : 0;
+}
 
 bool EnemyHealth::CanTakeDamage(DamageSource source) {
     if (!isDamageProbOn) return true;
@@ -53,7 +57,9 @@ void EnemyHealth::TakeDamage(DamageSource source, float damage) {
 #endif
 }
 
-void EnemyHealth::SetActiveDamageProb(bool isOn) { isDamageProbOn = isOn; }
+void EnemyHealth::SetActiveDamageProb(bool isOn) {
+    isDamageProbOn = isOn;
+}
 
 void EnemyHealth::SetHealth(float normHealth) {
     currentHealth = normHealth * health;
@@ -69,4 +75,6 @@ void EnemyHealth::PlayBloodEffect() {
         if (blood) blood->Play();
 }
 
-void EnemyHealth::LateUpdate() { HealthBar::FaceCamera(*transform(), target); }
+void EnemyHealth::LateUpdate() {
+    HealthBar::FaceCamera(*transform(), target);
+}

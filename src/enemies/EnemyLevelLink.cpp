@@ -26,6 +26,7 @@ bool EnemyLevelLink::IsDefenceStructureLevel(const BaseLevel* level) {
 platform::Transform* EnemyLevelLink::RandomSpawnPoint(BaseLevel* level) {
     if (!level || level->_EnemyDetails.empty()) return nullptr;
     const int n = static_cast<int>(level->_EnemyDetails.size());
-    auto& point = level->_EnemyDetails[GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, n)]._enemySpawnPoint;
+    auto& point =
+        level->_EnemyDetails[GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, n)]._enemySpawnPoint;
     return point ? point->transform() : nullptr;
 }

@@ -12,7 +12,9 @@ void EnemyManager::Fields(platform::FieldVisitor& v) {
     v("listEnemyPrefebTraining", listEnemyPrefebTraining);
 }
 
-void EnemyManager::Awake() { platform::ClaimInstance(_instance, this); }
+void EnemyManager::Awake() {
+    platform::ClaimInstance(_instance, this);
+}
 
 void EnemyManager::OnDestroy() {
     platform::ReleaseInstance(_instance, this);
@@ -21,5 +23,6 @@ void EnemyManager::OnDestroy() {
 const platform::TemplateRef* EnemyManager::GetRandomTrainingEnemy() const {
     if (listEnemyPrefebTraining.empty()) return nullptr;
     const int n = static_cast<int>(listEnemyPrefebTraining.size());
-    return &listEnemyPrefebTraining[Zintra::Utility::GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, n)];
+    return &listEnemyPrefebTraining[Zintra::Utility::GenerateRandomNumberWithProbabilty::GenerateRandomNumber(
+        0, n)];
 }

@@ -11,8 +11,12 @@ void EnemySfx::Fields(platform::FieldVisitor& v) {
     v("died", died);
 }
 
-void EnemySfx::OnAttack() { PlayOnce(attack); }
-void EnemySfx::OnRetreat() { PlayOnce(retreat); }
+void EnemySfx::OnAttack() {
+    PlayOnce(attack);
+}
+void EnemySfx::OnRetreat() {
+    PlayOnce(retreat);
+}
 
 void EnemySfx::OnChaseStart() {
     OnChaseEnd();
@@ -36,7 +40,9 @@ bool EnemySfx::IsChaseLoopPlaying() const {
     return audio && chaseHandle_ && audio->IsPlaying(chaseHandle_);
 }
 
-void EnemySfx::OnDisable() { OnChaseEnd(); }
+void EnemySfx::OnDisable() {
+    OnChaseEnd();
+}
 
 void EnemySfx::PlayOnce(const std::string& name) {
     auto* audio = platform::AudioManager::Current();

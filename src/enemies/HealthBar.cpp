@@ -22,7 +22,9 @@ void HealthBar::SetHealthBar(float value) {
     if (imageFill) imageFill->size.x = fillWidth_ * fillAmount_;
 }
 
-void HealthBar::LateUpdate() { FaceCamera(*transform(), target); }
+void HealthBar::LateUpdate() {
+    FaceCamera(*transform(), target);
+}
 
 void HealthBar::FaceCamera(platform::Transform& self, platform::Ref<platform::Transform>& camera) {
     if (!camera) {

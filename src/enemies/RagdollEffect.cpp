@@ -47,7 +47,9 @@ platform::Routine RagdollEffect::TurnToTriggers() {
         if (c) c->isTrigger = true;
 }
 
-void RagdollEffect::StopRagdollAnimation() { SetRagdoll(false); }
+void RagdollEffect::StopRagdollAnimation() {
+    SetRagdoll(false);
+}
 
 void RagdollEffect::GetAllRagdollObject() {
     _ragdollColliders.clear();

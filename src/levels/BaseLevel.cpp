@@ -4,30 +4,32 @@
 #include <numeric>
 
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "enemies/AIEnemy.h"
 #include "enemies/AIEnemyMovement.h"
 #include "enemies/EnemyManager.h"
 #include "platform/assets/Instantiate.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
-#include "player/Player.h"
-#include "services/AnalyticsManager.h"
-#include "services/SoundManager.h"
-#include "ui/gameplay/GameoverView.h"
-#include "ui/gameplay/GameplayView.h"
-#include "ui/gameplay/LevelCompleteView.h"
-#include "ui/gameplay/ReviveView.h"
-#include "ui/views/GameplayUIManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "player/Player.h"
+#include "services/AnalyticsManager.h"
+#include "services/SoundManager.h"
+#include "session/GameplayGameManager.h"
+#include "ui/gameplay/GameoverView.h"
+#include "ui/gameplay/GameplayView.h"
+#include "ui/gameplay/LevelCompleteView.h"
+#include "ui/gameplay/ReviveView.h"
+#include "ui/views/GameplayUIManager.h"
 
 namespace {
-GameplayGameManager* Session() { return GameplayGameManager::_instance; }
+GameplayGameManager* Session() {
+    return GameplayGameManager::_instance;
+}
 }  // namespace
 
 void BaseLevel::Fields(platform::FieldVisitor& v) {
@@ -92,8 +94,10 @@ void BaseLevel::SpawnSimpleEnemies() {
     const float speedFactor = (100 - enemySpeedReduction) / 100;
     for (const LevelEnemyDetail& detail : _EnemyDetails) {
         const int index = detail._enemyIndex;
-        if (!detail._enemySpawnPoint || index < 0 || index >= static_cast<int>(enemies->listEnemyPrefeb.size())) {
-            platform::Log::Error("BaseLevel : enemy index ", index, " or its spawn point is missing; skipped");
+        if (!detail._enemySpawnPoint || index < 0 ||
+            index >= static_cast<int>(enemies->listEnemyPrefeb.size())) {
+            platform::Log::Error("BaseLevel : enemy index ", index,
+                                 " or its spawn point is missing; skipped");
             continue;
         }
         platform::Transform* point = detail._enemySpawnPoint->transform();
@@ -115,11 +119,13 @@ void BaseLevel::AddSpawnedEnemy(AIEnemy* enemy) {
 void BaseLevel::LevelComplete() {
     isLevelEnd = true;
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
-    if (auto* view = GameplayUIManager::Find<LevelCompleteView>()) view->ShowView(enemyKillReward, levelCompleteReward);
+    if (auto* view = GameplayUIManager::Find<LevelCompleteView>())
+        view->ShowView(enemyKillReward, levelCompleteReward);
     PlayerData& record = DataManager::_instance->playerData;
     DataManager::_instance->AddCoins(enemyKillReward + levelCompleteReward, false);
     GameplayGameManager::SetLastLoseLevel(record.level + 1);
-    if (AnalyticsManager::Instance) AnalyticsManager::Instance->LevelSuccess(record.zone + 1, record.level + 1);
+    if (AnalyticsManager::Instance)
+        AnalyticsManager::Instance->LevelSuccess(record.zone + 1, record.level + 1);
 }
 
 void BaseLevel::LevelFailed() {
@@ -138,7 +144,9 @@ void BaseLevel::LevelFailed() {
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->LevelFail(record.zone + 1, record.level + 1);
 }
 
-void BaseLevel::OnPlayerRevive() { isLevelEnd = false; }
+void BaseLevel::OnPlayerRevive() {
+    isLevelEnd = false;
+}
 
 void BaseLevel::CheckForLevelCompletion() {}
 
@@ -168,7 +176,8 @@ void BaseLevel::CheckForNearEnemyTrigger(AIEnemy* enemy) {
     for (const auto& other : _listEnemy) {
         if (!other || !other->IsAlive() || !other->_aiEnemyMovement) continue;
         const float d = glm::distance(other->gameObject()->transform()->position(), centre);
-        if (d <= enemy->triggerRadius) other->_aiEnemyMovement->SetPlayerTarget(player->gameObject()->transform());
+        if (d <= enemy->triggerRadius)
+            other->_aiEnemyMovement->SetPlayerTarget(player->gameObject()->transform());
     }
 }
 
@@ -184,8 +193,8 @@ void BaseLevel::RandomAssignEnemyPoints() {
     const std::size_t wanted = static_cast<std::size_t>(std::max(numbersOfPointsToBeAssign, 0));
     const std::size_t n = std::min({wanted, points.size(), _EnemyDetails.size()});
     if (n < wanted)
-        platform::Log::Warn("BaseLevel : only ", n, " distinct spawn points can be given in ", name(),
-                            " (", wanted, " asked)");
+        platform::Log::Warn("BaseLevel : only ", n, " distinct spawn points can be given in ", name(), " (",
+                            wanted, " asked)");
     // A partial shuffle: each detail takes a point no earlier one took.
     std::vector<std::size_t> order(points.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -198,13 +207,14 @@ void BaseLevel::RandomAssignEnemyPoints() {
 
 void BaseLevel::RandomAssingEnemy() {
     if (maxEnemyIndex <= minEnemyIndex) {
-        platform::Log::Warn("BaseLevel : empty enemy index range [", minEnemyIndex, ", ", maxEnemyIndex, ") in ",
-                            name());
+        platform::Log::Warn("BaseLevel : empty enemy index range [", minEnemyIndex, ", ", maxEnemyIndex,
+                            ") in ", name());
         return;
     }
     const std::size_t n =
         std::min(static_cast<std::size_t>(std::max(numbersOfPointsToBeAssign, 0)), _EnemyDetails.size());
-    for (std::size_t i = 0; i < n; ++i) _EnemyDetails[i]._enemyIndex = platform::Random::Range(minEnemyIndex, maxEnemyIndex);
+    for (std::size_t i = 0; i < n; ++i)
+        _EnemyDetails[i]._enemyIndex = platform::Random::Range(minEnemyIndex, maxEnemyIndex);
 }
 
 void BaseLevel::DisableOtherGameobjectOfEnemySpawn() {
@@ -222,7 +232,8 @@ bool BaseLevel::CheckForTwiceLevelLose() {
         return false;
     }
     const int level = DataManager::_instance->playerData.level + 1;
-    if (GameplayGameManager::LastLoseLevel() == level) GameplayGameManager::SetIsPlayerLoseSameLevelTwice(true);
+    if (GameplayGameManager::LastLoseLevel() == level)
+        GameplayGameManager::SetIsPlayerLoseSameLevelTwice(true);
     const bool offerHelp = GameplayGameManager::IsPlayerLoseSameLevelTwice();
     // The help-video offer ("Would you like to watch a video for gameplay help?") is asked here
     // once the help videos exist; the keys are kept as if it had been.

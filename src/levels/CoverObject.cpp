@@ -1,8 +1,8 @@
 #include "levels/CoverObject.h"
 
-#include "session/GameplayGameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
+#include "session/GameplayGameManager.h"
 
 using platform::Transform;
 using platform::Vector3;

@@ -6,7 +6,9 @@
 #include "ui/gameplay/GameplayView.h"
 #include "ui/views/GameplayUIManager.h"
 
-int LevelElimination::GetRemainEnemyCount() const { return static_cast<int>(_listEnemy.size()) - deadEnemyCounter; }
+int LevelElimination::GetRemainEnemyCount() const {
+    return static_cast<int>(_listEnemy.size()) - deadEnemyCounter;
+}
 
 void LevelElimination::CheckForLevelCompletion() {
     // Behaviour-tree elimination levels count their own enemies; they arrive with those enemies.

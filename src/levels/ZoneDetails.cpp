@@ -44,8 +44,9 @@ void ZoneDetails::ActiveZonePart(int index) {
 void ZoneDetails::AddCover(const std::vector<CoverObject*>& found) {
     // Switching a part on again, or a part under another, must not list the same cover twice.
     for (CoverObject* cover : found) {
-        const bool known = std::any_of(coverObjects.begin(), coverObjects.end(),
-                                       [cover](const platform::Ref<CoverObject>& c) { return c.get() == cover; });
+        const bool known =
+            std::any_of(coverObjects.begin(), coverObjects.end(),
+                        [cover](const platform::Ref<CoverObject>& c) { return c.get() == cover; });
         if (!known) coverObjects.emplace_back(cover);
     }
 }

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "enemies/AIEnemy.h"
 #include "levels/BaseLevel.h"
 #include "platform/core/FieldVisitor.h"
@@ -16,11 +15,12 @@
 #include "platform/input/TestInputState.h"
 #include "platform/nav/NavMeshSystem.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/Button.h"
 #include "platform/runner/RunOptions.h"
+#include "platform/ui/Button.h"
 #include "player/AutoplayTactics.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/views/GameplayUIManager.h"
 #include "weapons/DroppedWeaponAmmo.h"
@@ -44,7 +44,9 @@ void AutoplayBot::Fields(platform::FieldVisitor& v) {
     v("sightMask", sightMask);
 }
 
-bool AutoplayBot::Active() const { return forced || platform::RunOptions::Current().autoplay; }
+bool AutoplayBot::Active() const {
+    return forced || platform::RunOptions::Current().autoplay;
+}
 
 Vector2 AutoplayBot::StickToward(const Vector3& from, const Vector3& to) {
     Vector2 d(to.x - from.x, to.z - from.z);
@@ -128,7 +130,8 @@ std::vector<AIEnemy*> AutoplayBot::LivingEnemies() const {
     const BaseLevel* level = GameplayGameManager::_instance->GetCurrentLevel();
     if (!level) return living;
     for (const auto& enemy : level->_listEnemy)
-        if (enemy && enemy->IsAlive() && enemy->gameObject()->activeInHierarchy()) living.push_back(enemy.get());
+        if (enemy && enemy->IsAlive() && enemy->gameObject()->activeInHierarchy())
+            living.push_back(enemy.get());
     return living;
 }
 
@@ -159,7 +162,8 @@ void AutoplayBot::KeepAGunWithAmmunition(Player& player) {
     std::vector<AutoplayTactics::Gun> guns;
     for (std::size_t i = 0; i < player.listWeaponBase.size(); ++i) {
         AutoplayTactics::Gun gun;
-        const auto* fireable = dynamic_cast<const Zintra::Weapon::WeaponFireable*>(player.listWeaponBase[i].get());
+        const auto* fireable =
+            dynamic_cast<const Zintra::Weapon::WeaponFireable*>(player.listWeaponBase[i].get());
         if (fireable && i < records.size() && records[i].isUnlocked) {
             gun.owned = true;
             gun.infinite = fireable->isAmmoInfinite;
@@ -181,7 +185,8 @@ void AutoplayBot::ReloadWhenQuiet(Player& player, float nearest) {
     state.infinite = gun->isAmmoInfinite;
     state.clip = gun->totalClipBullets;
     state.reserve = gun->playerWeaponData ? gun->playerWeaponData->bullets : 0;
-    if (!AutoplayTactics::ShouldReload(state, gun->weaponClipCapacity, lowClip, nearest, safeDistance)) return;
+    if (!AutoplayTactics::ShouldReload(state, gun->weaponClipCapacity, lowClip, nearest, safeDistance))
+        return;
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->OnGunReloadButtonClick();
 }
 
@@ -231,7 +236,8 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
     if (!level) return false;
     float best = pickupRange;
     bool found = false;
-    for (auto* ammo : level->gameObject()->GetComponentsInChildren<Zintra::Weapon::DroppedWeaponAmmo>(false)) {
+    for (auto* ammo :
+         level->gameObject()->GetComponentsInChildren<Zintra::Weapon::DroppedWeaponAmmo>(false)) {
         const Vector3 p = ammo->gameObject()->transform()->position();
         const float d = glm::distance(from, p);
         if (d < best) {

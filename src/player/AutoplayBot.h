@@ -39,7 +39,8 @@ public:
 private:
     bool Active() const;
     std::vector<AIEnemy*> LivingEnemies() const;
-    static AIEnemy* Nearest(const std::vector<AIEnemy*>& enemies, const platform::Vector3& from, float& distance);
+    static AIEnemy* Nearest(const std::vector<AIEnemy*>& enemies, const platform::Vector3& from,
+                            float& distance);
     bool FindPickup(const platform::Vector3& from, platform::Vector3& at) const;
     platform::Vector2 PathStick(const platform::Vector3& from, const platform::Vector3& to) const;
     bool InSight(const platform::Vector3& from, const platform::Vector3& to) const;

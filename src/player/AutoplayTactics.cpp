@@ -10,7 +10,8 @@ int AutoplayTactics::PickGun(const std::vector<Gun>& guns, int current) {
     int best = -1;
     for (int i = 0; i < n; ++i) {
         if (!usable(i)) continue;
-        if (best < 0 || guns[static_cast<std::size_t>(i)].damagePerSecond > guns[static_cast<std::size_t>(best)].damagePerSecond)
+        if (best < 0 || guns[static_cast<std::size_t>(i)].damagePerSecond >
+                            guns[static_cast<std::size_t>(best)].damagePerSecond)
             best = i;
     }
     return best;
@@ -22,8 +23,9 @@ bool AutoplayTactics::ShouldReload(const Gun& gun, int capacity, float lowShare,
     return gun.clip < capacity * lowShare && nearestEnemy > safeDistance;
 }
 
-bool AutoplayTactics::GrenadeTarget(const std::vector<platform::Vector3>& enemies, const platform::Vector3& from,
-                                    float throwRange, float blastRadius, int minGroup, platform::Vector3& target) {
+bool AutoplayTactics::GrenadeTarget(const std::vector<platform::Vector3>& enemies,
+                                    const platform::Vector3& from, float throwRange, float blastRadius,
+                                    int minGroup, platform::Vector3& target) {
     int bestCount = 0;
     for (const platform::Vector3& centre : enemies) {
         const float away = glm::distance(from, centre);

@@ -27,7 +27,8 @@ public:
 
     // A clip below `lowShare` of its capacity is refilled while no enemy is within `safeDistance`
     // (an endless gun has no reserve to reload from, so it never counts as low).
-    static bool ShouldReload(const Gun& gun, int capacity, float lowShare, float nearestEnemy, float safeDistance);
+    static bool ShouldReload(const Gun& gun, int capacity, float lowShare, float nearestEnemy,
+                             float safeDistance);
 
     // The enemy to throw at: the one with the most others within `blastRadius` of it, at least
     // `minGroup` counting itself, within `throwRange` of `from` and far enough for the blast to spare

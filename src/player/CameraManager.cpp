@@ -48,9 +48,13 @@ void CameraManager::SetCameraDistance(float distance) {
     if (_Camera) _Camera->cameraDistance = distance;
 }
 
-platform::Transform* CameraManager::CameraTransform() const { return _Camera ? _Camera->transform() : nullptr; }
+platform::Transform* CameraManager::CameraTransform() const {
+    return _Camera ? _Camera->transform() : nullptr;
+}
 
-void CameraManager::OnDisable() { AddShake(-pendingAmplitude_, -pendingFrequency_); }
+void CameraManager::OnDisable() {
+    AddShake(-pendingAmplitude_, -pendingFrequency_);
+}
 
 void CameraManager::AddShake(float amplitude, float frequency) {
     pendingAmplitude_ += amplitude;

@@ -45,7 +45,9 @@ BaseInput* InputManager::GetInput(InputType inputType) const {
     return nullptr;
 }
 
-void InputManager::SetInput(InputType inputType) { input = GetInput(inputType); }
+void InputManager::SetInput(InputType inputType) {
+    input = GetInput(inputType);
+}
 
 void InputManager::SetActive(bool isActive) {
     if (input) input->gameObject()->SetActive(isActive);

@@ -39,7 +39,8 @@ platform::Vector2 PcInput::GetAimDirection() {
         return aimDirection;
     }
     aimDirection = Stick(platform::Input::GetGamepad(0).rightStick, gamepadDeadZone);
-    if (aimDirection == zero && FindJoysticks()) aimDirection = {aimJoyStick->Horizontal(), aimJoyStick->Vertical()};
+    if (aimDirection == zero && FindJoysticks())
+        aimDirection = {aimJoyStick->Horizontal(), aimJoyStick->Vertical()};
     return aimDirection;
 }
 

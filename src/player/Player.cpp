@@ -37,33 +37,42 @@ const WeaponData* WeaponTable() {
     return DataManager::_instance ? &DataManager::_instance->Weapons() : nullptr;
 }
 
-PlayerData* Record() { return DataManager::_instance ? &DataManager::_instance->playerData : nullptr; }
+PlayerData* Record() {
+    return DataManager::_instance ? &DataManager::_instance->playerData : nullptr;
+}
 
 void SetObjectActive(platform::Component* c, bool active) {
     if (c) c->gameObject()->SetActive(active);
 }
 }  // namespace
 
-Player* Player::Active() { return activePlayer; }
+Player* Player::Active() {
+    return activePlayer;
+}
 
 float Player::SpeedFactor(platform::Vector2 value) {
     return std::clamp(glm::length(value), kMinSpeedFactor, 1.0f);
 }
 
-bool Player::IsFireInput(platform::Vector2 v) { return glm::length(v) >= kFireThreshold; }
+bool Player::IsFireInput(platform::Vector2 v) {
+    return glm::length(v) >= kFireThreshold;
+}
 
 void Player::Awake() {
     activePlayer = this;
     if (!_characterController) _characterController = GetComponent<platform::CharacterController>();
     if (!_playerHealth) _playerHealth = GetComponent<PlayerHealth>();
-    if (!playerAnimationHandler) playerAnimationHandler = GetComponentInChildren<PlayerAnimationHandler>(true);
+    if (!playerAnimationHandler)
+        playerAnimationHandler = GetComponentInChildren<PlayerAnimationHandler>(true);
 }
 
 void Player::OnDestroy() {
     if (activePlayer == this) activePlayer = nullptr;
 }
 
-void Player::OnEnable() { EventManager::onRevivePlayer.Add(this, &Player::EventManagerOnOnRevivePlayer); }
+void Player::OnEnable() {
+    EventManager::onRevivePlayer.Add(this, &Player::EventManagerOnOnRevivePlayer);
+}
 
 void Player::OnDisable() {
     EventManager::onRevivePlayer.Remove(this, &Player::EventManagerOnOnRevivePlayer);
@@ -81,7 +90,9 @@ void Player::Update() {
     if (transformAudioListener) transformAudioListener->SetPosition(transform()->position());
 }
 
-bool Player::CanMove() const { return _characterController && _characterController->enabled(); }
+bool Player::CanMove() const {
+    return _characterController && _characterController->enabled();
+}
 
 WeaponBase* Player::CurrentHandWeapon() const {
     if (currentGunIndex < 0 || currentGunIndex >= static_cast<int>(listWeaponBase.size())) return nullptr;
@@ -124,7 +135,8 @@ void Player::CheckForFire(platform::Vector2 v) {
 
 void Player::SetWeaponAimLaser(platform::Vector2 v) {
     WeaponBase* weapon = CurrentHandWeapon();
-    if (weapon && weapon->objectWeaponTrajectory) weapon->objectWeaponTrajectory->SetActive(glm::length(v) != 0);
+    if (weapon && weapon->objectWeaponTrajectory)
+        weapon->objectWeaponTrajectory->SetActive(glm::length(v) != 0);
 }
 
 void Player::ToggleFootStepSound(bool canPlay) {
@@ -165,7 +177,8 @@ platform::Routine Player::ReviveShield(float time) {
 void Player::Init(bool isRestArea) {
     if (isInit) return;
     if (auto* manager = Zintra::Weapon::WeaponsManager::_instance) {
-        for (WeaponBase* weapon : manager->GenerateAllWeapons(this, isRestArea)) listWeaponBase.emplace_back(weapon);
+        for (WeaponBase* weapon : manager->GenerateAllWeapons(this, isRestArea))
+            listWeaponBase.emplace_back(weapon);
         for (WeaponThrowable* throwable : manager->GenerateAllThrowableWeapons(this, false))
             listWeaponThrowables.emplace_back(throwable);
     } else {
@@ -175,7 +188,8 @@ void Player::Init(bool isRestArea) {
     const WeaponType last = record ? record->lastSelectedWeapon : WeaponType::Pistol;
     currentGunIndex = static_cast<int>(last);
     if (!listWeaponBase.empty() && !CurrentHandWeapon()) {
-        platform::Log::Error("Player : stored weapon index ", currentGunIndex, " is outside the weapon list, using 0");
+        platform::Log::Error("Player : stored weapon index ", currentGunIndex,
+                             " is outside the weapon list, using 0");
         currentGunIndex = 0;
     }
     currentWeapon = dynamic_cast<WeaponFireable*>(CurrentHandWeapon());
@@ -201,7 +215,8 @@ const std::string& Player::AnimatorBoolName(int index) const {
 
 void Player::TellHudGunIndex(int index) {
     GameplayUIManager* manager = GameplayUIManager::_instance;
-    if (GameplayView* view = manager ? manager->GetView<GameplayView>() : nullptr) view->ChangeCurrentGunSprite(index);
+    if (GameplayView* view = manager ? manager->GetView<GameplayView>() : nullptr)
+        view->ChangeCurrentGunSprite(index);
 }
 
 void Player::ChangeGunToNext(bool setAsLastSelectedWeapon) {
@@ -246,7 +261,8 @@ void Player::ToggleGrenade(bool isGreandeSelect) {
 
 std::vector<std::string> Player::GetAllGunBulletCount() const {
     std::vector<std::string> texts;
-    for (const auto& weapon : listWeaponBase) texts.push_back(weapon ? weapon->ReturnCurrentBullet() : std::string());
+    for (const auto& weapon : listWeaponBase)
+        texts.push_back(weapon ? weapon->ReturnCurrentBullet() : std::string());
     return texts;
 }
 
@@ -258,7 +274,8 @@ void Player::GenerateArmour() {
     PlayerArmour* armour = _playerHealth ? _playerHealth->playerArmour.get() : nullptr;
     if (!armour) armour = GetComponent<PlayerArmour>();
     PlayerData* record = Record();
-    PlayerExtraWeaponData* stored = record ? record->GetPlayerExtraWeaponData(ExtraWeaponType::Armour) : nullptr;
+    PlayerExtraWeaponData* stored =
+        record ? record->GetPlayerExtraWeaponData(ExtraWeaponType::Armour) : nullptr;
     if (_playerHealth && armour && stored && stored->count != 0) {
         if (objectArmour) objectArmour->SetActive(stored->remainingArmour > 0);
         armour->Init(stored->remainingArmour);
@@ -288,7 +305,8 @@ void Player::SetGunAnimation(const std::string& name) {
     if (!playerAnimationHandler) return;
     if (const WeaponData* table = WeaponTable())
         for (const auto& config : table->_weaponDataConfigs)
-            if (!config._animatorBoolName.empty()) playerAnimationHandler->SetBoolAnimation(config._animatorBoolName, false);
+            if (!config._animatorBoolName.empty())
+                playerAnimationHandler->SetBoolAnimation(config._animatorBoolName, false);
     if (!name.empty()) playerAnimationHandler->SetBoolAnimation(name, true);
 }
 

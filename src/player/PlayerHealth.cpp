@@ -4,10 +4,10 @@
 
 #include "core/Constants.h"
 #include "core/EventManager.h"
-#include "session/GameplayGameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerArmour.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
 

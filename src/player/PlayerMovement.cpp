@@ -33,7 +33,8 @@ void PlayerMovement::FixedUpdate() {
     const bool walking = move.x != 0 || move.y != 0;
     if (animator) animator->SetBool("IsWalking", walking);
     if (walking) {
-        const platform::Vector3 step = glm::normalize(platform::Vector3(move.x, 0, move.y)) * (speed * platform::Time::fixedDeltaTime);
+        const platform::Vector3 step =
+            glm::normalize(platform::Vector3(move.x, 0, move.y)) * (speed * platform::Time::fixedDeltaTime);
         rb->MovePosition(transform()->position() + step);
     }
     if (canThrowBomb) {

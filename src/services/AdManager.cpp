@@ -14,15 +14,22 @@ AdManager* AdManager::Instance = nullptr;
 
 namespace {
 
-AnalyticsManager* Analytics() { return AnalyticsManager::Instance; }
+AnalyticsManager* Analytics() {
+    return AnalyticsManager::Instance;
+}
 
 const char* RewardLogLine(WatchReson reason) {
     switch (reason) {
-        case WatchReson::FreeCoin: return "Free Coins Ad Watched";
-        case WatchReson::DoubleCoin: return "Double Coins Ad Watched";
-        case WatchReson::FreeEnergy: return "Free Energy Ad Watched";
-        case WatchReson::Revive: return "Revive Ad Watched";
-        case WatchReson::SpinWheel: return "Spin wheel Ad watched";
+        case WatchReson::FreeCoin:
+            return "Free Coins Ad Watched";
+        case WatchReson::DoubleCoin:
+            return "Double Coins Ad Watched";
+        case WatchReson::FreeEnergy:
+            return "Free Energy Ad Watched";
+        case WatchReson::Revive:
+            return "Revive Ad Watched";
+        case WatchReson::SpinWheel:
+            return "Spin wheel Ad watched";
     }
     return "Rewarded Ad Watched";
 }
@@ -40,7 +47,9 @@ void AdManager::Fields(platform::FieldVisitor& v) {
     v("googleAdNetwork", googleAdNetwork);
 }
 
-void AdManager::Awake() { platform::ClaimInstance(Instance, this); }
+void AdManager::Awake() {
+    platform::ClaimInstance(Instance, this);
+}
 
 void AdManager::OnDestroy() {
     platform::ReleaseInstance(Instance, this);
@@ -51,7 +60,8 @@ void AdManager::OnDestroy() {
 BaseAdNetwork* AdManager::NextNetwork() {
     BaseAdNetwork* network = counter % 2 == 0 ? googleAdNetwork.get() : fbAdNetwork.get();
     ++counter;
-    if (!network) platform::Log::Error("AdManager : ad network ", counter % 2 == 1 ? "google" : "fb", " is not set");
+    if (!network)
+        platform::Log::Error("AdManager : ad network ", counter % 2 == 1 ? "google" : "fb", " is not set");
     return network;
 }
 
@@ -98,11 +108,20 @@ void AdManager::GiveFreeEnergy() {
 void AdManager::ReportRewardSuccess() const {
     if (!Analytics()) return;
     switch (watchReson) {
-        case WatchReson::FreeCoin: Analytics()->AdForFreeCoinSuccess(); break;
-        case WatchReson::DoubleCoin: Analytics()->AdForDoubleCoinSuccess(); break;
-        case WatchReson::FreeEnergy: Analytics()->AdForFreeEnergySuccess(); break;
-        case WatchReson::Revive: Analytics()->ReviveSuccess(ReviveUsing::Ad); break;
-        case WatchReson::SpinWheel: break;  // the spin wheel reports its own spins
+        case WatchReson::FreeCoin:
+            Analytics()->AdForFreeCoinSuccess();
+            break;
+        case WatchReson::DoubleCoin:
+            Analytics()->AdForDoubleCoinSuccess();
+            break;
+        case WatchReson::FreeEnergy:
+            Analytics()->AdForFreeEnergySuccess();
+            break;
+        case WatchReson::Revive:
+            Analytics()->ReviveSuccess(ReviveUsing::Ad);
+            break;
+        case WatchReson::SpinWheel:
+            break;  // the spin wheel reports its own spins
     }
 }
 

@@ -19,6 +19,7 @@ void RegisterAdTypes() {
     TypeRegistry::Register<platform::LocalAdView>();
 
     using platform::ActionRegistry;
-    ActionRegistry::Register<platform::LocalAdView>("OnCloseButtonClick", &platform::LocalAdView::OnCloseButtonClick);
+    ActionRegistry::Register<platform::LocalAdView>("OnCloseButtonClick",
+                                                    &platform::LocalAdView::OnCloseButtonClick);
     ActionRegistry::Register<platform::LocalAdView>("OnAdClick", &platform::LocalAdView::OnAdClick);
 }

@@ -9,7 +9,7 @@
 
 class AnalyticsManager : public platform::Component {
     ZINTRA_COMPONENT(AnalyticsManager)
-  public:
+public:
     static AnalyticsManager* Instance;
 
     void Awake() override;

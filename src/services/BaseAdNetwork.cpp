@@ -14,24 +14,34 @@ void BaseAdNetwork::Fields(platform::FieldVisitor& v) {
     v("androidTestAdData", androidTestAdData);
 }
 
-bool BaseAdNetwork::ShowRewardedAd() { return false; }
+bool BaseAdNetwork::ShowRewardedAd() {
+    return false;
+}
 
-bool BaseAdNetwork::ShowInterstitialAd() { return false; }
+bool BaseAdNetwork::ShowInterstitialAd() {
+    return false;
+}
 
 void BaseAdNetwork::OnRewardedAdWatched() {
-    if (AdManager::Instance) AdManager::Instance->OnRewardedAdWatched();
-    else Log::Error("BaseAdNetwork : no AdManager for a watched rewarded ad");
+    if (AdManager::Instance)
+        AdManager::Instance->OnRewardedAdWatched();
+    else
+        Log::Error("BaseAdNetwork : no AdManager for a watched rewarded ad");
 }
 
 void BaseAdNetwork::OnInterstitialAdWatched() {
-    if (AdManager::Instance) AdManager::Instance->OnInterstitialAdWatched();
-    else Log::Error("BaseAdNetwork : no AdManager for a watched interstitial");
+    if (AdManager::Instance)
+        AdManager::Instance->OnInterstitialAdWatched();
+    else
+        Log::Error("BaseAdNetwork : no AdManager for a watched interstitial");
 }
 
 bool BaseAdNetwork::OpenSdk(const char* network) {
     const auto& chosen = Constants::isProductionBuild ? androidAdData : androidTestAdData;
-    if (chosen) adData = *chosen;
-    else Log::Error(TypeName(), " : no ad data configured for this build");
+    if (chosen)
+        adData = *chosen;
+    else
+        Log::Error(TypeName(), " : no ad data configured for this build");
     sdk_ = platform::LocalAdService::ForNetwork(network);
     if (!sdk_) return false;
     sdk_->Initialize(adData.appId);

@@ -8,7 +8,7 @@
 
 class CrashlyticsManager : public platform::Component {
     ZINTRA_COMPONENT(CrashlyticsManager)
-  public:
+public:
     void Start() override;
     void OnDestroy() override;
 
@@ -17,6 +17,6 @@ class CrashlyticsManager : public platform::Component {
     // Logs each report left by an earlier run and moves it aside; returns how many there were.
     static int ReportPendingCrashes();
 
-  private:
+private:
     std::shared_future<void> dependencyCheck_;
 };

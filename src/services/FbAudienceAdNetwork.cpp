@@ -9,7 +9,9 @@ using platform::Log;
 
 namespace {
 
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ void FbAudienceAdNetwork::Awake() {
     LoadInterstitialAd();
 }
 
-void FbAudienceAdNetwork::PrepareAd(platform::LocalAd& ad) { ad.Register(gameObject()); }
+void FbAudienceAdNetwork::PrepareAd(platform::LocalAd& ad) {
+    ad.Register(gameObject());
+}
 
 void FbAudienceAdNetwork::AttachRewardedHandlers() {
     platform::Ref<FbAudienceAdNetwork> self(this);

@@ -17,15 +17,24 @@ constexpr float kMusicVolumeOn = 0.5f;
 
 AudioManager* Audio() {
     AudioManager* audio = AudioManager::Current();
-    if (!audio) platform::Log::WarnOnce("SoundManager.audio", "SoundManager : no audio manager in this world");
+    if (!audio)
+        platform::Log::WarnOnce("SoundManager.audio", "SoundManager : no audio manager in this world");
     return audio;
 }
 }  // namespace
 
-bool SoundManager::IsMusicOn() { return PlayerPrefs::GetInt("IsMusicOn", 1) == 1; }
-void SoundManager::SetIsMusicOn(bool on) { PlayerPrefs::SetInt("IsMusicOn", on ? 1 : 0); }
-bool SoundManager::IsSoundOn() { return PlayerPrefs::GetInt("IsSoundOn", 1) == 1; }
-void SoundManager::SetIsSoundOn(bool on) { PlayerPrefs::SetInt("IsSoundOn", on ? 1 : 0); }
+bool SoundManager::IsMusicOn() {
+    return PlayerPrefs::GetInt("IsMusicOn", 1) == 1;
+}
+void SoundManager::SetIsMusicOn(bool on) {
+    PlayerPrefs::SetInt("IsMusicOn", on ? 1 : 0);
+}
+bool SoundManager::IsSoundOn() {
+    return PlayerPrefs::GetInt("IsSoundOn", 1) == 1;
+}
+void SoundManager::SetIsSoundOn(bool on) {
+    PlayerPrefs::SetInt("IsSoundOn", on ? 1 : 0);
+}
 
 void SoundManager::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);
@@ -57,10 +66,14 @@ void SoundManager::SetSound() {
 
 std::string SoundManager::GamePlayMusicName(int zone) {
     switch (zone) {
-        case 2: return "GamePlay3";
-        case 3: return "GamePlay4";
-        case 4: return "GamePlay5";
-        default: return "GamePlay12";
+        case 2:
+            return "GamePlay3";
+        case 3:
+            return "GamePlay4";
+        case 4:
+            return "GamePlay5";
+        default:
+            return "GamePlay12";
     }
 }
 
@@ -68,7 +81,9 @@ void SoundManager::PlayMusicItem(const std::string& name) {
     if (auto* audio = Audio()) audio->PlayMusic(name, 1.0f, 0.0f);
 }
 
-void SoundManager::PlayMainMenuMusic() { PlayMusicItem("MainMenu"); }
+void SoundManager::PlayMainMenuMusic() {
+    PlayMusicItem("MainMenu");
+}
 
 void SoundManager::PlayGamePlayMusic() {
     gameplayMusicType = GameplayMusicType::StartMusic;
@@ -77,7 +92,8 @@ void SoundManager::PlayGamePlayMusic() {
 }
 
 void SoundManager::PlayGamePlayEnemyMusic() {
-    if (gameplayMusicType != GameplayMusicType::None && gameplayMusicType != GameplayMusicType::StartMusic) return;
+    if (gameplayMusicType != GameplayMusicType::None && gameplayMusicType != GameplayMusicType::StartMusic)
+        return;
     gameplayMusicType = GameplayMusicType::EnemyMusic;
     PlayMusicItem("GamePlayEnemy");
 }
@@ -87,13 +103,17 @@ void SoundManager::PlayGamePlayEndMusic() {
     PlayMusicItem("GamePlayEnd");
 }
 
-void SoundManager::PlayRestAreaMusic(const std::string& id) { PlayMusicItem(id); }
+void SoundManager::PlayRestAreaMusic(const std::string& id) {
+    PlayMusicItem(id);
+}
 
 void SoundManager::StopMusic() {
     if (auto* audio = Audio()) audio->StopMusic();
 }
 
-void SoundManager::PlayWinAnimation(int index) { PlayMusicItem("WinAnimation" + std::to_string(index + 1)); }
+void SoundManager::PlayWinAnimation(int index) {
+    PlayMusicItem("WinAnimation" + std::to_string(index + 1));
+}
 
 void SoundManager::PlayButtonSFX() {
     if (auto* audio = Audio()) audio->PlaySound("Button");

@@ -6,9 +6,7 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "core/LivesSystem.h"
-#include "session/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/SingletonInstance.h"
 #include "platform/scene/SceneManager.h"
@@ -18,6 +16,8 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
+#include "session/GameplayGameManager.h"
+#include "session/SceneLoader.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/GlobalUIManager.h"
 
@@ -46,10 +46,14 @@ void GameManager::OnDestroy() {
 
 void GameManager::CheckPersistentManagers() {
     const std::pair<bool, const char*> managers[] = {
-        {DataManager::_instance != nullptr, "DataManager"},     {SceneLoader::Instance != nullptr, "SceneLoader"},
-        {GlobalUIManager::_instance != nullptr, "GlobalUIManager"}, {LivesSystem::Instance != nullptr, "LivesSystem"},
-        {AnalyticsManager::Instance != nullptr, "AnalyticsManager"}, {SoundManager::Instance != nullptr, "SoundManager"},
-        {AdManager::Instance != nullptr, "AdManager"},          {RestAreaManager::Instance != nullptr, "RestAreaManager"},
+        {DataManager::_instance != nullptr, "DataManager"},
+        {SceneLoader::Instance != nullptr, "SceneLoader"},
+        {GlobalUIManager::_instance != nullptr, "GlobalUIManager"},
+        {LivesSystem::Instance != nullptr, "LivesSystem"},
+        {AnalyticsManager::Instance != nullptr, "AnalyticsManager"},
+        {SoundManager::Instance != nullptr, "SoundManager"},
+        {AdManager::Instance != nullptr, "AdManager"},
+        {RestAreaManager::Instance != nullptr, "RestAreaManager"},
     };
     std::string missing;
     for (const auto& [present, name] : managers)
@@ -64,19 +68,27 @@ void GameManager::LoadFirstScene() {
         SceneLoader::Instance->LoadScene(scenes->firstSceneOverride(), nullptr);
         return;
     }
-    if (CheckForTutorial()) LoadTutorialScene();
-    else LoadMainScene();
+    if (CheckForTutorial())
+        LoadTutorialScene();
+    else
+        LoadMainScene();
 }
 
-bool GameManager::IsRestAreaVisit() { return PlayerPrefs::GetInt("IsRestAreaVisit", 0) == 1; }
-void GameManager::SetIsRestAreaVisit(bool visited) { PlayerPrefs::SetInt("IsRestAreaVisit", visited ? 1 : 0); }
+bool GameManager::IsRestAreaVisit() {
+    return PlayerPrefs::GetInt("IsRestAreaVisit", 0) == 1;
+}
+void GameManager::SetIsRestAreaVisit(bool visited) {
+    PlayerPrefs::SetInt("IsRestAreaVisit", visited ? 1 : 0);
+}
 
 bool GameManager::CheckForTutorial() const {
     if (Constants::doSkipTutorial) return false;
     return PlayerPrefs::GetInt("BasicTutorial", 1) == 1;
 }
 
-void GameManager::LoadTutorialScene() { SceneLoader::Instance->LoadScene(Constants::BASIC_TUTORIAL_SCENE, nullptr); }
+void GameManager::LoadTutorialScene() {
+    SceneLoader::Instance->LoadScene(Constants::BASIC_TUTORIAL_SCENE, nullptr);
+}
 
 void GameManager::LoadMainScene() {
     DataManager::_instance->SavePlayerData();
@@ -86,8 +98,10 @@ void GameManager::LoadMainScene() {
 void GameManager::LoadGameplayScene() {
     DataManager::_instance->SavePlayerData();
     SceneLoader::Instance->LoadScene(Constants::GAMEPLAY_SCENE, [] {
-        if (GameplayGameManager::_instance) GameplayGameManager::_instance->StartGame();
-        else Log::Error("GameManager : the gameplay scene has no GameplayGameManager");
+        if (GameplayGameManager::_instance)
+            GameplayGameManager::_instance->StartGame();
+        else
+            Log::Error("GameManager : the gameplay scene has no GameplayGameManager");
     });
 }
 
@@ -99,8 +113,10 @@ void GameManager::SceneLoadFailed(const std::string& sceneName, const platform::
         "Could not load \"" + sceneName + "\":\n" + error.originPlace() + "\n" + error.originProblem();
     DataManager::_instance->SavePlayerData();
     SceneLoader::Instance->LoadScene(Constants::MAIN_SCENE, [message] {
-        if (auto* popup = GlobalUIManager::Find<MessagePopupView>()) popup->ShowView(message, kLoadFailedMessageTime);
-        else Log::Error("GameManager : no MessagePopupView to say that a scene could not be loaded");
+        if (auto* popup = GlobalUIManager::Find<MessagePopupView>())
+            popup->ShowView(message, kLoadFailedMessageTime);
+        else
+            Log::Error("GameManager : no MessagePopupView to say that a scene could not be loaded");
     });
 }
 
@@ -117,10 +133,14 @@ void GameManager::LoadRestAreaScene(RestAreaVisitReason visitReason) {
     SceneLoader::Instance->LoadScene(Constants::RESTAREA_SCENE, nullptr);
 }
 
-void GameManager::ToggleEngineLog() { Log::SetEnabled(isLogOn); }
+void GameManager::ToggleEngineLog() {
+    Log::SetEnabled(isLogOn);
+}
 
 void GameManager::CheckInternetConnection() {
     const bool reachable = platform::NetworkReachability::Current() != platform::Reachability::NotReachable;
-    if (AnalyticsManager::Instance) AnalyticsManager::Instance->InternetAccessEvent(reachable);
-    else Log::Warn("GameManager : no AnalyticsManager to report the connection to");
+    if (AnalyticsManager::Instance)
+        AnalyticsManager::Instance->InternetAccessEvent(reachable);
+    else
+        Log::Warn("GameManager : no AnalyticsManager to report the connection to");
 }

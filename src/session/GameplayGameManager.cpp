@@ -3,7 +3,6 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "session/GameManager.h"
 #include "levels/BaseLevel.h"
 #include "levels/ZoneDetails.h"
 #include "platform/assets/Instantiate.h"
@@ -14,18 +13,19 @@
 #include "platform/core/Time.h"
 #include "platform/render/Minimap.h"
 #include "platform/services/PlayerPrefs.h"
-#include "player/CameraManager.h"
 #include "player/BaseInput.h"
+#include "player/CameraManager.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/PlayerAnimationHandler.h"
 #include "player/PlayerHealth.h"
+#include "session/GameManager.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/gameplay/WeaponWheelView.h"
+#include "ui/menus/TopbarView.h"
 #include "ui/views/GameplayUIManager.h"
 #include "ui/views/GlobalUIManager.h"
-#include "ui/menus/TopbarView.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponFireable.h"
 
@@ -42,8 +42,12 @@ void ShowMessage(const std::string& text, float seconds) {
 }
 }  // namespace
 
-int GameplayGameManager::LastLoseLevel() { return PlayerPrefs::GetInt("LastLoseLevel", 0); }
-void GameplayGameManager::SetLastLoseLevel(int level) { PlayerPrefs::SetInt("LastLoseLevel", level); }
+int GameplayGameManager::LastLoseLevel() {
+    return PlayerPrefs::GetInt("LastLoseLevel", 0);
+}
+void GameplayGameManager::SetLastLoseLevel(int level) {
+    PlayerPrefs::SetInt("LastLoseLevel", level);
+}
 bool GameplayGameManager::IsPlayerLoseSameLevelTwice() {
     return PlayerPrefs::GetInt("IsPlayerLoseSameLevelTwice", 0) == 1;
 }
@@ -61,7 +65,9 @@ void GameplayGameManager::Fields(platform::FieldVisitor& v) {
     v("maxPlayerInactiveTime", maxPlayerInactiveTime);
 }
 
-void GameplayGameManager::Awake() { platform::ClaimInstance(_instance, this); }
+void GameplayGameManager::Awake() {
+    platform::ClaimInstance(_instance, this);
+}
 
 void GameplayGameManager::OnDestroy() {
     platform::ReleaseInstance(_instance, this);
@@ -144,9 +150,15 @@ void GameplayGameManager::ChangePlayerGun() {
     if (auto* wheel = GameplayUIManager::Find<WeaponWheelView>()) wheel->Show();
 }
 
-void GameplayGameManager::SetCurrectLevel(BaseLevel* level) { currentLevel = level; }
-void GameplayGameManager::SetCurrectZone(ZoneDetails* zone) { currentZone = zone; }
-BaseLevel* GameplayGameManager::GetCurrentLevel() const { return currentLevel.get(); }
+void GameplayGameManager::SetCurrectLevel(BaseLevel* level) {
+    currentLevel = level;
+}
+void GameplayGameManager::SetCurrectZone(ZoneDetails* zone) {
+    currentZone = zone;
+}
+BaseLevel* GameplayGameManager::GetCurrentLevel() const {
+    return currentLevel.get();
+}
 
 void GameplayGameManager::SetMinimapData() {
     if (!minimap) return;

@@ -4,7 +4,6 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "session/GameplayGameManager.h"
 #include "levels/BaseLevel.h"
 #include "levels/ZoneDetails.h"
 #include "platform/assets/Instantiate.h"
@@ -14,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshSystem.h"
 #include "player/CameraManager.h"
+#include "session/GameplayGameManager.h"
 
 using platform::Log;
 
@@ -24,7 +24,9 @@ constexpr float kDefenceFramingDistance = 45;
 const platform::Quaternion kNoRotation(1, 0, 0, 0);
 }  // namespace
 
-void LevelManager::Awake() { platform::ClaimInstance(_instance, this); }
+void LevelManager::Awake() {
+    platform::ClaimInstance(_instance, this);
+}
 
 void LevelManager::OnDestroy() {
     platform::ReleaseInstance(_instance, this);
@@ -48,14 +50,16 @@ void LevelManager::EventManagerOnGameStart() {
 }
 
 const ZoneDataConfig* LevelManager::Zone() const {
-    if (!_levelData || currentZoneIndex < 0 || currentZoneIndex >= static_cast<int>(_levelData->_zoneDataConfigs.size()))
+    if (!_levelData || currentZoneIndex < 0 ||
+        currentZoneIndex >= static_cast<int>(_levelData->_zoneDataConfigs.size()))
         return nullptr;
     return &_levelData->_zoneDataConfigs[currentZoneIndex];
 }
 
 const LevelDataConfig* LevelManager::Level() const {
     const ZoneDataConfig* zone = Zone();
-    if (!zone || currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(zone->_levelDataConfigs.size()))
+    if (!zone || currentLevelIndex < 0 ||
+        currentLevelIndex >= static_cast<int>(zone->_levelDataConfigs.size()))
         return nullptr;
     return &zone->_levelDataConfigs[currentLevelIndex];
 }
@@ -64,10 +68,12 @@ void LevelManager::GenerateZone() {
     const ZoneDataConfig* zone = Zone();
     const LevelDataConfig* level = Level();
     if (!zone || !zone->prefebZone || !level) {
-        Log::Error("LevelManager : zone ", currentZoneIndex + 1, " level ", currentLevelIndex + 1, " has no scenery");
+        Log::Error("LevelManager : zone ", currentZoneIndex + 1, " level ", currentLevelIndex + 1,
+                   " has no scenery");
         return;
     }
-    platform::GameObject* built = platform::Instantiate(zone->prefebZone, platform::Vector3(0, 0, 0), kNoRotation);
+    platform::GameObject* built =
+        platform::Instantiate(zone->prefebZone, platform::Vector3(0, 0, 0), kNoRotation);
     auto* details = built->GetComponent<ZoneDetails>();
     if (!details) {
         Log::Error("LevelManager : the zone template has no ZoneDetails");
@@ -91,10 +97,12 @@ void LevelManager::GenerateZone() {
 void LevelManager::GenerateLevel() {
     const LevelDataConfig* record = Level();
     if (!record || !record->prefebLevel) {
-        Log::Error("LevelManager : zone ", currentZoneIndex + 1, " level ", currentLevelIndex + 1, " has no level");
+        Log::Error("LevelManager : zone ", currentZoneIndex + 1, " level ", currentLevelIndex + 1,
+                   " has no level");
         return;
     }
-    platform::GameObject* built = platform::Instantiate(record->prefebLevel, platform::Vector3(0, 0, 0), kNoRotation);
+    platform::GameObject* built =
+        platform::Instantiate(record->prefebLevel, platform::Vector3(0, 0, 0), kNoRotation);
     auto* level = built->GetComponent<BaseLevel>();
     if (!level) {
         Log::Error("LevelManager : the level template has no level component");
@@ -108,6 +116,7 @@ void LevelManager::GenerateLevel() {
     level->LevelStart();
     if (auto* camera = CameraManager::_instance) {
         camera->SetCameraBoundVolume(level->levelBoundVolume.get());
-        if (level->gameplayType == GameplayType::DefenceStructure) camera->SetCameraDistance(kDefenceFramingDistance);
+        if (level->gameplayType == GameplayType::DefenceStructure)
+            camera->SetCameraDistance(kDefenceFramingDistance);
     }
 }

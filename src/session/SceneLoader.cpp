@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/Constants.h"
-#include "session/GameManager.h"
-#include "ui/menus/LoadingView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SingletonInstance.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "session/GameManager.h"
+#include "ui/menus/LoadingView.h"
 #include "ui/views/GlobalUIManager.h"
 
 SceneLoader* SceneLoader::Instance = nullptr;

@@ -24,7 +24,9 @@ void Bullet::Fields(platform::FieldVisitor& v) {
     v("bulletDisableTime", bulletDisableTime);
 }
 
-void Bullet::OnEnable() { lifetimeRoutine_ = StartRoutine(DisableAfterLifetime()); }
+void Bullet::OnEnable() {
+    lifetimeRoutine_ = StartRoutine(DisableAfterLifetime());
+}
 
 void Bullet::Update() {
     if (isBulletHit) return;
@@ -59,7 +61,8 @@ void Bullet::SweepPath(const platform::Vector3& from, const platform::Vector3& t
     if (length <= 0) return;
     // Other bullets are no target: leaving their layer out keeps a stream of shots cheap.
     const unsigned layer = static_cast<unsigned>(gameObject()->layer());
-    const int mask = static_cast<int>(platform::Physics::CollisionMaskOf(gameObject()->layer()) & ~(1u << layer));
+    const int mask =
+        static_cast<int>(platform::Physics::CollisionMaskOf(gameObject()->layer()) & ~(1u << layer));
     for (const platform::RaycastHit& hit :
          platform::Physics::RaycastAll(from, path / length, length, mask, platform::QueryTriggers::Collide)) {
         platform::GameObject* other = hit.collider->gameObject();

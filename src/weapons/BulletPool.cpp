@@ -2,8 +2,8 @@
 
 #include "platform/assets/Instantiate.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "weapons/Bullet.h"
 
@@ -42,7 +42,8 @@ void BulletPool::Init() {
     // this every close pair of bullets in flight would be tracked by the physics each step.
     if (!_listObjects.empty()) {
         const int layer = _listObjects.front()->gameObject()->layer();
-        if (!platform::Physics::GetIgnoreLayerCollision(layer, layer)) platform::Physics::IgnoreLayerCollision(layer, layer);
+        if (!platform::Physics::GetIgnoreLayerCollision(layer, layer))
+            platform::Physics::IgnoreLayerCollision(layer, layer);
     }
 }
 

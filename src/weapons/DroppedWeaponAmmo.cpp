@@ -3,10 +3,10 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/World.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -43,12 +43,21 @@ void DroppedWeaponAmmo::SetDetails(WeaponType type, int /*bulletCount*/) {
 
 void DroppedWeaponAmmo::SetRandomAmmoForGun(WeaponType type) {
     switch (type) {
-        case WeaponType::Shotgun: ammoCount = platform::Random::Range(2, 4); break;
+        case WeaponType::Shotgun:
+            ammoCount = platform::Random::Range(2, 4);
+            break;
         case WeaponType::Ak47:
-        case WeaponType::Carbine: ammoCount = platform::Random::Range(4, 7); break;
-        case WeaponType::Crossbow: ammoCount = 1; break;
-        case WeaponType::Flamethrower: ammoCount = 20; break;
-        default: break;  // the template's amount
+        case WeaponType::Carbine:
+            ammoCount = platform::Random::Range(4, 7);
+            break;
+        case WeaponType::Crossbow:
+            ammoCount = 1;
+            break;
+        case WeaponType::Flamethrower:
+            ammoCount = 20;
+            break;
+        default:
+            break;  // the template's amount
     }
 }
 
@@ -71,7 +80,8 @@ void DroppedWeaponAmmo::OnTriggerEnter(platform::Collider& other) {
         if (PlayerWeaponData* record = DataManager::_instance->playerData.GetPlayerWeaponData(weaponType))
             record->bullets += ammoCount;
     if (auto* player = other.gameObject()->GetComponentInParent<Player>())
-        if (player->currentWeapon && player->currentWeapon->weaponType == weaponType) player->currentWeapon->AddBullets();
+        if (player->currentWeapon && player->currentWeapon->weaponType == weaponType)
+            player->currentWeapon->AddBullets();
     if (effectCollectAmmo) effectCollectAmmo->Play();
     if (boxCollider) boxCollider->SetEnabled(false);
     if (spriteAmmo) spriteAmmo->gameObject()->SetActive(false);

@@ -28,7 +28,8 @@ void Grenade::SetDetails(float damage, float radius, std::function<void()> blast
     blastDamage = damage;
     blastRadius = radius;
     onBlast = std::move(blastCallback);
-    for (int layer : ignoreCollisionLayers) platform::Physics::IgnoreLayerCollision(gameObject()->layer(), layer);
+    for (int layer : ignoreCollisionLayers)
+        platform::Physics::IgnoreLayerCollision(gameObject()->layer(), layer);
     gameObject()->SetActive(true);
 }
 
@@ -44,7 +45,8 @@ void Grenade::BlastWeapon() {
     if (hasBlasted_) return;  // two ground contacts in one step still make one blast
     hasBlasted_ = true;
     const platform::Vector3 at = transform()->position();
-    colliders = platform::Physics::OverlapSphere(at, blastRadius, layerMask, platform::QueryTriggers::Collide);
+    colliders =
+        platform::Physics::OverlapSphere(at, blastRadius, layerMask, platform::QueryTriggers::Collide);
     std::set<EnemyHealth*> hurt;  // an enemy with several colliders is hurt once
     for (platform::Collider* c : colliders) {
         auto* health = c->gameObject()->GetComponentInChildren<EnemyHealth>(true);
@@ -52,7 +54,8 @@ void Grenade::BlastWeapon() {
         EnemyDamage::ApplyToBehaviourEnemy(*c->gameObject(), DamageSource::Grenade, blastDamage);
     }
     if (blastEffect)
-        if (platform::GameObject* effect = platform::Instantiate(blastEffect, at, platform::Quaternion{1, 0, 0, 0}))
+        if (platform::GameObject* effect =
+                platform::Instantiate(blastEffect, at, platform::Quaternion{1, 0, 0, 0}))
             platform::Destroy(effect, kBlastEffectLifetime);
     if (CameraManager::_instance) CameraManager::_instance->ShakeCamera();
     platform::Destroy(gameObject());

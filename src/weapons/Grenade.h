@@ -18,8 +18,8 @@ public:
     float blastDamage = 0;
     float blastRadius = 0;
     platform::TemplateRef blastEffect;
-    int layerMask = -1;   // layers the blast searches
-    int groundMask = 0;   // not used
+    int layerMask = -1;  // layers the blast searches
+    int groundMask = 0;  // not used
     // Layers the flying grenade passes through (the thrower), so it leaves the hand cleanly.
     std::vector<int> ignoreCollisionLayers;
     std::vector<platform::Collider*> colliders;  // last overlap results

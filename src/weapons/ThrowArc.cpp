@@ -8,8 +8,10 @@
 
 namespace Zintra::Weapon {
 
-std::optional<ThrowArc> ThrowArc::Solve(const platform::Vector3& start, const platform::Quaternion& startRotation,
-                                        const platform::Vector3& target, float launchAngleDegrees, float gravityY) {
+std::optional<ThrowArc> ThrowArc::Solve(const platform::Vector3& start,
+                                        const platform::Quaternion& startRotation,
+                                        const platform::Vector3& target, float launchAngleDegrees,
+                                        float gravityY) {
     const float d = glm::length(platform::Vector2(target.x - start.x, target.z - start.z));
     const float h = target.y - start.y;
     const float a = glm::radians(launchAngleDegrees);
@@ -25,8 +27,8 @@ std::optional<ThrowArc> ThrowArc::Solve(const platform::Vector3& start, const pl
     return arc;
 }
 
-platform::Vector3 ThrowArc::Position(float t, const platform::Vector3& start, const platform::Vector3& velocity,
-                                     float gravityY) {
+platform::Vector3 ThrowArc::Position(float t, const platform::Vector3& start,
+                                     const platform::Vector3& velocity, float gravityY) {
     return start + velocity * t + 0.5f * platform::Vector3(0, gravityY, 0) * t * t;
 }
 
@@ -36,7 +38,8 @@ float ThrowArc::CurrentGravityY() {
     return physics ? physics->gravity().y : -9.81f;
 }
 
-std::vector<platform::Vector3> ThrowArc::Points(const platform::Vector3& start, float gravityY, int count) const {
+std::vector<platform::Vector3> ThrowArc::Points(const platform::Vector3& start, float gravityY,
+                                                int count) const {
     std::vector<platform::Vector3> points;
     points.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -46,7 +49,8 @@ std::vector<platform::Vector3> ThrowArc::Points(const platform::Vector3& start, 
     return points;
 }
 
-void ThrowArc::Draw(platform::LineRenderer* line, const platform::Vector3& start, float gravityY, int count) const {
+void ThrowArc::Draw(platform::LineRenderer* line, const platform::Vector3& start, float gravityY,
+                    int count) const {
     if (!line) return;
     const auto points = Points(start, gravityY, count);
     line->SetPositionCount(count);

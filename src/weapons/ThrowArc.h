@@ -15,10 +15,12 @@ struct ThrowArc {
 
     // Empty when the marker cannot be reached at that angle (or lies on the start).
     // `startRotation` turns the local launch vector (0, v tan a, v) into the world.
-    static std::optional<ThrowArc> Solve(const platform::Vector3& start, const platform::Quaternion& startRotation,
-                                         const platform::Vector3& target, float launchAngleDegrees, float gravityY);
-    static platform::Vector3 Position(float t, const platform::Vector3& start, const platform::Vector3& velocity,
-                                      float gravityY);
+    static std::optional<ThrowArc> Solve(const platform::Vector3& start,
+                                         const platform::Quaternion& startRotation,
+                                         const platform::Vector3& target, float launchAngleDegrees,
+                                         float gravityY);
+    static platform::Vector3 Position(float t, const platform::Vector3& start,
+                                      const platform::Vector3& velocity, float gravityY);
     // The physics world's vertical gravity (the standard value without one).
     static float CurrentGravityY();
     std::vector<platform::Vector3> Points(const platform::Vector3& start, float gravityY, int count) const;

@@ -1,8 +1,8 @@
 #include "weapons/WeaponBase.h"
 
+#include "platform/core/FieldVisitor.h"
 #include "player/BaseInput.h"
 #include "player/InputManager.h"
-#include "platform/core/FieldVisitor.h"
 #include "weapons/WeaponSfx.h"
 
 namespace Zintra::Weapon {

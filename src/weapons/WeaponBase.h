@@ -16,7 +16,7 @@ class WeaponSfx;
 class WeaponBase : public platform::Component {
     ZINTRA_COMPONENT(WeaponBase)
 public:
-    bool isValidInput = false;                                // fire held (set by the character)
+    bool isValidInput = false;                                   // fire held (set by the character)
     platform::Ref<platform::GameObject> objectWeaponTrajectory;  // optional aim laser / arc object
     platform::Ref<WeaponSfx> sfx;
     int playerAimGap = 0;  // degrees added to the character's facing while aiming

@@ -52,7 +52,8 @@ void WeaponFireable::InitializeWeapon(const WeaponDataConfig& config) {
         if (PlayerWeaponData* record = DataManager::_instance->playerData.GetPlayerWeaponData(weaponType))
             playerWeaponData = record;
     if (!playerWeaponData) {
-        platform::Log::Error("WeaponFireable : no player record for ", weaponName, ", ammunition is not kept");
+        platform::Log::Error("WeaponFireable : no player record for ", weaponName,
+                             ", ammunition is not kept");
         fallbackRecord_ = PlayerWeaponData{weaponType, 0, true, true};
         playerWeaponData = &fallbackRecord_;
     }
@@ -64,8 +65,10 @@ void WeaponFireable::InitializeWeapon(const WeaponDataConfig& config) {
     // A gun the player does not own takes nothing from its stored reserve.
     const bool owned = isAmmoInfinite || playerWeaponData->isUnlocked;
     if (owned && (isAmmoInfinite || playerWeaponData->bullets > 0)) canFire = true;
-    if (owned) AssignClicpBullet();
-    else RaiseBulletEvent();
+    if (owned)
+        AssignClicpBullet();
+    else
+        RaiseBulletEvent();
     isWeaponIntialize = true;
 }
 
@@ -88,7 +91,8 @@ void WeaponFireable::AssignClicpBullet() {
 }
 
 void WeaponFireable::RaiseBulletEvent() const {
-    EventManager::RaiseOnBulletFire(isAmmoInfinite, totalClipBullets, playerWeaponData ? playerWeaponData->bullets : 0);
+    EventManager::RaiseOnBulletFire(isAmmoInfinite, totalClipBullets,
+                                    playerWeaponData ? playerWeaponData->bullets : 0);
 }
 
 void WeaponFireable::Update() {
@@ -214,7 +218,9 @@ void WeaponFireable::SetRestAreaData() {
     AssignClicpBullet();
 }
 
-void WeaponFireable::AddBullets() { RaiseBulletEvent(); }
+void WeaponFireable::AddBullets() {
+    RaiseBulletEvent();
+}
 
 void WeaponFireable::PlayFireSfx() {
     if (sfx) sfx->OnFire();
@@ -228,7 +234,8 @@ void WeaponFireable::PlayFireEndSfx() {
 
 std::string WeaponFireable::ReturnCurrentBullet() const {
     if (isAmmoInfinite) return std::to_string(totalClipBullets);
-    return std::to_string(totalClipBullets) + "/" + std::to_string(playerWeaponData ? playerWeaponData->bullets : 0);
+    return std::to_string(totalClipBullets) + "/" +
+           std::to_string(playerWeaponData ? playerWeaponData->bullets : 0);
 }
 
 bool WeaponFireable::IsWeaponAmmoLow() const {

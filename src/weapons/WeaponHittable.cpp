@@ -46,7 +46,9 @@ void WeaponHittable::CustomUpdate() {
     if (canAttack) Attack();
 }
 
-void WeaponHittable::WeaponReload() { StartRoutine(CoolDown(weaponReloadTime)); }
+void WeaponHittable::WeaponReload() {
+    StartRoutine(CoolDown(weaponReloadTime));
+}
 
 platform::Routine WeaponHittable::CoolDown(float time) {
     EventManager::RaiseOnWeaponReload(time);

@@ -40,7 +40,9 @@ void WeaponKnife::Attack() {
     PlayFireSfx();
 }
 
-bool WeaponKnife::IsBladeOut() const { return swingTime_ >= hitDelay && swingTime_ < hitDelay + hitDuration; }
+bool WeaponKnife::IsBladeOut() const {
+    return swingTime_ >= hitDelay && swingTime_ < hitDelay + hitDuration;
+}
 
 void WeaponKnife::Update() {
     if (IsSwinging()) {
@@ -55,7 +57,9 @@ void WeaponKnife::OnEnable() {
     swingTime_ = -1;
 }
 
-void WeaponKnife::OnDisable() { swingTime_ = -1; }
+void WeaponKnife::OnDisable() {
+    swingTime_ = -1;
+}
 
 void WeaponKnife::OnTriggerEnter(platform::Collider& other) {
     // During a swing the swing itself deals the blow, once.

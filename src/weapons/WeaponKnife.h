@@ -29,7 +29,7 @@ public:
 private:
     void HitOnce(platform::GameObject& target);
 
-    float swingTime_ = -1;  // seconds into the running swing, below 0 between swings
+    float swingTime_ = -1;                    // seconds into the running swing, below 0 between swings
     std::vector<std::int64_t> hitThisSwing_;  // instance ids of the objects this swing has hurt
 };
 

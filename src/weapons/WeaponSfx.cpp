@@ -5,7 +5,9 @@
 namespace Zintra::Weapon {
 
 namespace {
-platform::AudioManager* Audio() { return platform::AudioManager::Current(); }
+platform::AudioManager* Audio() {
+    return platform::AudioManager::Current();
+}
 }  // namespace
 
 void WeaponSfx::Fields(platform::FieldVisitor& v) {
@@ -36,6 +38,8 @@ void WeaponSfx::OnRelode() {
     if (!relode.empty() && Audio()) Audio()->PlaySound(relode);
 }
 
-void WeaponSfx::OnDisable() { OnFireEnd(); }
+void WeaponSfx::OnDisable() {
+    OnFireEnd();
+}
 
 }  // namespace Zintra::Weapon

@@ -6,8 +6,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "player/Player.h"
@@ -29,13 +29,15 @@ Player* CharacterOf(const platform::Component& weapon) {
 
 // The grenade leaves the hand after the throw animation. The wait runs on the character, so
 // putting the grenade away in the meantime does not swallow a grenade already counted as thrown.
-platform::Routine DelayedThrow(platform::Ref<WeaponThrowable> throwable, platform::Ref<platform::Transform> from,
-                               platform::Vector3 velocity, float delay) {
+platform::Routine DelayedThrow(platform::Ref<WeaponThrowable> throwable,
+                               platform::Ref<platform::Transform> from, platform::Vector3 velocity,
+                               float delay) {
     co_await platform::WaitForSeconds{delay};
     if (!throwable) co_return;
     WeaponThrowable* self = throwable.get();
     const platform::Vector3 start = from ? from->position() : self->transform()->position();
-    platform::GameObject* go = platform::Instantiate(self->prefebWeapon, start, platform::Quaternion{1, 0, 0, 0});
+    platform::GameObject* go =
+        platform::Instantiate(self->prefebWeapon, start, platform::Quaternion{1, 0, 0, 0});
     if (!go) co_return;
     auto* grenade = go->GetComponent<Grenade>();
     if (!grenade) {
@@ -81,11 +83,17 @@ void WeaponThrowable::InitializeWeapon(const ExtraWeaponDataConfig& config) {
     EventManager::RaiseOnGrenadeThrow(GrenadeCount());
 }
 
-int WeaponThrowable::GrenadeCount() const { return _playerThrowableData ? _playerThrowableData->count : 0; }
+int WeaponThrowable::GrenadeCount() const {
+    return _playerThrowableData ? _playerThrowableData->count : 0;
+}
 
-void WeaponThrowable::AddBullets() { EventManager::RaiseOnGrenadeThrow(GrenadeCount()); }
+void WeaponThrowable::AddBullets() {
+    EventManager::RaiseOnGrenadeThrow(GrenadeCount());
+}
 
-bool WeaponThrowable::CheckForWeaponThrowableStock() const { return GrenadeCount() > 0; }
+bool WeaponThrowable::CheckForWeaponThrowableStock() const {
+    return GrenadeCount() > 0;
+}
 
 void WeaponThrowable::Update() {
     aimInput = GetAimDirection();
@@ -113,7 +121,8 @@ void WeaponThrowable::Update() {
 void WeaponThrowable::SetTargetPos(float value) {
     if (!targetObject) return;
     // Ahead of the throwable in the character's space, wherever the marker hangs.
-    const platform::Vector3 ahead = transform()->localPosition() + platform::Vector3(0, 0, 1) * (value * weaponThrowRange);
+    const platform::Vector3 ahead =
+        transform()->localPosition() + platform::Vector3(0, 0, 1) * (value * weaponThrowRange);
     platform::Transform* space = transform()->parent();
     const platform::Vector3 world = space ? space->TransformPoint(ahead) : ahead;
     platform::Transform* markerParent = targetObject->parent();
@@ -144,7 +153,8 @@ void WeaponThrowable::ThrowBomb(const platform::Vector3& v) {
     if (player && player->playerAnimationHandler)
         for (auto& animator : player->playerAnimationHandler->_animators)
             if (animator && animator->gameObject()->activeSelf()) animator->SetTrigger("Throw Grenade");
-    platform::Ref<platform::Transform> from = player && player->grenadeParent ? player->grenadeParent.get() : transform();
+    platform::Ref<platform::Transform> from =
+        player && player->grenadeParent ? player->grenadeParent.get() : transform();
     // The character outlives the hidden throwable; the throwable runs the wait only when it is alone.
     platform::Component* owner = this;
     if (player)

@@ -48,5 +48,6 @@ void RegisterWeaponTypes() {
     TypeRegistry::Register<WeaponWheelView>();
     TypeRegistry::Register<WeaponWheelItemView>();
     TypeRegistry::Register<WeaponWheelSelector>();
-    platform::ActionRegistry::Register<WeaponWheelView>("OnCloseButtonClick", &WeaponWheelView::OnCloseButtonClick);
+    platform::ActionRegistry::Register<WeaponWheelView>("OnCloseButtonClick",
+                                                        &WeaponWheelView::OnCloseButtonClick);
 }

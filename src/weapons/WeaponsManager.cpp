@@ -3,9 +3,9 @@
 #include "core/DataManager.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
 #include "platform/core/SingletonInstance.h"
 #include "platform/core/World.h"
-#include "platform/core/Log.h"
 #include "player/Player.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponThrowable.h"
@@ -31,8 +31,12 @@ void WeaponsManager::OnDestroy() {
     platform::ReleaseInstance(_instance, this);
 }
 
-const WeaponData* WeaponsManager::Weapons() const { return _weaponData.get(); }
-const ExtraWeaponData* WeaponsManager::ExtraWeapons() const { return _extraWeaponData.get(); }
+const WeaponData* WeaponsManager::Weapons() const {
+    return _weaponData.get();
+}
+const ExtraWeaponData* WeaponsManager::ExtraWeapons() const {
+    return _extraWeaponData.get();
+}
 
 std::vector<WeaponBase*> WeaponsManager::GenerateAllWeapons(Player* player, bool isRestArea) {
     if (!player) return {};

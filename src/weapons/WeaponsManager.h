@@ -29,8 +29,8 @@ public:
     std::vector<WeaponThrowable*> GenerateAllThrowableWeapons(Player* player, bool isRestArea);
 
     // The same, under any character: weapons go to `character` at the point's position.
-    std::vector<WeaponBase*> GenerateWeaponsFor(platform::Transform* character, platform::Transform* gunParent,
-                                                bool isRestArea);
+    std::vector<WeaponBase*> GenerateWeaponsFor(platform::Transform* character,
+                                                platform::Transform* gunParent, bool isRestArea);
     std::vector<WeaponThrowable*> GenerateThrowablesFor(platform::Transform* character,
                                                         platform::Transform* grenadeParent, bool isRestArea);
 

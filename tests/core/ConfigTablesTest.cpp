@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "core/GameData.h"
 #include "GameTypes.h"
+#include "core/GameData.h"
 #include "core/LevelData.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ConfigRef.h"

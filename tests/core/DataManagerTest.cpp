@@ -32,8 +32,8 @@ TEST_F(DataManagerTest, LevelCompleteAdvancesThroughZonesAndStopsOnTheLast) {
         bool allWon;
     };
     const Case cases[] = {
-        {0, 0, 0, 1, false}, {0, 18, 0, 19, false}, {0, 19, 1, 0, false}, {1, 19, 2, 0, false},
-        {2, 18, 2, 19, false}, {2, 19, 2, 20, true},
+        {0, 0, 0, 1, false},  {0, 18, 0, 19, false}, {0, 19, 1, 0, false},
+        {1, 19, 2, 0, false}, {2, 18, 2, 19, false}, {2, 19, 2, 20, true},
     };
     for (const auto& c : cases) {
         p().zone = c.zone;
@@ -104,7 +104,7 @@ TEST_F(DataManagerTest, FreeExtraItemIsOwnedInTheCheckThatMakesItAvailable) {
     EXPECT_TRUE(p().extraWeapons[0].isAvailable);
     EXPECT_TRUE(p().extraWeapons[0].isUnlocked);
     EXPECT_FALSE(m->IsAnyWeaponAvailable(false));  // owned, so nothing waits in the shop
-    EXPECT_TRUE(m->IsAnyWeaponAmmoLow(false));      // owned with a count of 0
+    EXPECT_TRUE(m->IsAnyWeaponAmmoLow(false));     // owned with a count of 0
 }
 
 TEST_F(DataManagerTest, AmmoLowAndOwnedListLookAtOwnedGunsOnly) {
@@ -148,8 +148,11 @@ TEST_F(DataManagerTest, CoinsSaturateAtTheEndsOfTheIntRange) {
     struct Case {
         int balance, change, expected;
     };
-    const Case cases[] = {{INT_MAX - 5, 100, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {INT_MIN + 5, -100, INT_MIN},
-                          {INT_MAX, -1, INT_MAX - 1}, {100, -150, -50}};
+    const Case cases[] = {{INT_MAX - 5, 100, INT_MAX},
+                          {INT_MAX, INT_MAX, INT_MAX},
+                          {INT_MIN + 5, -100, INT_MIN},
+                          {INT_MAX, -1, INT_MAX - 1},
+                          {100, -150, -50}};
     for (const auto& c : cases) {
         p().coin = c.balance;
         m->AddCoins(c.change, false);

@@ -17,7 +17,9 @@ TEST_F(LivesSystemListnerTest, TimeLeftShowsMinutesAndSecondsParts) {
         int seconds;
         const char* text;
     };
-    const Row rows[] = {{245, "+1 Energy in 04:05"}, {1799, "+1 Energy in 29:59"}, {59, "+1 Energy in 00:59"},
+    const Row rows[] = {{245, "+1 Energy in 04:05"},
+                        {1799, "+1 Energy in 29:59"},
+                        {59, "+1 Energy in 00:59"},
                         {0, "+1 Energy in 00:00"}};
     MakeLives();
     auto display = MakeDisplay();

@@ -218,8 +218,8 @@ void StoreRawLives(const std::filesystem::path& file, const std::string& sqlValu
     platform::PlayerPrefs::Close();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    const std::string sql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('num_lives', 'int', " +
-                            sqlValue + ");";
+    const std::string sql =
+        "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('num_lives', 'int', " + sqlValue + ");";
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);

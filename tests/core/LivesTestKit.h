@@ -20,7 +20,7 @@
 namespace zintra_test {
 
 class LivesTest : public WorldTest {
-  protected:
+protected:
     using Prefs = platform::PlayerPrefs;
 
     static platform::DateTime At(int hour, int minute = 0, int second = 0) {

@@ -30,13 +30,12 @@ const std::string kGolden =
 
 class PlayerRecordTest : public zintra_test::GameWorldTest {
 protected:
-    PlayerRecordTest() : zintra_test::GameWorldTest(ZINTRA_TEST_ASSETS) {
-    }
+    PlayerRecordTest() : zintra_test::GameWorldTest(ZINTRA_TEST_ASSETS) {}
     // A data manager over the two-gun tables, woken (and so loaded) now.
     DataManager* MakeManager() {
-        return zintra_test::MakeDataManager(*world, "config/RecordGameData.json", "config/RecordLevelData.json");
+        return zintra_test::MakeDataManager(*world, "config/RecordGameData.json",
+                                            "config/RecordLevelData.json");
     }
-
 };
 
 TEST_F(PlayerRecordTest, FreshRecordIsStoredExactlyAsTheGoldenText) {
@@ -51,7 +50,7 @@ TEST(PlayerRecordFloats, ShortestRoundTripWithAPoint) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{-255.0f, "-255.0"}, {0.1f, "0.1"}, {0.0f, "0.0"}, {37.5f, "37.5"},
+    const Case cases[] = {{-255.0f, "-255.0"},         {0.1f, "0.1"},    {0.0f, "0.0"}, {37.5f, "37.5"},
                           {1.0f / 3.0f, "0.33333334"}, {100.0f, "100.0"}};
     for (const auto& c : cases) {
         CustomVector2 v{c.value, 0};
@@ -95,7 +94,8 @@ TEST_F(PlayerRecordTest, RecordThatDoesNotFitTheTablesIsMendedAndKeptAside) {
     };
     const std::string pistol = R"({"type":0,"bullets":0,"isUnlocked":true,"isAvailable":false})";
     const std::string shotgun = R"({"type":1,"bullets":30,"isUnlocked":true,"isAvailable":true})";
-    const std::string guns = "\"weapons\":[" + pistol + R"(,{"type":1,"bullets":0,"isUnlocked":false,"isAvailable":false}])";
+    const std::string guns =
+        "\"weapons\":[" + pistol + R"(,{"type":1,"bullets":0,"isUnlocked":false,"isAvailable":false}])";
     const auto withGuns = [&](const std::string& list) { return golden(guns, "\"weapons\":[" + list + "]"); };
     const std::string progress = R"("zone":0,"level":0)";
     struct Case {
@@ -114,15 +114,30 @@ TEST_F(PlayerRecordTest, RecordThatDoesNotFitTheTablesIsMendedAndKeptAside) {
              EXPECT_EQ(p.extraWeapons.size(), 1u);
          }},
         {"negative zone", golden(progress, R"("zone":-1,"level":3)"), true,
-         [](const PlayerData& p) { EXPECT_EQ(p.zone, 0); EXPECT_EQ(p.level, 3); }},
+         [](const PlayerData& p) {
+             EXPECT_EQ(p.zone, 0);
+             EXPECT_EQ(p.level, 3);
+         }},
         {"zone beyond the int range", golden(progress, R"("zone":1e30,"level":3)"), true,
-         [](const PlayerData& p) { EXPECT_EQ(p.zone, 2); EXPECT_EQ(p.level, 3); }},
+         [](const PlayerData& p) {
+             EXPECT_EQ(p.zone, 2);
+             EXPECT_EQ(p.level, 3);
+         }},
         {"negative level", golden(progress, R"("zone":1,"level":-4)"), true,
-         [](const PlayerData& p) { EXPECT_EQ(p.zone, 1); EXPECT_EQ(p.level, 0); }},
+         [](const PlayerData& p) {
+             EXPECT_EQ(p.zone, 1);
+             EXPECT_EQ(p.level, 0);
+         }},
         {"level 20 before the last zone", golden(progress, R"("zone":0,"level":20)"), true,
-         [](const PlayerData& p) { EXPECT_EQ(p.zone, 0); EXPECT_EQ(p.level, 19); }},
+         [](const PlayerData& p) {
+             EXPECT_EQ(p.zone, 0);
+             EXPECT_EQ(p.level, 19);
+         }},
         {"the all-won state", golden(progress, R"("zone":2,"level":20)"), false,
-         [](const PlayerData& p) { EXPECT_EQ(p.zone, 2); EXPECT_EQ(p.level, 20); }},
+         [](const PlayerData& p) {
+             EXPECT_EQ(p.zone, 2);
+             EXPECT_EQ(p.level, 20);
+         }},
         {"past the all-won state", golden(progress, R"("zone":2,"level":57)"), true,
          [](const PlayerData& p) { EXPECT_EQ(p.level, 20); }},
         {"a gun not owned chosen", golden("\"lastSelectedWeapon\":0", "\"lastSelectedWeapon\":1"), true,
@@ -131,8 +146,9 @@ TEST_F(PlayerRecordTest, RecordThatDoesNotFitTheTablesIsMendedAndKeptAside) {
          [](const PlayerData& p) { EXPECT_EQ(p.lastSelectedWeapon, WeaponType::Pistol); }},
         {"no such gun chosen", golden("\"lastSelectedWeapon\":0", "\"lastSelectedWeapon\":99"), true,
          [](const PlayerData& p) { EXPECT_EQ(p.lastSelectedWeapon, WeaponType::Pistol); }},
-        {"an owned gun chosen", golden("\"lastSelectedWeapon\":0", "\"lastSelectedWeapon\":1").replace(
-                                    kGolden.find(guns), guns.size(), "\"weapons\":[" + pistol + "," + shotgun + "]"),
+        {"an owned gun chosen",
+         golden("\"lastSelectedWeapon\":0", "\"lastSelectedWeapon\":1")
+             .replace(kGolden.find(guns), guns.size(), "\"weapons\":[" + pistol + "," + shotgun + "]"),
          false, [](const PlayerData& p) { EXPECT_EQ(p.lastSelectedWeapon, WeaponType::Shotgun); }},
         {"guns out of order", withGuns(shotgun + "," + pistol), true,
          [](const PlayerData& p) {
@@ -147,8 +163,8 @@ TEST_F(PlayerRecordTest, RecordThatDoesNotFitTheTablesIsMendedAndKeptAside) {
              ASSERT_EQ(p.weapons.size(), 2u);
              EXPECT_EQ(p.weapons[1].bullets, 30);
          }},
-        {"a gun missing", R"({"zone":1,"weapons":[{"type":0,"bullets":7,"isUnlocked":true}],"extraWeapons":[{}]})",
-         true,
+        {"a gun missing",
+         R"({"zone":1,"weapons":[{"type":0,"bullets":7,"isUnlocked":true}],"extraWeapons":[{}]})", true,
          [](const PlayerData& p) {
              ASSERT_EQ(p.weapons.size(), 2u);
              EXPECT_EQ(p.weapons[0].bullets, 7);
@@ -162,8 +178,9 @@ TEST_F(PlayerRecordTest, RecordThatDoesNotFitTheTablesIsMendedAndKeptAside) {
          [](const PlayerData& p) { EXPECT_EQ(p.joystickData.movementPos.x, -FLT_MAX); }},
         {"coins beyond the int range", golden("\"coin\":200", "\"coin\":3000000000"), true,
          [](const PlayerData& p) { EXPECT_EQ(p.coin, INT_MAX); }},
-        {"an item type that does not exist", golden("\"extraWeapons\":[{\"type\":0", "\"extraWeapons\":[{\"type\":40"),
-         true, [](const PlayerData& p) { EXPECT_EQ(p.extraWeapons[0].type, ExtraWeaponType::Grenade); }},
+        {"an item type that does not exist",
+         golden("\"extraWeapons\":[{\"type\":0", "\"extraWeapons\":[{\"type\":40"), true,
+         [](const PlayerData& p) { EXPECT_EQ(p.extraWeapons[0].type, ExtraWeaponType::Grenade); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,8 +190,10 @@ TEST_F(PlayerRecordTest, RecordThatDoesNotFitTheTablesIsMendedAndKeptAside) {
         c.check(m->playerData);
         EXPECT_EQ(m->playerData.weapons.size(), 2u);
         EXPECT_EQ(m->playerData.extraWeapons.size(), 1u);
-        if (c.mended) EXPECT_EQ(PlayerPrefs::GetString(DataManager::kBackupKey, ""), c.stored);
-        else EXPECT_FALSE(PlayerPrefs::HasKey(DataManager::kBackupKey));
+        if (c.mended)
+            EXPECT_EQ(PlayerPrefs::GetString(DataManager::kBackupKey, ""), c.stored);
+        else
+            EXPECT_FALSE(PlayerPrefs::HasKey(DataManager::kBackupKey));
         // The mended record saves, reads back the same and fits from then on.
         m->SavePlayerData();
         const std::string saved = PlayerPrefs::GetString("PDATA");
@@ -199,9 +218,9 @@ TEST_F(PlayerRecordTest, WhatWasMendedIsLoggedWithTheBackupKey) {
     MakeManager();
     platform::Log::RemoveSink(sink);
     ASSERT_EQ(warnings.size(), 1u);
-    for (const char* part : {"DataManager : ", "/coin: 1000000000000.0 is outside the range of an integer",
-                             "zone 7 is outside 0..2; set to 2", "weapons: 0 stored entries fitted to the 2",
-                             "PDATA_BACKUP"})
+    for (const char* part :
+         {"DataManager : ", "/coin: 1000000000000.0 is outside the range of an integer",
+          "zone 7 is outside 0..2; set to 2", "weapons: 0 stored entries fitted to the 2", "PDATA_BACKUP"})
         EXPECT_NE(warnings[0].find(part), std::string::npos) << part << " in " << warnings[0];
 }
 

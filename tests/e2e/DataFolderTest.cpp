@@ -1,13 +1,13 @@
 // The data folder in the real binary: one game at a time on it, and a folder the game cannot write
 // still shows the player's progress, with a message that it cannot be saved.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -42,10 +42,12 @@ TEST(DataFolderTest, ASecondGameOnTheFolderSaysSoAndExitsWithoutTouchingIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(Locked(data)) << "the first game never took the folder's lock";
 
-    const ProcessResult again = ZintraProcess({ZINTRA_BINARY, "--headless", "--data-dir", data.string(),
-                                               "--frames", "3"}, second).Wait(std::chrono::seconds(30));
+    const ProcessResult again =
+        ZintraProcess({ZINTRA_BINARY, "--headless", "--data-dir", data.string(), "--frames", "3"}, second)
+            .Wait(std::chrono::seconds(30));
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_NE(again.err.find("Zintra is already running with this data folder (" + data.string()), std::string::npos)
+    EXPECT_NE(again.err.find("Zintra is already running with this data folder (" + data.string()),
+              std::string::npos)
         << again.err;
     EXPECT_EQ(again.err.find("KeyValueStore"), std::string::npos) << "the second game opened the store";
 
@@ -59,7 +61,8 @@ TEST(DataFolderTest, ASecondGameOnTheFolderSaysSoAndExitsWithoutTouchingIt) {
 // Root ignores modes, so the game is run as nobody, over a folder handed to nobody.
 TEST(DataFolderTest, AReadOnlyFolderShowsTheProgressAndTellsThePlayerItCannotBeSaved) {
     const bool root = ::geteuid() == 0;
-    if (root && std::system("setpriv --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv (util-linux)";
+    if (root && std::system("setpriv --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs setpriv (util-linux)";
     TempDir dir;
     const fs::path data = dir.path() / "data";
     fs::create_directories(data / "state");
@@ -73,10 +76,11 @@ TEST(DataFolderTest, AReadOnlyFolderShowsTheProgressAndTellsThePlayerItCannotBeS
     std::ofstream(dir.path() / "script.txt")
         << "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"wait\": 1.5}\n"
            "{\"dump\": \"menu.json\", \"object\": \"GlobalCanvas/MessagePopupView/Background/Label\"}\n";
-    std::vector<std::string> command = {ZINTRA_BINARY, "--headless", "--data-dir", data.string(),
-                                        "--script", "script.txt"};
+    std::vector<std::string> command = {ZINTRA_BINARY, "--headless", "--data-dir",
+                                        data.string(), "--script",   "script.txt"};
     if (root) {
-        for (const auto& item : fs::recursive_directory_iterator(data)) ::lchown(item.path().c_str(), 65534, 65534);
+        for (const auto& item : fs::recursive_directory_iterator(data))
+            ::lchown(item.path().c_str(), 65534, 65534);
         ::chown(data.c_str(), 65534, 65534);
         ::chown(dir.path().c_str(), 65534, 65534);  // the script's dump is written here
         command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});

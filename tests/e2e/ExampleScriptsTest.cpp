@@ -21,9 +21,9 @@ TEST(ExampleScriptsTest, EveryExampleRunsToItsEnd) {
     for (const auto& script : scripts) {
         SCOPED_TRACE(script.filename().string());
         TempDir dir;
-        const ProcessResult run = RunZintra(
-            {"--headless", "--seed", "7", "--data-dir", (dir.path() / "data").string(), "--script", script.string()},
-            dir.path());
+        const ProcessResult run = RunZintra({"--headless", "--seed", "7", "--data-dir",
+                                             (dir.path() / "data").string(), "--script", script.string()},
+                                            dir.path());
         EXPECT_EQ(run.exitCode, 0) << run.err;
     }
 }

@@ -124,23 +124,27 @@ namespace {
 
 // Sets or clears environment variables for one scope, and puts them back after it.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
         for (const auto& [name, value] : values) {
             const char* old = std::getenv(name);
             saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value) ::setenv(name, value, 1);
-            else ::unsetenv(name);
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
         }
     }
     ~ScopedEnv() {
         for (const auto& [name, old] : saved_) {
-            if (old) ::setenv(name.c_str(), old->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (old)
+                ::setenv(name.c_str(), old->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
-  private:
+private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
@@ -154,8 +158,10 @@ TEST(ExitCodeTest, WindowModeWithoutADisplayExitsOneSayingSo) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TempDir dir;
-        const ScopedEnv env{{"DISPLAY", row.display}, {"WAYLAND_DISPLAY", row.wayland}, {"SDL_VIDEODRIVER", nullptr}};
-        const ProcessResult run = RunZintra({"--data-dir", (dir.path() / "data").string(), "--frames", "5"}, dir.path());
+        const ScopedEnv env{
+            {"DISPLAY", row.display}, {"WAYLAND_DISPLAY", row.wayland}, {"SDL_VIDEODRIVER", nullptr}};
+        const ProcessResult run =
+            RunZintra({"--data-dir", (dir.path() / "data").string(), "--frames", "5"}, dir.path());
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_NE(run.err.find("zintra: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run with "
                                "--headless to play without one"),

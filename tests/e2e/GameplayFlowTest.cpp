@@ -11,8 +11,8 @@
 #include <fstream>
 #include <functional>
 
-#include "core/GameData.h"
 #include "GameTypes.h"
+#include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "e2e/ZintraProcess.h"
 #include "platform/assets/AssetDatabase.h"
@@ -27,7 +27,8 @@ namespace {
 
 // A player past the tutorial at the given zone and level (indices), with full energy; `edit`
 // changes the new player's record further (more guns, grenades).
-void PrepareStore(const TempDir& dir, int zone, int level, const std::function<void(PlayerData&)>& edit = {}) {
+void PrepareStore(const TempDir& dir, int zone, int level,
+                  const std::function<void(PlayerData&)>& edit = {}) {
     platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     platform::RegisterEngineTypes();
     RegisterGameTypes();
@@ -45,8 +46,8 @@ void PrepareStore(const TempDir& dir, int zone, int level, const std::function<v
 
 nlohmann::json Play(const TempDir& dir, const std::string& script, std::vector<std::string> extra = {}) {
     std::ofstream(dir.path() / "script.txt") << script;
-    std::vector<std::string> args{"--headless", "--seed", "7", "--data-dir", (dir.path() / "data").string(),
-                                  "--script", "script.txt"};
+    std::vector<std::string> args{
+        "--headless", "--seed", "7", "--data-dir", (dir.path() / "data").string(), "--script", "script.txt"};
     args.insert(args.end(), extra.begin(), extra.end());
     ::setenv("ZINTRA_AD_FILL_RATE", "0", 1);  // no interstitial between the levels
     const ProcessResult run = RunZintra(args, dir.path());
@@ -82,27 +83,30 @@ TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithIt
     EXPECT_EQ(dump.at("prefs").at("num_lives"), 8 - 4);  // three wins and the fourth level started
     EXPECT_EQ(dump.at("scene"), "Gameplay Scene");
     // Won with the pistol alone: the guns not bought yet keep every starting round.
-    const PlayerData fresh = PlayerData::GetDefaultPlayerData(*platform::ConfigRef<GameData>("config/GameData.json"));
+    const PlayerData fresh =
+        PlayerData::GetDefaultPlayerData(*platform::ConfigRef<GameData>("config/GameData.json"));
     ASSERT_EQ(record.at("weapons").size(), fresh.weapons.size());
     for (std::size_t i = 0; i < fresh.weapons.size(); ++i)
-        EXPECT_EQ(record.at("weapons")[i].at("bullets"), fresh.weapons[i].bullets) << EnumName(fresh.weapons[i].type);
+        EXPECT_EQ(record.at("weapons")[i].at("bullets"), fresh.weapons[i].bullets)
+            << EnumName(fresh.weapons[i].type);
 }
 
 TEST(GameplayFlowTest, FirstDeathOffersARevivePaidWithCoinsAndTheSecondEndsTheLevelPayingKills) {
     TempDir dir;
     PrepareStore(dir, 4, 19);  // the last level: many enemies, a player who walks north shooting loses
-    const auto dump = Play(dir, std::string(kToFirstLevel) +
-                                    "{\"click\": \"LevelItem_5_20\"}\n"
-                                    "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
-                                    "{\"aim\": [0.01, 1]}\n{\"move\": [0.15, 1]}\n"
-                                    "{\"waitUntil\": \"Canvas/ReviveView/Panel/CoinButton\", \"timeout\": 300}\n"
-                                    "{\"wait\": 0.5}\n{\"dump\": \"revive.json\"}\n"
-                                    "{\"click\": \"Canvas/ReviveView/Panel/CoinButton\"}\n"
-                                    "{\"move\": [-0.2, -1]}\n{\"aim\": [-0.01, -1]}\n"
-                                    "{\"waitUntil\": \"Canvas/GameoverView/Panel/RetryButton\", \"timeout\": 300}\n"
-                                    "{\"wait\": 4}\n"
-                                    "{\"dump\": \"state.json\", \"object\": "
-                                    "\"Canvas/GameoverView/Panel/EnemyKillRewardRow/EnemyKillReward\"}\n");
+    const auto dump =
+        Play(dir, std::string(kToFirstLevel) +
+                      "{\"click\": \"LevelItem_5_20\"}\n"
+                      "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
+                      "{\"aim\": [0.01, 1]}\n{\"move\": [0.15, 1]}\n"
+                      "{\"waitUntil\": \"Canvas/ReviveView/Panel/CoinButton\", \"timeout\": 300}\n"
+                      "{\"wait\": 0.5}\n{\"dump\": \"revive.json\"}\n"
+                      "{\"click\": \"Canvas/ReviveView/Panel/CoinButton\"}\n"
+                      "{\"move\": [-0.2, -1]}\n{\"aim\": [-0.01, -1]}\n"
+                      "{\"waitUntil\": \"Canvas/GameoverView/Panel/RetryButton\", \"timeout\": 300}\n"
+                      "{\"wait\": 4}\n"
+                      "{\"dump\": \"state.json\", \"object\": "
+                      "\"Canvas/GameoverView/Panel/EnemyKillRewardRow/EnemyKillReward\"}\n");
     const auto revive = nlohmann::json::parse(ReadWhole(dir.path() / "revive.json"));
     EXPECT_EQ(Record(revive).at("coin"), 200);
     int killReward = -1;
@@ -120,11 +124,14 @@ TEST(GameplayFlowTest, FirstDeathOffersARevivePaidWithCoinsAndTheSecondEndsTheLe
 TEST(GameplayFlowTest, QuittingInTheMiddleOfALevelLeavesARecordThatLoads) {
     TempDir dir;
     PrepareStore(dir, 0, 0);
-    Play(dir, std::string(kToFirstLevel) + "{\"click\": \"LevelItem_1_1\"}\n"
-                                        "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
-                                        "{\"wait\": 3}\n{\"dump\": \"state.json\"}\n{\"quit\": true}\n",
+    Play(dir,
+         std::string(kToFirstLevel) +
+             "{\"click\": \"LevelItem_1_1\"}\n"
+             "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
+             "{\"wait\": 3}\n{\"dump\": \"state.json\"}\n{\"quit\": true}\n",
          {"--autoplay"});
-    const auto next = Play(dir, "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"dump\": \"state.json\"}\n");
+    const auto next =
+        Play(dir, "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"dump\": \"state.json\"}\n");
     EXPECT_FALSE(next.at("prefs").contains("PDATA_BACKUP"));
     const auto record = Record(next);
     EXPECT_EQ(record.at("zone"), 0);
@@ -181,9 +188,10 @@ TEST_P(AutoplayLevelTest, WinsFromARecordAtTheLevelWithOnlyThePistol) {
     TempDir dir;
     PrepareStore(dir, zone - 1, level - 1);
     const std::string item = "LevelItem_" + std::to_string(zone) + "_" + std::to_string(level);
-    const auto dump = Play(dir, std::string(kToFirstLevel) + "{\"click\": \"" + item + "\"}\n" +
-                                    "{\"waitUntil\": [\"Canvas/LevelCompleteView/Panel/NextButton\", "
-                                    "\"Canvas/ReviveView\"], \"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
+    const auto dump = Play(dir,
+                           std::string(kToFirstLevel) + "{\"click\": \"" + item + "\"}\n" +
+                               "{\"waitUntil\": [\"Canvas/LevelCompleteView/Panel/NextButton\", "
+                               "\"Canvas/ReviveView\"], \"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
                            {"--autoplay"});
     EXPECT_NE(std::find(dump.at("activeViews").begin(), dump.at("activeViews").end(), "LevelCompleteView"),
               dump.at("activeViews").end())
@@ -191,8 +199,8 @@ TEST_P(AutoplayLevelTest, WinsFromARecordAtTheLevelWithOnlyThePistol) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, AutoplayLevelTest,
-                         ::testing::Values(std::pair{1, 20}, std::pair{2, 20}, std::pair{3, 20}, std::pair{4, 5},
-                                           std::pair{4, 20}, std::pair{5, 20}));
+                         ::testing::Values(std::pair{1, 20}, std::pair{2, 20}, std::pair{3, 20},
+                                           std::pair{4, 5}, std::pair{4, 20}, std::pair{5, 20}));
 
 TEST(GameplayFlowTest, AutoplayEmptiesTheAk47ThenFinishesWithThePistolAndThrowsGrenadesAtGroups) {
     TempDir dir;
@@ -202,13 +210,14 @@ TEST(GameplayFlowTest, AutoplayEmptiesTheAk47ThenFinishesWithThePistolAndThrowsG
         record.extraWeapons[static_cast<std::size_t>(ExtraWeaponType::Grenade)].isUnlocked = true;
         record.extraWeapons[static_cast<std::size_t>(ExtraWeaponType::Grenade)].count = 3;
     });
-    const auto dump = Play(dir, std::string(kToFirstLevel) + "{\"click\": \"LevelItem_5_20\"}\n" +
-                                    "{\"waitUntil\": \"Canvas/LevelCompleteView/Panel/NextButton\", "
-                                    "\"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
+    const auto dump = Play(dir,
+                           std::string(kToFirstLevel) + "{\"click\": \"LevelItem_5_20\"}\n" +
+                               "{\"waitUntil\": \"Canvas/LevelCompleteView/Panel/NextButton\", "
+                               "\"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
                            {"--autoplay"});
     const auto record = Record(dump);
     EXPECT_EQ(record.at("weapons").at(2).at("bullets"), 0);  // every round of the AK-47 was fired
-    EXPECT_EQ(record.at("lastSelectedWeapon"), 0);            // and the pistol taken when it ran dry
+    EXPECT_EQ(record.at("lastSelectedWeapon"), 0);           // and the pistol taken when it ran dry
     EXPECT_LT(record.at("extraWeapons").at(0).at("count"), 3);
 }
 

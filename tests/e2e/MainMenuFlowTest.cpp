@@ -37,12 +37,12 @@ TEST(MainMenuFlowTest, CurrentLevelSpendsOneEnergyPointAndLoadsTheLevel) {
     TempDir dir;
     PrepareStore(dir, 8);
     const auto dump = RunScript(dir, std::string(kMenuReady) +
-                                   "{\"click\": \"StartButton\"}\n"
-                                   "{\"waitUntil\": \"LevelItem_1_1\", \"timeout\": 5}\n"
-                                   "{\"click\": \"LevelItem_1_1\"}\n"
-                                   "{\"wait\": 0.5}\n{\"dump\": \"before.json\"}\n"
-                                   "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
-                                   "{\"dump\": \"state.json\"}\n");
+                                         "{\"click\": \"StartButton\"}\n"
+                                         "{\"waitUntil\": \"LevelItem_1_1\", \"timeout\": 5}\n"
+                                         "{\"click\": \"LevelItem_1_1\"}\n"
+                                         "{\"wait\": 0.5}\n{\"dump\": \"before.json\"}\n"
+                                         "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
+                                         "{\"dump\": \"state.json\"}\n");
     const auto before = nlohmann::json::parse(ReadWhole(dir.path() / "before.json"));
     EXPECT_EQ(before.at("prefs").at("num_lives"), 8);  // the point goes after the 1 s animation
     EXPECT_EQ(dump.at("scene"), "Gameplay Scene");
@@ -54,15 +54,15 @@ TEST(MainMenuFlowTest, NoEnergyOpensTheNoEnergyViewWhoseAdGivesTwoPoints) {
     TempDir dir;
     PrepareStore(dir, 0);
     const auto dump = RunScript(dir, std::string(kMenuReady) +
-                                   "{\"click\": \"StartButton\"}\n"
-                                   "{\"waitUntil\": \"LevelItem_1_1\", \"timeout\": 5}\n"
-                                   "{\"click\": \"LevelItem_1_1\"}\n"
-                                   "{\"wait\": 0.5}\n{\"dump\": \"gate.json\"}\n"
-                                   "{\"click\": \"GlobalCanvas/NoEnergyView/Panel/Ad\"}\n"
-                                   "{\"waitUntil\": \"LocalAdView/CloseButton\", \"timeout\": 5}\n"
-                                   "{\"wait\": 6}\n"
-                                   "{\"click\": \"LocalAdView/CloseButton\"}\n"
-                                   "{\"wait\": 0.5}\n{\"dump\": \"state.json\"}\n");
+                                         "{\"click\": \"StartButton\"}\n"
+                                         "{\"waitUntil\": \"LevelItem_1_1\", \"timeout\": 5}\n"
+                                         "{\"click\": \"LevelItem_1_1\"}\n"
+                                         "{\"wait\": 0.5}\n{\"dump\": \"gate.json\"}\n"
+                                         "{\"click\": \"GlobalCanvas/NoEnergyView/Panel/Ad\"}\n"
+                                         "{\"waitUntil\": \"LocalAdView/CloseButton\", \"timeout\": 5}\n"
+                                         "{\"wait\": 6}\n"
+                                         "{\"click\": \"LocalAdView/CloseButton\"}\n"
+                                         "{\"wait\": 0.5}\n{\"dump\": \"state.json\"}\n");
     const auto gate = nlohmann::json::parse(ReadWhole(dir.path() / "gate.json"));
     const auto views = gate.at("activeViews");
     EXPECT_NE(std::find(views.begin(), views.end(), "NoEnergyView"), views.end()) << views;
@@ -75,13 +75,13 @@ TEST(MainMenuFlowTest, FreeCoinAdPaysOneHundredCoins) {
     TempDir dir;
     PrepareStore(dir, 8);
     const auto dump = RunScript(dir, std::string(kMenuReady) +
-                                   "{\"click\": \"AdButton\"}\n"
-                                   "{\"waitUntil\": \"LocalAdView/CloseButton\", \"timeout\": 5}\n"
-                                   "{\"wait\": 6}\n"
-                                   "{\"click\": \"LocalAdView/CloseButton\"}\n"
-                                   "{\"wait\": 0.5}\n"
-                                   "{\"click\": \"ClaimButton\"}\n"
-                                   "{\"wait\": 3}\n{\"dump\": \"state.json\"}\n");
+                                         "{\"click\": \"AdButton\"}\n"
+                                         "{\"waitUntil\": \"LocalAdView/CloseButton\", \"timeout\": 5}\n"
+                                         "{\"wait\": 6}\n"
+                                         "{\"click\": \"LocalAdView/CloseButton\"}\n"
+                                         "{\"wait\": 0.5}\n"
+                                         "{\"click\": \"ClaimButton\"}\n"
+                                         "{\"wait\": 3}\n{\"dump\": \"state.json\"}\n");
     const std::string record = dump.at("prefs").at("PDATA");
     EXPECT_NE(record.find("\"coin\":300"), std::string::npos) << record;
 }

@@ -19,8 +19,8 @@ nlohmann::json RunScript(const TempDir& dir, const std::string& script, std::vec
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
     platform::PlayerPrefs::Close();
     std::ofstream(dir.path() / "script.txt") << script;
-    std::vector<std::string> args{"--headless", "--seed", "7", "--data-dir", (dir.path() / "data").string(),
-                                  "--script", "script.txt"};
+    std::vector<std::string> args{
+        "--headless", "--seed", "7", "--data-dir", (dir.path() / "data").string(), "--script", "script.txt"};
     args.insert(args.end(), extra.begin(), extra.end());
     const ProcessResult run = RunZintra(args, dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -51,17 +51,19 @@ TEST(ScriptInputTest, EscapeFromAScriptClosesTheScreenOpenedLast) {
 TEST(ScriptInputTest, AFingerOnTheMovementStickWalksThePlayer) {
     TempDir dir;
     // The movement stick's centre is 385 units from the left and 77 from the bottom of the canvas.
-    const auto dump = RunScript(dir, std::string(kMenuReady) +
-                                         "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n"
-                                         "{\"click\": \"LevelItem_1_1\"}\n"
-                                         "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n{\"wait\": 2}\n"
-                                         "{\"dump\": \"start.json\", \"object\": \"Player\"}\n"
-                                         "{\"pointer\": [385, 77], \"down\": true}\n{\"waitFrames\": 1}\n"
-                                         "{\"pointer\": [425, 77]}\n{\"waitFrames\": 1}\n"
-                                         "{\"pointer\": [470, 77]}\n{\"wait\": 1.5}\n"
-                                         "{\"dump\": \"state.json\", \"object\": \"Player\"}\n"
-                                         "{\"pointer\": [470, 77], \"down\": false}\n",
-                                {"--input", "mobile"});
+    const auto dump =
+        RunScript(dir,
+                  std::string(kMenuReady) +
+                      "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n"
+                      "{\"click\": \"LevelItem_1_1\"}\n"
+                      "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n{\"wait\": 2}\n"
+                      "{\"dump\": \"start.json\", \"object\": \"Player\"}\n"
+                      "{\"pointer\": [385, 77], \"down\": true}\n{\"waitFrames\": 1}\n"
+                      "{\"pointer\": [425, 77]}\n{\"waitFrames\": 1}\n"
+                      "{\"pointer\": [470, 77]}\n{\"wait\": 1.5}\n"
+                      "{\"dump\": \"state.json\", \"object\": \"Player\"}\n"
+                      "{\"pointer\": [470, 77], \"down\": false}\n",
+                  {"--input", "mobile"});
     const auto start = Position(nlohmann::json::parse(ReadWhole(dir.path() / "start.json")));
     const auto end = Position(dump);
     EXPECT_GT(end[0].get<float>() - start[0].get<float>(), 2.0f) << start << " -> " << end;

@@ -28,8 +28,8 @@ TEST_P(StartupFailureTest, ExitsOneNamingTheFileAndTheProblem) {
     std::filesystem::remove(assets / "scenes/Startup.json");
     if (GetParam().startupScene) std::ofstream(assets / "scenes/Startup.json") << GetParam().startupScene;
     ::setenv("ZINTRA_ASSETS", assets.c_str(), 1);
-    const ProcessResult r = RunZintra({"--headless", "--data-dir", (dir.path() / "data").string(), "--frames", "3"},
-                                      dir.path());
+    const ProcessResult r =
+        RunZintra({"--headless", "--data-dir", (dir.path() / "data").string(), "--frames", "3"}, dir.path());
     ::unsetenv("ZINTRA_ASSETS");
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find(GetParam().expected), std::string::npos) << r.err;
@@ -37,10 +37,11 @@ TEST_P(StartupFailureTest, ExitsOneNamingTheFileAndTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StartupFailureTest,
-    ::testing::Values(BrokenAssets{"MissingScene", nullptr, "scenes/Startup.json: cannot read"},
-                      BrokenAssets{"MalformedScene", "{\"objects\": [", "scenes/Startup.json: malformed JSON"},
-                      BrokenAssets{"UnknownComponent", R"({"objects": [{"components": [{"type": "Nope"}]}]})",
-                                   "scenes/Startup.json: /objects/0/components/0/type: unknown component type"}),
+    ::testing::Values(
+        BrokenAssets{"MissingScene", nullptr, "scenes/Startup.json: cannot read"},
+        BrokenAssets{"MalformedScene", "{\"objects\": [", "scenes/Startup.json: malformed JSON"},
+        BrokenAssets{"UnknownComponent", R"({"objects": [{"components": [{"type": "Nope"}]}]})",
+                     "scenes/Startup.json: /objects/0/components/0/type: unknown component type"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
@@ -67,7 +68,8 @@ TEST(StartupFailureTest, ABrokenMainMenuEndsTheRunNamingTheFile) {
         RunZintra({"--headless", "--data-dir", (dir.path() / "data").string(), "--seconds", "5"}, dir.path());
     ::unsetenv("ZINTRA_ASSETS");
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_NE(r.err.find("scenes/Main Scene.json: /objects/0/layer: expected a layer number"), std::string::npos)
+    EXPECT_NE(r.err.find("scenes/Main Scene.json: /objects/0/layer: expected a layer number"),
+              std::string::npos)
         << r.err;
 }
 

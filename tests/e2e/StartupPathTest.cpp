@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameData.h"
 #include "GameTypes.h"
+#include "core/GameData.h"
 #include "core/PlayerData.h"
 #include "e2e/ZintraProcess.h"
 #include "platform/assets/AssetDatabase.h"
@@ -43,12 +43,13 @@ nlohmann::json RunScript(const TempDir& dir, const std::string& script) {
 
 TEST(StartupPathTest, FreshInstallSkipsTheTutorialAndSavesTheDefaultRecord) {
     TempDir dir;
-    const auto dump = RunScript(dir,
-                                "{\"waitUntil\": \"Canvas/WelcomePanel/SkipTutorialButton\", \"timeout\": 10}\n"
-                                "{\"click\": \"Canvas/WelcomePanel/SkipTutorialButton\"}\n"
-                                "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n"
-                                "{\"wait\": 1.5}\n"
-                                "{\"dump\": \"state.json\"}\n");
+    const auto dump =
+        RunScript(dir,
+                  "{\"waitUntil\": \"Canvas/WelcomePanel/SkipTutorialButton\", \"timeout\": 10}\n"
+                  "{\"click\": \"Canvas/WelcomePanel/SkipTutorialButton\"}\n"
+                  "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n"
+                  "{\"wait\": 1.5}\n"
+                  "{\"dump\": \"state.json\"}\n");
     EXPECT_EQ(dump.at("scene"), "Main Scene");
     EXPECT_EQ(dump.at("prefs").at("BasicTutorial"), 0);
     EXPECT_EQ(dump.at("prefs").at("PDATA"), MenuRecordJson());
@@ -75,8 +76,9 @@ TEST(StartupPathTest, DamagedSaveIsKeptAsideAndTheGameStillReachesTheMenu) {
     platform::PlayerPrefs::SetInt("num_lives", 3);
     platform::PlayerPrefs::Close();
 
-    const auto dump = RunScript(dir, "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n"
-                                     "{\"wait\": 1.5}\n{\"dump\": \"state.json\"}\n");
+    const auto dump = RunScript(dir,
+                                "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n"
+                                "{\"wait\": 1.5}\n{\"dump\": \"state.json\"}\n");
     EXPECT_EQ(dump.at("scene"), "Main Scene");
     EXPECT_EQ(dump.at("prefs").at("PDATA_BACKUP"), "{\"zone\":2,\"coin\":");
     EXPECT_EQ(dump.at("prefs").at("PDATA"), MenuRecordJson());
@@ -92,7 +94,8 @@ TEST(StartupPathTest, RecordBeyondTheZoneTableIsMendedAndEveryStartReachesTheMen
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
     platform::PlayerPrefs::Close();
 
-    const std::string toMenu = "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n{\"dump\": \"state.json\"}\n";
+    const std::string toMenu =
+        "{\"waitUntil\": \"Canvas/MainView\", \"timeout\": 10}\n{\"dump\": \"state.json\"}\n";
     const auto first = RunScript(dir, toMenu);
     EXPECT_EQ(first.at("scene"), "Main Scene");
     EXPECT_EQ(first.at("prefs").at("PDATA_BACKUP"), R"({"zone":5,"level":0})");

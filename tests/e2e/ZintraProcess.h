@@ -32,7 +32,7 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
 // A started child: argv[0] is looked up on PATH; stdout and stderr go to files in `folder`,
 // which is also the child's working directory.
 class ZintraProcess {
-  public:
+public:
     ZintraProcess(const std::vector<std::string>& argv, const std::filesystem::path& folder)
         : folder_(folder) {
         // Everything the child needs is built before the fork: it only calls exec-safe functions.
@@ -65,7 +65,7 @@ class ZintraProcess {
         return result;
     }
 
-  private:
+private:
     [[noreturn]] void Exec(std::vector<char*>& args) const {
         if (::chdir(folder_.c_str()) != 0) ::_exit(127);
         Redirect("stdout.txt", STDOUT_FILENO);

@@ -30,7 +30,8 @@ protected:
     // The cat as the level spawns it: the level's one counted enemy, far from the player.
     AIEnemy* SpawnCat() {
         platform::TemplateRef ref("templates/enemies/Mutant_Cat.json");
-        platform::GameObject* go = platform::Instantiate(ref, Vector3(0, 0, -15), platform::Quaternion(1, 0, 0, 0));
+        platform::GameObject* go =
+            platform::Instantiate(ref, Vector3(0, 0, -15), platform::Quaternion(1, 0, 0, 0));
         auto* cat = go->GetComponent<AIEnemy>();
         cat->_baseLevel = elimination;
         elimination->_listEnemy.emplace_back(cat);
@@ -75,7 +76,8 @@ TEST_F(AIEnemySplitTest, TheLevelIsWonOnlyWhenTheCatsBugsAreDeadAndTheyPay) {
 TEST_F(AIEnemySplitTest, ACatOutsideAnyLevelSplitsIntoBugsOfNoLevel) {
     Bake();
     platform::TemplateRef ref("templates/enemies/Mutant_Cat.json");
-    auto* cat = platform::Instantiate(ref, Vector3(0, 0, -15), platform::Quaternion(1, 0, 0, 0))->GetComponent<AIEnemy>();
+    auto* cat = platform::Instantiate(ref, Vector3(0, 0, -15), platform::Quaternion(1, 0, 0, 0))
+                    ->GetComponent<AIEnemy>();
     Frames(2);
     Kill(cat);
     Frames(2);

@@ -19,8 +19,10 @@ class DetectionTest : public EnemyTest, public ::testing::WithParamInterface<Sig
 
 TEST_P(DetectionTest, SeesThePlayerOnlyInRangeAndInSight) {
     const SightCase& c = GetParam();
-    if (c.wallBetween) Bake({{{0, 1.5f, -3}, {8, 3, 0.5f}}});
-    else Bake();
+    if (c.wallBetween)
+        Bake({{{0, 1.5f, -3}, {8, 3, 0.5f}}});
+    else
+        Bake();
     AIEnemy* enemy = MakeEnemy({0, 0, -c.playerDistance}, {.detectRadius = 8});
     enemy->_aiEnemyDetection->canDetectObstacle = c.canDetectObstacle;
     Frames(3);
@@ -29,13 +31,13 @@ TEST_P(DetectionTest, SeesThePlayerOnlyInRangeAndInSight) {
     EXPECT_EQ(enemy->_aiEnemyMovement->GetCurrentTarget() != nullptr, c.detected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DetectionTest,
-    ::testing::Values(SightCase{"InRangeInTheOpen", 6, false, true, true},
-                      SightCase{"BeyondTheRadius", 12, false, true, false},
-                      SightCase{"WallBetween", 6, true, true, false},
-                      SightCase{"WallIgnoredWhenObstaclesAreNotChecked", 6, true, false, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, DetectionTest,
+                         ::testing::Values(SightCase{"InRangeInTheOpen", 6, false, true, true},
+                                           SightCase{"BeyondTheRadius", 12, false, true, false},
+                                           SightCase{"WallBetween", 6, true, true, false},
+                                           SightCase{"WallIgnoredWhenObstaclesAreNotChecked", 6, true, false,
+                                                     true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EnemyTest, EnemiesStayIdleWhileTheGameIsNotBeingPlayed) {
     Bake();
@@ -74,12 +76,14 @@ class MeleeIntervalTest : public EnemyTest, public ::testing::WithParamInterface
 TEST_P(MeleeIntervalTest, StopsAtTheStoppingDistanceAndBitesOncePerInterval) {
     Bake();
     const IntervalCase& c = GetParam();
-    AIEnemy* enemy = MakeEnemy({0, 0, -7}, {.stoppingDistance = 1.2f, .attackInterval = c.interval, .damage = c.damage});
+    AIEnemy* enemy =
+        MakeEnemy({0, 0, -7}, {.stoppingDistance = 1.2f, .attackInterval = c.interval, .damage = c.damage});
     // Walk in; the first bite comes on the frame it arrives.
     int frames = 0;
     while (!enemy->_aiEnemyAttack->canEnemyAttack && frames++ < 600) Frames(1);
     ASSERT_TRUE(enemy->_aiEnemyAttack->canEnemyAttack);
-    const float gap = glm::length(platform::Vector2(Pos(enemy).x, Pos(enemy).z)) - 0.4f;  // to the player's surface
+    const float gap =
+        glm::length(platform::Vector2(Pos(enemy).x, Pos(enemy).z)) - 0.4f;  // to the player's surface
     EXPECT_LE(gap, 1.2f + 0.15f);
     EXPECT_GT(gap, 0.5f);
     Frames(3);
@@ -90,12 +94,14 @@ TEST_P(MeleeIntervalTest, StopsAtTheStoppingDistanceAndBitesOncePerInterval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MeleeIntervalTest,
-                         ::testing::Values(IntervalCase{0.5f, 5}, IntervalCase{1.0f, 10}, IntervalCase{1.5f, 7}));
+                         ::testing::Values(IntervalCase{0.5f, 5}, IntervalCase{1.0f, 10},
+                                           IntervalCase{1.5f, 7}));
 
 TEST_F(EnemyTest, RangedEnemyShotsFlyToThePlayerAndHurtIt) {
     Bake();
-    AIEnemy* enemy = MakeEnemy({0, 0, -8}, {.attack = EnemyAttackType::Range, .stoppingDistance = 6,
-                                            .attackInterval = 2, .damage = 12});
+    AIEnemy* enemy = MakeEnemy(
+        {0, 0, -8},
+        {.attack = EnemyAttackType::Range, .stoppingDistance = 6, .attackInterval = 2, .damage = 12});
     RunFor(2.0);
     EXPECT_TRUE(enemy->_aiEnemyAttack->canEnemyAttack);
     EXPECT_LE(PlayerHealthLeft(), 100 - 12);

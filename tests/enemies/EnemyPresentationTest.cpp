@@ -68,7 +68,8 @@ protected:
         model->AddComponent<platform::MeshRenderer>();
         GameObject* go = enemy->gameObject();
         switch (GetParam()) {
-            case Death::None: return;
+            case Death::None:
+                return;
             case Death::Blast: {
                 auto* d = go->AddComponent<AIEnemyBlastAnimation>();
                 d->objectFBX = model;
@@ -123,7 +124,9 @@ TEST_P(DeathPresentationTest, EveryDeathEndsWithTheEnemyGone) {
     RunFor(1.0);
     switch (GetParam()) {
         case Death::Blast:
-        case Death::Shrink: EXPECT_FALSE(model->activeSelf()); break;
+        case Death::Shrink:
+            EXPECT_FALSE(model->activeSelf());
+            break;
         case Death::Split:
             EXPECT_TRUE(child->activeInHierarchy());
             EXPECT_EQ(child->transform()->parent(), nullptr);
@@ -133,7 +136,8 @@ TEST_P(DeathPresentationTest, EveryDeathEndsWithTheEnemyGone) {
             EXPECT_FALSE(ragdollBody->isKinematic);
             EXPECT_LT(Pos(enemy).z, -6 + 0.01f);  // pushed away from the player, never toward it
             break;
-        default: break;
+        default:
+            break;
     }
     RunFor(AIEnemy::kRemoveDelay - 1.0 + 0.1);
     EXPECT_FALSE(enemy->gameObject()->activeInHierarchy());
@@ -143,12 +147,13 @@ TEST_P(DeathPresentationTest, EveryDeathEndsWithTheEnemyGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DeathPresentationTest,
-                         ::testing::Values(Death::None, Death::Blast, Death::Split, Death::Ragdoll, Death::Animator,
-                                           Death::Shrink));
+                         ::testing::Values(Death::None, Death::Blast, Death::Split, Death::Ragdoll,
+                                           Death::Animator, Death::Shrink));
 
 TEST_F(EnemyTest, EnemyBulletThatTouchesNothingIsGoneAfterThreeSeconds) {
     platform::TemplateRef bulletTemplate("templates/enemies/EnemyBullet.json");
-    GameObject* bullet = platform::Instantiate(bulletTemplate, Vector3(0, 1, 10), platform::Quaternion(1, 0, 0, 0));
+    GameObject* bullet =
+        platform::Instantiate(bulletTemplate, Vector3(0, 1, 10), platform::Quaternion(1, 0, 0, 0));
     platform::Ref<GameObject> ref(bullet);
     RunFor(EnemyBullet::kLifeTime - 0.1);
     EXPECT_TRUE(ref);
@@ -165,7 +170,8 @@ struct ProbCase {
     int storedProb;
 };
 
-class EnemyHealthProbabilityTest : public zintra_test::WorldTest, public ::testing::WithParamInterface<ProbCase> {};
+class EnemyHealthProbabilityTest : public zintra_test::WorldTest,
+                                   public ::testing::WithParamInterface<ProbCase> {};
 
 TEST_P(EnemyHealthProbabilityTest, BulletsMissByTheChanceOthersAlwaysHurt) {
     const ProbCase& c = GetParam();
@@ -175,7 +181,8 @@ TEST_P(EnemyHealthProbabilityTest, BulletsMissByTheChanceOthersAlwaysHurt) {
     health->isDamageProbOn = c.on;
     health->damageProb = c.prob;
     for (int i = 0; i < 100; ++i) health->TakeDamage(c.source, 1);
-    EXPECT_NEAR(1000 - health->currentHealth, c.expectedHits, c.expectedHits == 100 || c.expectedHits == 0 ? 0 : 12);
+    EXPECT_NEAR(1000 - health->currentHealth, c.expectedHits,
+                c.expectedHits == 100 || c.expectedHits == 0 ? 0 : 12);
     EXPECT_EQ(health->damageProb, c.storedProb);
 }
 

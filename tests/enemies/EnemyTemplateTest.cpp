@@ -19,10 +19,11 @@ struct Kind {
 };
 
 // The levels name enemies by these indices.
-constexpr Kind kRoster[] = {{EnemyType::Bug, EnemyAttackType::Melee},        {EnemyType::Garoo, EnemyAttackType::Melee},
-                            {EnemyType::Minion, EnemyAttackType::Range},     {EnemyType::Sicklus, EnemyAttackType::Melee},
-                            {EnemyType::Alien, EnemyAttackType::Range},      {EnemyType::Mutant_Cat, EnemyAttackType::Melee},
-                            {EnemyType::Gargoyle, EnemyAttackType::Range}};
+constexpr Kind kRoster[] = {
+    {EnemyType::Bug, EnemyAttackType::Melee},     {EnemyType::Garoo, EnemyAttackType::Melee},
+    {EnemyType::Minion, EnemyAttackType::Range},  {EnemyType::Sicklus, EnemyAttackType::Melee},
+    {EnemyType::Alien, EnemyAttackType::Range},   {EnemyType::Mutant_Cat, EnemyAttackType::Melee},
+    {EnemyType::Gargoyle, EnemyAttackType::Range}};
 
 class EnemyTemplateTest : public EnemyTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -46,8 +47,9 @@ TEST_P(EnemyTemplateTest, EachKindIsWiredChasesBitesOrShootsAndDiesForGood) {
     EXPECT_TRUE(go->CompareTag("Enemy"));
     EXPECT_EQ(enemy->enemyType, kRoster[index].type);
     EXPECT_EQ(enemy->_EnemyAttackType, kRoster[index].attack);
-    ASSERT_TRUE(enemy->_agent && enemy->_aiEnemyDetection && enemy->_aiEnemyMovement && enemy->_aiEnemyAttack &&
-                enemy->_aiEnemyHealth && enemy->_aiEnemyAnimatorHandler && enemy->sfx && enemy->_aiEnemyDeathAnimation);
+    ASSERT_TRUE(enemy->_agent && enemy->_aiEnemyDetection && enemy->_aiEnemyMovement &&
+                enemy->_aiEnemyAttack && enemy->_aiEnemyHealth && enemy->_aiEnemyAnimatorHandler &&
+                enemy->sfx && enemy->_aiEnemyDeathAnimation);
     EXPECT_EQ(enemy->_aiEnemyAttack->_aiEnemy.get(), enemy);
     EXPECT_TRUE(enemy->_aiEnemyHealth->_healthBar);
     EXPECT_GT(enemy->killReward, 0);
@@ -62,6 +64,7 @@ TEST_P(EnemyTemplateTest, EachKindIsWiredChasesBitesOrShootsAndDiesForGood) {
     EXPECT_FALSE(go->activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, EnemyTemplateTest, ::testing::Range(0, static_cast<int>(std::size(kRoster))));
+INSTANTIATE_TEST_SUITE_P(Roster, EnemyTemplateTest,
+                         ::testing::Range(0, static_cast<int>(std::size(kRoster))));
 
 }  // namespace

@@ -3,7 +3,6 @@
 // health and a level, and a builder for simple enemies wired the way the templates wire them.
 #include <memory>
 
-#include "session/GameplayGameManager.h"
 #include "enemies/AIEnemy.h"
 #include "enemies/AIEnemyAttack.h"
 #include "enemies/AIEnemyDetection.h"
@@ -26,6 +25,7 @@
 #include "platform/runner/EngineSetup.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
+#include "session/GameplayGameManager.h"
 #include "support/WorldTest.h"
 #include "weapons/WeaponTypes.h"
 
@@ -130,7 +130,8 @@ protected:
         attack->attackInterval = o.attackInterval;
         attack->attackDamag = o.damage;
         attack->fireWaitTime = 0.2f;
-        if (o.attack == EnemyAttackType::Range) attack->_enemyBulletPrefebs.Load("templates/enemies/EnemyBullet.json");
+        if (o.attack == EnemyAttackType::Range)
+            attack->_enemyBulletPrefebs.Load("templates/enemies/EnemyBullet.json");
         if (o.inLevel) {
             enemy->_baseLevel = level;
             level->_listEnemy.emplace_back(enemy);

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "levels/LevelElimination.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/services/PlayerPrefs.h"
+#include "session/GameplayGameManager.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
 

@@ -25,7 +25,9 @@ namespace {
 
 constexpr int kLevelsPerZone = 20;
 // The newest enemy a zone brings: zone 1 fights 0..2, each later zone adds the next one.
-int HighestEnemyOfZone(int zone) { return zone + 2; }
+int HighestEnemyOfZone(int zone) {
+    return zone + 2;
+}
 
 class LevelContentTest : public zintra_test::WorldTest {
 protected:
@@ -41,7 +43,8 @@ protected:
         for (Collider* c : zone.GetComponentsInChildren<Collider>(false)) {
             if (c->isTrigger || dynamic_cast<platform::GroundCollider*>(c)) continue;
             const auto b = c->WorldBounds();
-            if (p.x >= b.min.x && p.x <= b.max.x && p.z >= b.min.z && p.z <= b.max.z) return c->gameObject()->Path();
+            if (p.x >= b.min.x && p.x <= b.max.x && p.z >= b.min.z && p.z <= b.max.z)
+                return c->gameObject()->Path();
         }
         return "";
     }

@@ -62,8 +62,8 @@ TEST_F(ZoneDetailsTest, SeveralPartsKeepEachOthersCoverAndRepeatsAddNothing) {
     zone->ActiveZonePart(0);
     zone->ActiveZonePart(1);
     zone->ActiveZonePart(0);
-    EXPECT_EQ(Covers(), (std::vector<CoverObject*>{baseCover, partCovers[0][0], partCovers[0][1], partCovers[1][0],
-                                                   partCovers[1][1]}));
+    EXPECT_EQ(Covers(), (std::vector<CoverObject*>{baseCover, partCovers[0][0], partCovers[0][1],
+                                                   partCovers[1][0], partCovers[1][1]}));
 }
 
 TEST_F(ZoneDetailsTest, AMissingPartIsReportedAndChangesNothing) {
@@ -93,9 +93,9 @@ TEST_F(ZoneDetailsTest, CoverPointIsTheOneFarthestFromThePlayer) {
         cover->coverPoints.emplace_back(go->transform());
         points.push_back(go->transform());
     }
-    EXPECT_EQ(cover->GetCoverPoint({5, 0, 0}), points[1]);   // the side away from the player
+    EXPECT_EQ(cover->GetCoverPoint({5, 0, 0}), points[1]);  // the side away from the player
     EXPECT_EQ(cover->GetCoverPoint({0, 0, -6}), points[2]);
-    EXPECT_EQ(cover->GetCoverPoint({0, 0, 0}), points[0]);   // all equal: the first
+    EXPECT_EQ(cover->GetCoverPoint({0, 0, 0}), points[0]);  // all equal: the first
     EXPECT_EQ(cover->GetCoverPoint(), nullptr);
 }
 

@@ -21,13 +21,13 @@ TEST(AutoplayTacticsTest, HoldsAGunWithAmmunitionPreferringTheCurrentThenTheStro
         int current, expected;
     };
     const Case cases[] = {
-        {{kPistol, kDryRifle, kShotgun}, 0, 0},       // the pistol in hand still fires: kept
-        {{kPistol, kDryRifle, kShotgun}, 1, 2},       // the rifle ran dry: the shotgun hurts more than the pistol
-        {{kPistol, kDryRifle}, 1, 0},                 // only the pistol is left
-        {{kPistol, kReserveOnly}, 1, 1},              // an empty clip with a reserve reloads, no switch
-        {{kPistol, kDryRifle, kNotOwned}, 1, 0},      // a gun not owned is never taken
-        {{kDryRifle, kNotOwned}, 0, -1},              // nothing can fire
-        {{kPistol, kShotgun}, -1, 1},                 // nothing in hand yet: the strongest
+        {{kPistol, kDryRifle, kShotgun}, 0, 0},   // the pistol in hand still fires: kept
+        {{kPistol, kDryRifle, kShotgun}, 1, 2},   // the rifle ran dry: the shotgun hurts more than the pistol
+        {{kPistol, kDryRifle}, 1, 0},             // only the pistol is left
+        {{kPistol, kReserveOnly}, 1, 1},          // an empty clip with a reserve reloads, no switch
+        {{kPistol, kDryRifle, kNotOwned}, 1, 0},  // a gun not owned is never taken
+        {{kDryRifle, kNotOwned}, 0, -1},          // nothing can fire
+        {{kPistol, kShotgun}, -1, 1},             // nothing in hand yet: the strongest
     };
     for (const Case& c : cases)
         EXPECT_EQ(AutoplayTactics::PickGun(c.guns, c.current), c.expected) << "current " << c.current;
@@ -43,7 +43,7 @@ TEST(AutoplayTacticsTest, FiresOnlyInRangeAndInSight) {
 TEST(AutoplayTacticsTest, ReloadsALowClipOnlyWhenNoEnemyIsNear) {
     const Gun low{true, false, 2, 30, 0};
     EXPECT_TRUE(AutoplayTactics::ShouldReload(low, 6, 0.5f, 12, 10));
-    EXPECT_FALSE(AutoplayTactics::ShouldReload(low, 6, 0.5f, 8, 10));                   // an enemy is close
+    EXPECT_FALSE(AutoplayTactics::ShouldReload(low, 6, 0.5f, 8, 10));  // an enemy is close
     EXPECT_FALSE(AutoplayTactics::ShouldReload({true, false, 3, 30, 0}, 6, 0.5f, 12, 10));  // half full
     EXPECT_FALSE(AutoplayTactics::ShouldReload({true, false, 2, 0, 0}, 6, 0.5f, 12, 10));   // nothing to load
     EXPECT_FALSE(AutoplayTactics::ShouldReload({true, true, 2, 0, 0}, 12, 0.5f, 12, 10));   // endless gun
@@ -57,9 +57,12 @@ TEST(AutoplayTacticsTest, ThrowsAtTheBiggestGroupInReachThatSparesTheThrower) {
     ASSERT_TRUE(AutoplayTactics::GrenadeTarget(enemies, from, 12, 4.5f, 3, target));
     EXPECT_GT(target.z, 7);
     // The same group beyond the throw range, or too close to the thrower, or too small: no throw.
-    EXPECT_FALSE(AutoplayTactics::GrenadeTarget({{0, 0, 14}, {1, 0, 15}, {-1, 0, 14}}, from, 12, 4.5f, 3, target));
-    EXPECT_FALSE(AutoplayTactics::GrenadeTarget({{0, 0, 3}, {1, 0, 4}, {-1, 0, 3}}, from, 12, 4.5f, 3, target));
-    EXPECT_FALSE(AutoplayTactics::GrenadeTarget({{0, 0, 8}, {1, 0, 9}, {9, 0, 0}}, from, 12, 4.5f, 3, target));
+    EXPECT_FALSE(
+        AutoplayTactics::GrenadeTarget({{0, 0, 14}, {1, 0, 15}, {-1, 0, 14}}, from, 12, 4.5f, 3, target));
+    EXPECT_FALSE(
+        AutoplayTactics::GrenadeTarget({{0, 0, 3}, {1, 0, 4}, {-1, 0, 3}}, from, 12, 4.5f, 3, target));
+    EXPECT_FALSE(
+        AutoplayTactics::GrenadeTarget({{0, 0, 8}, {1, 0, 9}, {9, 0, 0}}, from, 12, 4.5f, 3, target));
 }
 
 }  // namespace

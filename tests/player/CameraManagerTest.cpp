@@ -37,7 +37,8 @@ TEST_F(CameraManagerTest, OverlappingPulsesAddUpAndSettleAtRest) {
     EXPECT_FLOAT_EQ(rig->noise.amplitudeGain, rest.amplitudeGain + 4);
     EXPECT_FLOAT_EQ(rig->noise.frequencyGain, rest.frequencyGain + 2);
     RunFor(0.45);
-    EXPECT_FLOAT_EQ(rig->noise.amplitudeGain, rest.amplitudeGain + 2) << "the first pulse took only its share";
+    EXPECT_FLOAT_EQ(rig->noise.amplitudeGain, rest.amplitudeGain + 2)
+        << "the first pulse took only its share";
     RunFor(0.1);
     EXPECT_FLOAT_EQ(rig->noise.amplitudeGain, rest.amplitudeGain);
     EXPECT_FLOAT_EQ(rig->noise.frequencyGain, rest.frequencyGain);

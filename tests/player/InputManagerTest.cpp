@@ -18,7 +18,8 @@ protected:
         platform::TestInputState::Reset();
     }
     template <class T> T* Source(platform::GameObject* parent) {
-        auto* s = world->CreateGameObject(T::StaticTypeName(), parent->transform())->template AddComponent<T>();
+        auto* s =
+            world->CreateGameObject(T::StaticTypeName(), parent->transform())->template AddComponent<T>();
         return s;
     }
     InputManager* Make(bool mobile, bool pc, bool test) {
@@ -44,7 +45,8 @@ TEST_F(InputManagerTest, StartsOnTheMobileSourceAndHandsOutTheFirstOfEachType) {
         InputType type;
         BaseInput* expected;
     };
-    const Case cases[] = {{InputType::PC, pcSource}, {InputType::Test, testSource}, {InputType::MOBILE, mobileSource}};
+    const Case cases[] = {
+        {InputType::PC, pcSource}, {InputType::Test, testSource}, {InputType::MOBILE, mobileSource}};
     for (const auto& c : cases) {
         m->SetInput(c.type);
         EXPECT_EQ(m->input.get(), c.expected) << EnumName(c.type);

@@ -36,7 +36,8 @@ protected:
     }
     WeaponFireable* Gun(WeaponType type) {
         for (const auto& w : player->listWeaponBase)
-            if (auto* gun = dynamic_cast<WeaponFireable*>(w.get()); gun && gun->weaponType == type) return gun;
+            if (auto* gun = dynamic_cast<WeaponFireable*>(w.get()); gun && gun->weaponType == type)
+                return gun;
         return nullptr;
     }
     void Fire(WeaponType type, int rounds) {

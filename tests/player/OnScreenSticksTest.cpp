@@ -35,7 +35,8 @@ protected:
         platform::RectTransform* bg = stick->background.get();
         const platform::UiRect r = bg->rect();
         const Vector2 centre = bg->LocalToScreen(r.center());
-        const float pixels = glm::length(bg->LocalToScreen(r.center() + Vector2(r.width() * 0.5f, 0)) - centre);
+        const float pixels =
+            glm::length(bg->LocalToScreen(r.center() + Vector2(r.width() * 0.5f, 0)) - centre);
         platform::PointerEventData e;
         e.pointerId = finger;
         e.position = centre;

@@ -128,7 +128,8 @@ TEST_F(PlayerHealthTest, RestoringCapsAtFullAndAddsAbsolutePoints) {
     for (const auto& c : cases) {
         health->RestoreHealth(0);
         health->RestoreHealth(-(1 - c.startFraction) * health->playerMaxHealth);
-        EXPECT_FLOAT_EQ(health->RestoreHealth(c.restore), c.expected) << c.startFraction << " + " << c.restore;
+        EXPECT_FLOAT_EQ(health->RestoreHealth(c.restore), c.expected)
+            << c.startFraction << " + " << c.restore;
     }
 }
 

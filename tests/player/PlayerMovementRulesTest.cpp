@@ -23,8 +23,8 @@ TEST(PlayerFireThresholdTest, FireIsHeldFromThreeQuartersOfTheStick) {
         Vector2 aim;
         bool fires;
     };
-    const Case cases[] = {{{0, 0}, false}, {{0.5f, 0}, false}, {{0, 0.74f}, false}, {{0, 0.75f}, true},
-                          {{0.8f, 0}, true}, {{0.6f, 0.6f}, true}};
+    const Case cases[] = {{{0, 0}, false},    {{0.5f, 0}, false}, {{0, 0.74f}, false},
+                          {{0, 0.75f}, true}, {{0.8f, 0}, true},  {{0.6f, 0.6f}, true}};
     for (const auto& c : cases) EXPECT_EQ(Player::IsFireInput(c.aim), c.fires) << c.aim.x << "," << c.aim.y;
 }
 

@@ -6,10 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "GameTypes.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "GameTypes.h"
-#include "session/GameplayGameManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Transform.h"
 #include "platform/input/TestInputState.h"
@@ -27,6 +26,7 @@
 #include "player/PlayerHealth.h"
 #include "player/PlayerTypes.h"
 #include "player/TestInput.h"
+#include "session/GameplayGameManager.h"
 #include "support/GameObjects.h"
 #include "support/GameWorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
@@ -67,9 +67,7 @@ protected:
         platform::TestInputState::Reset();
     }
 
-    void MakeData() {
-        data = zintra_test::MakeDataManager(*world);
-    }
+    void MakeData() { data = zintra_test::MakeDataManager(*world); }
 
     void MakePopup() { popup = zintra_test::MakeMessagePopup(*world, &popupText); }
 
@@ -114,7 +112,9 @@ protected:
         }
     }
 
-    CountingWeapon* Weapon(Player* p, int i) { return static_cast<CountingWeapon*>(p->listWeaponBase[i].get()); }
+    CountingWeapon* Weapon(Player* p, int i) {
+        return static_cast<CountingWeapon*>(p->listWeaponBase[i].get());
+    }
 
     float Yaw(Player* p) const {
         const platform::Vector3 f = p->transform()->forward();

@@ -41,11 +41,13 @@ TEST_F(PlayerWeaponSwitchTest, SwitchingShowsOneWeaponAndStoresTheChoiceOnlyWhen
         bool store;
         WeaponType stored;
     };
-    const Case cases[] = {{0, false, WeaponType::Shotgun}, {2, true, WeaponType::Ak47}, {0, true, WeaponType::Pistol}};
+    const Case cases[] = {
+        {0, false, WeaponType::Shotgun}, {2, true, WeaponType::Ak47}, {0, true, WeaponType::Pistol}};
     for (const auto& c : cases) {
         player->ChangeGunTo(c.index, c.store);
         EXPECT_EQ(player->currentGunIndex, c.index);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Weapon(player, i)->gameObject()->activeSelf(), i == c.index) << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Weapon(player, i)->gameObject()->activeSelf(), i == c.index) << i;
         EXPECT_EQ(data->playerData.lastSelectedWeapon, c.stored) << c.index;
     }
 }

@@ -26,9 +26,9 @@
 #include "support/GameWorldTest.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/NoEnergyView.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/views/UIManager.h"
 
 namespace {
@@ -63,7 +63,8 @@ protected:
         RegisterViewTypes();
         RegisterAnalyticsTypes();
         RegisterAdTypes();
-        sink = platform::Log::AddSink([this](platform::Log::Level, std::string_view line) { logs.emplace_back(line); });
+        sink = platform::Log::AddSink(
+            [this](platform::Log::Level, std::string_view line) { logs.emplace_back(line); });
 
         auto* data = Inactive("DataManager")->AddComponent<DataManager>();
         data->gameData.Load("config/GameData.json");
@@ -107,7 +108,9 @@ protected:
         for (std::string line; std::getline(in, line);) names.push_back(json::parse(line)["name"]);
         return names;
     }
-    bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
+    bool Logged(const std::string& line) const {
+        return std::find(logs.begin(), logs.end(), line) != logs.end();
+    }
 
     platform::Log::SinkId sink = 0;
     std::vector<std::string> logs;
@@ -138,8 +141,8 @@ struct EligibilityCase {
 };
 
 TEST_F(AdManagerTest, InterstitialOnlyFromTheThirdLevelOfTheFirstZone) {
-    const EligibilityCase cases[] = {{0, 0, false}, {0, 1, false}, {0, 2, true}, {0, 19, true}, {1, 0, false},
-                                     {1, 5, false}, {3, 2, false}};
+    const EligibilityCase cases[] = {{0, 0, false}, {0, 1, false}, {0, 2, true}, {0, 19, true},
+                                     {1, 0, false}, {1, 5, false}, {3, 2, false}};
     int attempts = 0;
     for (const auto& c : cases) {
         SetProgress(c.zone, c.level);
@@ -227,17 +230,17 @@ TEST_F(AdManagerTest, FreeCoinsGoToTheMainViewOnlyWhileItIsShown) {
     mainView->gameObject()->SetActive(false);
     ads->OnRewardedAdWatched();
     EXPECT_EQ(coins, before + MainView::kAdFreeCoins);
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"AdForFreeCoinClick", "AdForFreeCoinSuccess", "AdForFreeCoinSuccess"}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"AdForFreeCoinClick", "AdForFreeCoinSuccess",
+                                                      "AdForFreeCoinSuccess"}));
 }
 
 TEST_F(AdManagerTest, EachInterstitialContinuationLogsAndReportsItsSuccess) {
-    const WatchResonInterstitial reasons[] = {WatchResonInterstitial::LevelSuccessNext,
-                                              WatchResonInterstitial::LevelSuccessHome,
-                                              WatchResonInterstitial::LevelFailRetry,
-                                              WatchResonInterstitial::LevelFailHome};
-    const char* lines[] = {"Interstitial for LevelSuccessNext Watched", "Interstitial for LevelSuccessHome Watched",
-                           "Interstitial for LevelFailRetry Watched", "Interstitial for LevelFailHome Watched"};
+    const WatchResonInterstitial reasons[] = {
+        WatchResonInterstitial::LevelSuccessNext, WatchResonInterstitial::LevelSuccessHome,
+        WatchResonInterstitial::LevelFailRetry, WatchResonInterstitial::LevelFailHome};
+    const char* lines[] = {
+        "Interstitial for LevelSuccessNext Watched", "Interstitial for LevelSuccessHome Watched",
+        "Interstitial for LevelFailRetry Watched", "Interstitial for LevelFailHome Watched"};
     for (int i = 0; i < 4; ++i) {
         ads->watchResonInterstitial = reasons[i];
         ads->OnInterstitialAdWatched();

@@ -73,9 +73,13 @@ protected:
         root->SetActive(true);
         Frames(1);  // Start runs on the first frame
     }
-    bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
+    bool Logged(const std::string& line) const {
+        return std::find(logs.begin(), logs.end(), line) != logs.end();
+    }
     long Rewards() const { return std::count(logs.begin(), logs.end(), kRewardLine); }
-    platform::LocalAdService* Service(const char* network) { return platform::LocalAdService::ForNetwork(network); }
+    platform::LocalAdService* Service(const char* network) {
+        return platform::LocalAdService::ForNetwork(network);
+    }
     void CloseAdWithButton() {
         GameObject* close = world->FindByPath("LocalAdView/CloseButton");
         ASSERT_NE(close, nullptr);
@@ -156,7 +160,8 @@ TEST_F(AdNetworkTest, GoogleGrantsOnRewardEarnedFbGrantsOnClose) {
             CloseAdWithButton();
         }
         platform::Time::timeScale = 1;
-        EXPECT_EQ(Rewards(), c.rewards) << (c.useGoogle ? "google" : "fb") << (c.closeEarly ? " early" : " full");
+        EXPECT_EQ(Rewards(), c.rewards)
+            << (c.useGoogle ? "google" : "fb") << (c.closeEarly ? " early" : " full");
         EXPECT_EQ(world->FindByPath("LocalAdView"), nullptr);
         RunFor(2);  // a fresh ad after the close
         EXPECT_TRUE(c.useGoogle ? google->ShowRewardedAd() : fb->ShowRewardedAd());

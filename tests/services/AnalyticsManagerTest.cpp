@@ -38,7 +38,7 @@ std::vector<json> ReadRecords(const fs::path& file) {
 
 // Each test writes into its own state folder through a fresh shared writer.
 class AnalyticsFixture : public zintra_test::WorldTest {
-  protected:
+protected:
     void SetUp() override {
         AnalyticsWriter::ShutdownShared();
         platform::GameAnalyticsService::Reset();
@@ -184,7 +184,7 @@ TEST_F(AnalyticsManagerTest, InstanceIsClearedWithItsObject) {
 
 // Log lines from any thread, for the worker-thread continuation.
 class LogCapture {
-  public:
+public:
     LogCapture()
         : id_(platform::Log::AddSink([this](platform::Log::Level, std::string_view line) {
               std::lock_guard lock(mutex_);
@@ -198,14 +198,14 @@ class LogCapture {
         return false;
     }
 
-  private:
+private:
     std::mutex mutex_;
     std::vector<std::string> lines_;
     platform::Log::SinkId id_;
 };
 
 class CrashlyticsManagerTest : public AnalyticsFixture {
-  protected:
+protected:
     void TearDown() override {
         platform::CrashReporter::Uninstall();
         AnalyticsFixture::TearDown();

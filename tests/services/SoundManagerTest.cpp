@@ -1,8 +1,8 @@
 // Which music plays when, and what the two switches do to the category volumes.
 #include <gtest/gtest.h>
 
-#include "core/DataManager.h"
 #include "GameTypes.h"
+#include "core/DataManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -26,7 +26,9 @@ protected:
         audio = world->AddSystem<platform::AudioManager>(std::move(backend));
         data = zintra_test::MakeDataManager(*world, "config/GameData.json", "config/LevelData.json");
     }
-    SoundManager* MakeSound() { return world->CreateGameObject("SoundManager")->AddComponent<SoundManager>(); }
+    SoundManager* MakeSound() {
+        return world->CreateGameObject("SoundManager")->AddComponent<SoundManager>();
+    }
 
     platform::NullAudioBackend* null = nullptr;
     platform::AudioManager* audio = nullptr;

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "session/GameplayGameManager.h"
 #include "levels/LevelElimination.h"
 #include "platform/services/KeyValueStore.h"
+#include "session/GameplayGameManager.h"
 #include "support/FaultVfs.h"
 #include "ui/gameplay/GameoverView.h"
 #include "ui/gameplay/GameplayTestKit.h"

@@ -2,13 +2,10 @@
 // progress, and the rules of the scene changes.
 #include <gtest/gtest.h>
 
+#include "GameTypes.h"
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "session/GameManager.h"
-#include "GameTypes.h"
-#include "ui/menus/LoadingView.h"
-#include "session/SceneLoader.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/RecordJson.h"
 #include "platform/core/DataPaths.h"
@@ -20,7 +17,10 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "restarea/RestAreaManager.h"
+#include "session/GameManager.h"
+#include "session/SceneLoader.h"
 #include "support/GameWorldTest.h"
+#include "ui/menus/LoadingView.h"
 #include "ui/views/GlobalUIManager.h"
 
 using platform::PlayerPrefs;
@@ -56,7 +56,6 @@ protected:
     void RunUntilLoaded() {
         for (int i = 0; i < 600 && (scenes().isLoading() || loading()->IsActive()); ++i) Frames(1);
     }
-
 };
 
 // The managers of the start-up scene are checked once, when the game starts; a scene that lacks
@@ -66,8 +65,9 @@ TEST_F(StartupFlowTest, AMissingPersistentManagerIsAStartupError) {
         GameManager::CheckPersistentManagers();
         ADD_FAILURE() << "an empty world passed the check";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("GameManager : the start-up scene has no DataManager, SceneLoader"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("GameManager : the start-up scene has no DataManager, SceneLoader"),
+            std::string::npos)
             << e.what();
     }
     Start();
@@ -99,8 +99,9 @@ TEST_F(StartupFlowTest, RoutingFollowsTheStoredKeyUnlessTutorialsAreSkipped) {
         bool skipTutorials;
         const char* scene;
     };
-    const Case cases[] = {{-1, false, "BasicTutorialScene"}, {1, false, "BasicTutorialScene"}, {0, false, "Main Scene"},
-                          {-1, true, "Main Scene"},         {1, true, "Main Scene"},          {7, false, "Main Scene"}};
+    const Case cases[] = {{-1, false, "BasicTutorialScene"}, {1, false, "BasicTutorialScene"},
+                          {0, false, "Main Scene"},          {-1, true, "Main Scene"},
+                          {1, true, "Main Scene"},           {7, false, "Main Scene"}};
     for (const auto& c : cases) {
         PlayerPrefs::DeleteAll();
         if (c.storedKey >= 0) PlayerPrefs::SetInt("BasicTutorial", c.storedKey);
@@ -177,7 +178,8 @@ TEST(LoadingViewText, ProgressAndLevelInfo) {
     EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 0, 20), "Frostveil Pass : 1/20");
     EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2, 20), "Frostveil Pass : 3/20");
     EXPECT_EQ(LoadingView::LevelInfo("Obsidian Citadel", 20, 20), "Obsidian Citadel : 20/20");  // all won
-    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2, 12), "Frostveil Pass : 3/12");  // the zone's own count
+    EXPECT_EQ(LoadingView::LevelInfo("Frostveil Pass", 2, 12),
+              "Frostveil Pass : 3/12");  // the zone's own count
 }
 
 }  // namespace

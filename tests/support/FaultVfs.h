@@ -6,7 +6,7 @@
 namespace zintra_test {
 
 class FaultVfs {
-  public:
+public:
     FaultVfs();
     ~FaultVfs();
     FaultVfs(const FaultVfs&) = delete;

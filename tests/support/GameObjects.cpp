@@ -10,7 +10,8 @@
 
 namespace zintra_test {
 
-DataManager* MakeDataManager(platform::World& world, const std::string& gameData, const std::string& levelData) {
+DataManager* MakeDataManager(platform::World& world, const std::string& gameData,
+                             const std::string& levelData) {
     platform::GameObject* go = world.CreateGameObject("DataManager");
     go->SetActive(false);
     auto* data = go->AddComponent<DataManager>();

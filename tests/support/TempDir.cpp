@@ -1,9 +1,9 @@
 #include "support/TempDir.h"
 
+#include <unistd.h>
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace zintra_test {
 

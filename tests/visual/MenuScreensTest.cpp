@@ -15,7 +15,9 @@
 namespace zintra_test {
 namespace {
 
-bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HasXvfbRun() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 TEST(MenuScreensTest, MainViewLevelSelectionAndZoneOverviewAreDrawn) {
     if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
@@ -24,17 +26,19 @@ TEST(MenuScreensTest, MainViewLevelSelectionAndZoneOverviewAreDrawn) {
     platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
     platform::PlayerPrefs::Close();
-    std::ofstream(dir.path() / "script.txt") << "{\"waitUntil\": \"StartButton\", \"timeout\": 20}\n{\"wait\": 1.5}\n"
-                                                "{\"screenshot\": \"main.png\"}\n{\"wait\": 0.2}\n"
-                                                "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n"
-                                                "{\"screenshot\": \"levels.png\"}\n{\"wait\": 0.2}\n"
-                                                "{\"click\": \"Canvas/LevelSelectionView/BackButton\"}\n{\"wait\": 0.5}\n"
-                                                "{\"click\": \"ZoneScreenButton\"}\n{\"wait\": 1.5}\n"
-                                                "{\"screenshot\": \"zones.png\"}\n{\"wait\": 0.2}\n";
-    const ProcessResult run = ZintraProcess({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ZINTRA_BINARY,
-                                             "--data-dir", (dir.path() / "data").string(), "--script", "script.txt"},
-                                            dir.path())
-                                  .Wait();
+    std::ofstream(dir.path() / "script.txt")
+        << "{\"waitUntil\": \"StartButton\", \"timeout\": 20}\n{\"wait\": 1.5}\n"
+           "{\"screenshot\": \"main.png\"}\n{\"wait\": 0.2}\n"
+           "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n"
+           "{\"screenshot\": \"levels.png\"}\n{\"wait\": 0.2}\n"
+           "{\"click\": \"Canvas/LevelSelectionView/BackButton\"}\n{\"wait\": 0.5}\n"
+           "{\"click\": \"ZoneScreenButton\"}\n{\"wait\": 1.5}\n"
+           "{\"screenshot\": \"zones.png\"}\n{\"wait\": 0.2}\n";
+    const ProcessResult run =
+        ZintraProcess({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ZINTRA_BINARY, "--data-dir",
+                       (dir.path() / "data").string(), "--script", "script.txt"},
+                      dir.path())
+            .Wait();
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* shot : {"main.png", "levels.png", "zones.png"}) {
         const Picture pic = Picture::Load(dir.path() / shot);

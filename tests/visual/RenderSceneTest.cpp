@@ -84,8 +84,7 @@ Scene Build(World& w) {
     Put(w, "Cylinder", "cylinder", {-2, 1, -4}, {0.3f, 0.6f, 0.7f, 1});
     Put(w, "Cone", "cone", {2, 0.5f, -4}, {0.9f, 0.5f, 0.2f, 1});
     Put(w, "Soldier", "models/Soldier.json", {-1, 0, 6}, {0.3f, 0.4f, 0.25f, 1});
-    for (int i = 0; i < 12; ++i)
-        Put(w, "Crate", "cube", {-10.0f + 2 * i, 0.5f, 9}, {0.55f, 0.4f, 0.25f, 1});
+    for (int i = 0; i < 12; ++i) Put(w, "Crate", "cube", {-10.0f + 2 * i, 0.5f, 9}, {0.55f, 0.4f, 0.25f, 1});
     auto* ghost = Put(w, "Ghost", "sphere", {1.5f, 1, -1.5f}, {0.6f, 0.9f, 1.0f, 0.4f});
     ghost->material().renderMode = RenderMode::Transparent;
     GameObject* hit = w.CreateGameObject("Hit");
@@ -135,7 +134,8 @@ double MedianFrameMs(World& world, GlSurface& surface, int frames) {
         const auto start = std::chrono::steady_clock::now();
         world.Step(1.0 / 60);
         surface.Finish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         surface.Present();
     }
     std::sort(ms.begin(), ms.end());
@@ -162,8 +162,10 @@ void RunScene() {
     const Color bg = s.camera->backgroundColor;
     std::size_t differing = 0;
     for (std::size_t i = 0; i < px.size(); i += 3)
-        if (std::abs(px[i] - static_cast<int>(bg.r * 255)) + std::abs(px[i + 1] - static_cast<int>(bg.g * 255)) +
-                std::abs(px[i + 2] - static_cast<int>(bg.b * 255)) > 30)
+        if (std::abs(px[i] - static_cast<int>(bg.r * 255)) +
+                std::abs(px[i + 1] - static_cast<int>(bg.g * 255)) +
+                std::abs(px[i + 2] - static_cast<int>(bg.b * 255)) >
+            30)
             ++differing;
     EXPECT_GT(differing, px.size() / 3 / 2);
 
@@ -172,13 +174,16 @@ void RunScene() {
     const int top = Luma(px, s.camera->WorldToScreenPoint(cube->position() + Vector3(0, 1, 0) * 0.99f));
     const int sideA = Luma(px, s.camera->WorldToScreenPoint(cube->position() - cube->right() * 0.99f));
     const int sideB = Luma(px, s.camera->WorldToScreenPoint(cube->position() - cube->forward() * 0.99f));
-    std::cout << "RenderSceneTest : cube faces top " << top << ", sides " << sideA << " and " << sideB << std::endl;
+    std::cout << "RenderSceneTest : cube faces top " << top << ", sides " << sideA << " and " << sideB
+              << std::endl;
     EXPECT_GT(std::max({std::abs(top - sideA), std::abs(top - sideB), std::abs(sideA - sideB)}), 20);
     EXPECT_GT(std::abs(sideA - sideB), 8);
 
     // Not mirrored: red is where the camera says the right cube is, blue where the left one is.
-    const std::uint8_t* red = Pixel(px, s.camera->WorldToScreenPoint(s.right->transform()->position() + Vector3(0, 0.74f, 0)));
-    const std::uint8_t* blue = Pixel(px, s.camera->WorldToScreenPoint(s.left->transform()->position() + Vector3(0, 0.74f, 0)));
+    const std::uint8_t* red =
+        Pixel(px, s.camera->WorldToScreenPoint(s.right->transform()->position() + Vector3(0, 0.74f, 0)));
+    const std::uint8_t* blue =
+        Pixel(px, s.camera->WorldToScreenPoint(s.left->transform()->position() + Vector3(0, 0.74f, 0)));
     EXPECT_GT(red[0], red[2] + 40) << "red " << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
     EXPECT_GT(blue[2], blue[0] + 40) << "blue " << int(blue[0]) << "," << int(blue[1]) << "," << int(blue[2]);
 
@@ -210,7 +215,8 @@ TEST(RenderSceneTest, LitSceneOfPrimitives) {
     std::cout << run.out << run.err << std::endl;
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(shot));
-    if (const char* keep = std::getenv("ZINTRA_KEEP_RENDER_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("ZINTRA_KEEP_RENDER_SHOT"))
+        std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

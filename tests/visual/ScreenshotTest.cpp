@@ -63,8 +63,8 @@ TEST_P(ScreenshotTest, PngHasTheWindowSizeAndClearColour) {
     std::ofstream(assets / "scenes/Startup.json", std::ios::trunc) << "{\"objects\": []}";
     std::ofstream(assets / "scenes/Blank.json") << "{\"objects\": []}";
     ::setenv("ZINTRA_ASSETS", assets.c_str(), 1);
-    std::vector<std::string> args{"xvfb-run", "-a", ZINTRA_BINARY, "--data-dir",
-                                  (dir.path() / "data").string(), "--scene", "Blank"};
+    std::vector<std::string> args{
+        "xvfb-run", "-a", ZINTRA_BINARY, "--data-dir", (dir.path() / "data").string(), "--scene", "Blank"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     if (!c.script.empty()) {
         std::ofstream(dir.path() / "script.txt") << c.script;

@@ -15,7 +15,9 @@
 namespace zintra_test {
 namespace {
 
-bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HasXvfbRun() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 TEST(ShowcaseTest, LitSceneUnderAWorkingCanvas) {
     if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
@@ -27,11 +29,12 @@ TEST(ShowcaseTest, LitSceneUnderAWorkingCanvas) {
                                                 "{\"click\": \"Toggle_2\"}\n"
                                                 "{\"waitFrames\": 5}\n"
                                                 "{\"screenshot\": \"shot.png\"}\n";
-    const ProcessResult run = ZintraProcess({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ZINTRA_BINARY,
-                                             "--data-dir", (dir.path() / "data").string(), "--scene", "Showcase",
-                                             "--width", "960", "--height", "540", "--script", "script.txt"},
-                                            dir.path())
-                                  .Wait();
+    const ProcessResult run =
+        ZintraProcess({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", ZINTRA_BINARY, "--data-dir",
+                       (dir.path() / "data").string(), "--scene", "Showcase", "--width", "960", "--height",
+                       "540", "--script", "script.txt"},
+                      dir.path())
+            .Wait();
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const Picture pic = Picture::Load(dir.path() / "shot.png");
@@ -41,7 +44,8 @@ TEST(ShowcaseTest, LitSceneUnderAWorkingCanvas) {
     EXPECT_GT(pic.Colours(300, 150, 660, 450), 150u);
     // The left panel is drawn over it: its corner region is the panel's dark tint, nearly uniform.
     const unsigned char* panel = pic.At(100, 420);
-    EXPECT_LT(panel[0] + panel[1] + panel[2], 3 * 80) << "panel pixel " << int(panel[0]) << "," << int(panel[1]);
+    EXPECT_LT(panel[0] + panel[1] + panel[2], 3 * 80)
+        << "panel pixel " << int(panel[0]) << "," << int(panel[1]);
     // The toggle that was clicked shows its check mark now: something green inside its box.
     bool green = false;
     for (int y = 225; y < 285 && !green; ++y)

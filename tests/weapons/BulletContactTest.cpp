@@ -66,7 +66,8 @@ TEST_F(BulletContactTest, BordersByTagOrLayerStopTheBulletBehindItsImpact) {
 TEST_F(BulletContactTest, FastBulletsHitWhatLiesOnTheirPathBetweenSteps) {
     for (const float speed : {40.0f, 160.0f, 1000.0f}) {
         // One bullet's damage kills it.
-        EnemyHealth* enemy = MakeEnemy("Enemy", {0, 0, 12}, data->Weapons().GetConfig(WeaponType::Pistol)->bulletDamage);
+        EnemyHealth* enemy =
+            MakeEnemy("Enemy", {0, 0, 12}, data->Weapons().GetConfig(WeaponType::Pistol)->bulletDamage);
         Bullet* bullet = Shoot(speed);
         RunFor(0.5);
         EXPECT_FLOAT_EQ(enemy->currentHealth, 0) << speed << " units/s";

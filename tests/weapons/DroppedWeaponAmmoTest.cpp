@@ -27,9 +27,13 @@ TEST_F(DroppedWeaponAmmoTest, EachTypeGivesItsOwnAmountWhateverTheDropAskedFor) 
     };
     const int templateAmount = MakePickup()->ammoCount;
     const Case cases[] = {
-        {WeaponType::Shotgun, 2, 3},      {WeaponType::Ak47, 4, 6},         {WeaponType::Carbine, 4, 6},
-        {WeaponType::Crossbow, 1, 1},     {WeaponType::Flamethrower, 20, 20},
-        {WeaponType::Pistol, templateAmount, templateAmount}, {WeaponType::Knife, templateAmount, templateAmount},
+        {WeaponType::Shotgun, 2, 3},
+        {WeaponType::Ak47, 4, 6},
+        {WeaponType::Carbine, 4, 6},
+        {WeaponType::Crossbow, 1, 1},
+        {WeaponType::Flamethrower, 20, 20},
+        {WeaponType::Pistol, templateAmount, templateAmount},
+        {WeaponType::Knife, templateAmount, templateAmount},
     };
     platform::Random::Seed(11);
     for (const auto& c : cases) {
@@ -43,7 +47,8 @@ TEST_F(DroppedWeaponAmmoTest, EachTypeGivesItsOwnAmountWhateverTheDropAskedFor) 
         }
         EXPECT_EQ(seen.begin()->first, c.low) << EnumName(c.type);
         EXPECT_EQ(seen.rbegin()->first, c.high) << EnumName(c.type);
-        EXPECT_EQ(static_cast<int>(seen.size()), c.high - c.low + 1) << EnumName(c.type) << ": every amount comes up";
+        EXPECT_EQ(static_cast<int>(seen.size()), c.high - c.low + 1)
+            << EnumName(c.type) << ": every amount comes up";
         Frames(1);
     }
 }

@@ -8,8 +8,9 @@
 namespace {
 
 TEST(WeaponContentRegistrationTest, EveryWeaponTemplateTypeIsKnownBeforeTheTablesLoad) {
-    for (const char* type : {"Pistol", "Shotgun", "AssaultRifle", "SMG", "WeaponHoldAndFire", "FlameThrower",
-                             "WeaponKnife", "WeaponThrowable", "Grenade", "Bullet", "BulletPool", "WeaponSfx"})
+    for (const char* type :
+         {"Pistol", "Shotgun", "AssaultRifle", "SMG", "WeaponHoldAndFire", "FlameThrower", "WeaponKnife",
+          "WeaponThrowable", "Grenade", "Bullet", "BulletPool", "WeaponSfx"})
         EXPECT_TRUE(platform::TypeRegistry::Has(type)) << type;
 }
 

@@ -20,7 +20,7 @@ TEST_F(WeaponFireableTest, LoadingTheClipTakesFromTheReserveUpToTheCapacity) {
     };
     const Case cases[] = {
         {100, false, 30, 70, true}, {30, false, 30, 0, true}, {10, false, 10, 0, true},
-        {0, false, 0, 0, false},   {5, true, 30, 5, true},
+        {0, false, 0, 0, false},    {5, true, 30, 5, true},
     };
     for (const auto& c : cases) {
         auto* gun = MakeGun(WeaponType::Ak47, c.reserve, [&](WeaponDataConfig& w) {
@@ -165,7 +165,10 @@ TEST_F(WeaponFireableTest, HoldingFireShowsTheHintForTheAmmunitionLeft) {
         const char* hint;
     };
     const Case cases[] = {
-        {0, 0, "Gun Is Empty"}, {5, 40, "Reload the gun"}, {20, 10, "Low on ammo"}, {20, 40, ""},
+        {0, 0, "Gun Is Empty"},
+        {5, 40, "Reload the gun"},
+        {20, 10, "Low on ammo"},
+        {20, 40, ""},
     };
     auto* rifle = MakeGun(WeaponType::Ak47, 100);
     for (const auto& c : cases) {

@@ -68,7 +68,8 @@ TEST_F(WeaponKnifeTest, ASwingHurtsWhatItReachesDuringTheSwingOnlyOnce) {
     far->transform()->parent()->SetPosition({0.3f, 0, 1.2f});  // walks into the swinging blade
     RunFor(knife->weaponReloadTime - 0.1);
     EXPECT_FLOAT_EQ(near->currentHealth, nearBefore - knife->weaponDamage);
-    EXPECT_FLOAT_EQ(far->currentHealth, 1000 - knife->weaponDamage) << "hurt by the swing, not once more by the touch";
+    EXPECT_FLOAT_EQ(far->currentHealth, 1000 - knife->weaponDamage)
+        << "hurt by the swing, not once more by the touch";
 }
 
 }  // namespace

@@ -53,9 +53,11 @@ TEST_F(WeaponShotTest, SpreadStaysInsideTheAngleAndAStraightGunHasNone) {
         WeaponType type;
         float spread;
     };
-    for (const Case c : {Case{WeaponType::Ak47, 5}, Case{WeaponType::Pistol, 0}, Case{WeaponType::Flamethrower, 0}}) {
+    for (const Case c :
+         {Case{WeaponType::Ak47, 5}, Case{WeaponType::Pistol, 0}, Case{WeaponType::Flamethrower, 0}}) {
         platform::Random::Seed(3);
-        auto* gun = MakeGun(c.type, 500, [&](WeaponDataConfig& w) { w.weaponFireRecoilRate = c.spread > 0 ? c.spread : 8; });
+        auto* gun = MakeGun(
+            c.type, 500, [&](WeaponDataConfig& w) { w.weaponFireRecoilRate = c.spread > 0 ? c.spread : 8; });
         std::vector<float> all;
         float widest = 0;
         for (int shot = 0; shot < 20; ++shot) {
@@ -96,7 +98,8 @@ TEST_F(WeaponShotTest, ThePoolHandsOutItsBulletsInStrictRotation) {
     ASSERT_EQ(pool->_listObjects.size(), static_cast<std::size_t>(pistol->weaponClipCapacity));
     std::vector<Bullet*> order;
     for (std::size_t i = 0; i < pool->_listObjects.size() + 2; ++i) order.push_back(pool->GetPooledObject());
-    for (std::size_t i = 0; i < pool->_listObjects.size(); ++i) EXPECT_EQ(order[i], pool->_listObjects[i].get());
+    for (std::size_t i = 0; i < pool->_listObjects.size(); ++i)
+        EXPECT_EQ(order[i], pool->_listObjects[i].get());
     EXPECT_EQ(order[pool->_listObjects.size()], order[0]);
     EXPECT_EQ(order[pool->_listObjects.size() + 1], order[1]);
 }

@@ -19,13 +19,16 @@ protected:
         const ExtraWeaponDataConfig& config = *data->ExtraWeapons().GetConfig(ExtraWeaponType::Grenade);
         data->playerData.GetPlayerExtraWeaponData(ExtraWeaponType::Grenade)->count = grenades;
         character = world->CreateGameObject("Character");
-        platform::GameObject* go = platform::Instantiate(config._prefebWeaponThrowable, character->transform());
+        platform::GameObject* go =
+            platform::Instantiate(config._prefebWeaponThrowable, character->transform());
         go->transform()->SetLocalPosition({0.3f, 1.45f, 0.25f});
         auto* t = go->GetComponent<WeaponThrowable>();
         t->InitializeWeapon(config);
         return t;
     }
-    int Grenades() const { return data->playerData.GetPlayerExtraWeaponData(ExtraWeaponType::Grenade)->count; }
+    int Grenades() const {
+        return data->playerData.GetPlayerExtraWeaponData(ExtraWeaponType::Grenade)->count;
+    }
     std::size_t LiveGrenades() const { return world->FindAllByName("Grenade").size(); }
     platform::GameObject* character = nullptr;
 };

@@ -51,7 +51,7 @@ struct AnimationCurve {
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
-  private:
+private:
     float WrapTime(float t) const;
 };
 

@@ -39,7 +39,7 @@ struct AnimatorTransitionInfo {
 // Disabling it puts the body back at rest; enabling it again starts over from the graph's defaults.
 class Animator : public Component, private AnimatorEventSink {
     ZINTRA_COMPONENT(Animator)
-  public:
+public:
     static constexpr float kFromStart = -std::numeric_limits<float>::infinity();
 
     AnimatorControllerRef controller;
@@ -89,7 +89,7 @@ class Animator : public Component, private AnimatorEventSink {
     // The transform the poses move (null before the first step or without a body).
     Transform* bodyTransform() const { return bodyTarget_.get() ? bodyTarget_->transform() : nullptr; }
 
-  private:
+private:
     friend class AnimatorSystem;
 
     bool Bound() const;

@@ -10,7 +10,7 @@ class AnimatorGraph;
 
 // A field that names an animator graph by asset path ("animators/Enemy.json").
 class AnimatorControllerRef {
-  public:
+public:
     using IsAssetReference = void;
 
     AnimatorControllerRef() = default;
@@ -29,7 +29,7 @@ class AnimatorControllerRef {
         return AssetRefAccessFor<AnimatorControllerRef>(*this, "animator graph");
     }
 
-  private:
+private:
     std::string path_;
     std::shared_ptr<const AnimatorGraph> graph_;
 };

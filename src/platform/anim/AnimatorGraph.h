@@ -90,7 +90,7 @@ struct AnimatorLayerDef {
 // An animator graph compiled from its JSON asset (assets/animators/*.json), shared read-only by
 // every animator that names it.
 class AnimatorGraph {
-  public:
+public:
     static constexpr const char* kAnyState = "Any State";
 
     std::string path;

@@ -8,12 +8,12 @@
 namespace platform {
 
 class AnimatorGraphCompiler {
-  public:
+public:
     explicit AnimatorGraphCompiler(std::string file) : file_(std::move(file)) {}
     // Throws AssetError naming the file, the JSON pointer and what was expected.
     std::shared_ptr<const AnimatorGraph> Compile(const std::string& text) const;
 
-  private:
+private:
     void CheckParameters(const AnimatorGraph& graph) const;
     void LinkLayer(const AnimatorGraph& graph, AnimatorLayerDef& layer, const std::string& at) const;
     void LinkState(const AnimatorGraph& graph, AnimatorStateDef& state, const std::string& at) const;

@@ -15,7 +15,7 @@ struct AnimatorParameterValue {
 
 // Receives the events a layer passes; returns false to stop stepping (the animator went away).
 class AnimatorEventSink {
-  public:
+public:
     virtual ~AnimatorEventSink() = default;
     virtual bool FireEvent(const AnimationEventDef& event, const AnimatorStateDef& state) = 0;
 };
@@ -24,7 +24,7 @@ class AnimatorEventSink {
 // length, growing past 1 as a state loops) and kept in double so exit times land on the frame
 // that reaches them.
 class AnimatorLayerPlayer {
-  public:
+public:
     struct StateTime {
         int state = -1;
         double time = 0;
@@ -50,7 +50,7 @@ class AnimatorLayerPlayer {
     const AnimatorStateDef& StateDef(int state) const { return layer_->states[state]; }
     float EffectiveSpeed(int state, const std::vector<AnimatorParameterValue>& params) const;
 
-  private:
+private:
     struct Trigger {
         int transition = -1;
         double overshootSeconds = 0;

@@ -12,14 +12,14 @@ class Animator;
 // delta (frozen while the time scale is 0) or, for UnscaledTime animators, the real one, times
 // the animator's speed. Animators enter and leave the list as they are enabled and disabled.
 class AnimatorSystem final : public WorldSystem {
-  public:
+public:
     void AfterUpdate() override;
 
     void Add(Animator* animator);
     void Remove(Animator* animator);
     std::size_t count() const { return animators_.size() - holes_; }
 
-  private:
+private:
     void Compact();
 
     std::vector<Animator*> animators_;

@@ -38,7 +38,7 @@ struct PoseSample {
 };
 
 class ProceduralPose {
-  public:
+public:
     // The pose at a state's normalized time; `loop` states repeat, others hold their last frame.
     static PoseSample Sample(const PoseSettings& settings, double normalizedTime, bool loop);
     // From a (w = 0) to b (w = 1).

@@ -45,7 +45,9 @@ void AssetDatabase::SetRoot(std::filesystem::path root) {
     TheCache().root = std::move(root);
 }
 
-const std::filesystem::path& AssetDatabase::Root() { return TheCache().root; }
+const std::filesystem::path& AssetDatabase::Root() {
+    return TheCache().root;
+}
 
 std::filesystem::path AssetDatabase::Resolve(const std::string& assetPath) {
     const std::filesystem::path relative(assetPath);

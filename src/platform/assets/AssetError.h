@@ -9,12 +9,18 @@ namespace platform {
 class AssetError : public std::runtime_error {
 public:
     AssetError(const std::string& file, const std::string& jsonPath, const std::string& problem)
-        : std::runtime_error(Text(file, jsonPath, problem)), file_(file), jsonPath_(jsonPath),
-          originPlace_(file + (jsonPath.empty() ? "" : ": " + jsonPath)), originProblem_(problem) {}
+        : std::runtime_error(Text(file, jsonPath, problem)),
+          file_(file),
+          jsonPath_(jsonPath),
+          originPlace_(file + (jsonPath.empty() ? "" : ": " + jsonPath)),
+          originProblem_(problem) {}
     AssetError(const std::string& file, const std::string& jsonPath, const std::string& problem,
                const AssetError& cause)
-        : std::runtime_error(Text(file, jsonPath, problem)), file_(file), jsonPath_(jsonPath),
-          originPlace_(cause.originPlace_), originProblem_(cause.originProblem_) {}
+        : std::runtime_error(Text(file, jsonPath, problem)),
+          file_(file),
+          jsonPath_(jsonPath),
+          originPlace_(cause.originPlace_),
+          originProblem_(cause.originProblem_) {}
     const std::string& file() const { return file_; }
     const std::string& jsonPath() const { return jsonPath_; }
     // The innermost error of the chain, the asset that is broken itself ("file: /path: problem"),
@@ -24,7 +30,8 @@ public:
     const std::string& originProblem() const { return originProblem_; }
 
 private:
-    static std::string Text(const std::string& file, const std::string& jsonPath, const std::string& problem) {
+    static std::string Text(const std::string& file, const std::string& jsonPath,
+                            const std::string& problem) {
         return file + (jsonPath.empty() ? "" : ": " + jsonPath) + ": " + problem;
     }
 

@@ -26,7 +26,9 @@ public:
     explicit operator bool() const { return record_ != nullptr; }
     const std::string& path() const { return path_; }
 
-    AssetRefAccessFor<ConfigRef> Access() { return AssetRefAccessFor<ConfigRef>(*this, "configuration asset"); }
+    AssetRefAccessFor<ConfigRef> Access() {
+        return AssetRefAccessFor<ConfigRef>(*this, "configuration asset");
+    }
 
 private:
     std::string path_;

@@ -1,8 +1,8 @@
 #include "platform/assets/JsonFieldReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -18,21 +18,30 @@ namespace {
 std::string Escape(const std::string& key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
 
 std::string Describe(const json& j) {
     switch (j.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "a number";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "a number";
     }
 }
 
@@ -112,8 +121,8 @@ bool ParseHexColor(const std::string& s, Color& out) {
 }
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const json& object, std::string file, std::string pointer, RefResolver* resolver,
-                                 std::set<std::string> ignoredKeys)
+JsonFieldReader::JsonFieldReader(const json& object, std::string file, std::string pointer,
+                                 RefResolver* resolver, std::set<std::string> ignoredKeys)
     : file_(std::move(file)), resolver_(resolver), ignoredKeys_(std::move(ignoredKeys)) {
     if (!object.is_object()) Fail(pointer, "expected an object, got " + Describe(object));
     stack_.push_back({&object, std::move(pointer), {}});
@@ -159,8 +168,7 @@ void JsonFieldReader::FailOrRepair(const std::string& pointer, const std::string
 float JsonFieldReader::Number(const json& j, const std::string& pointer) const {
     if (!j.is_number()) Fail(pointer, "expected a number, got " + Describe(j));
     float f = 0;
-    if (!ToFloat(j, f))
-        FailOrRepair(pointer, OutsideRange(j, "a float"), "clamped to " + ShortestText(f));
+    if (!ToFloat(j, f)) FailOrRepair(pointer, OutsideRange(j, "a float"), "clamped to " + ShortestText(f));
     return f;
 }
 
@@ -185,7 +193,8 @@ void JsonFieldReader::Value(const char* name, int& v) {
     if (!j) return;
     int value = 0;
     const IntFit fit = j->is_number() ? ToInt(*j, value) : IntFit::NotWhole;
-    if (fit == IntFit::NotWhole) Fail(p, "expected an integer, got " + (j->is_number() ? j->dump() : Describe(*j)));
+    if (fit == IntFit::NotWhole)
+        Fail(p, "expected an integer, got " + (j->is_number() ? j->dump() : Describe(*j)));
     if (fit == IntFit::OutOfRange)
         FailOrRepair(p, OutsideRange(*j, "an integer"), "clamped to " + std::to_string(value));
     v = value;
@@ -244,7 +253,8 @@ void JsonFieldReader::Value(const char* name, Color& v) {
     const json* j = Find(name, p);
     if (!j) return;
     if (j->is_string()) {
-        if (!ParseHexColor(j->get<std::string>(), v)) Fail(p, "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (!ParseHexColor(j->get<std::string>(), v))
+            Fail(p, "expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
         return;
     }
     float f[4] = {1, 1, 1, 1};
@@ -259,12 +269,16 @@ void JsonFieldReader::Enum(const char* name, int& v, const EnumInfo& info) {
     const std::string kept = "left as " + std::to_string(v);
     if (j->is_string()) {
         int value = 0;
-        if (info.ValueOf(j->get<std::string>(), value)) v = value;
-        else FailOrRepair(p, "'" + j->get<std::string>() + "' is not a value of " + info.typeName, kept);
+        if (info.ValueOf(j->get<std::string>(), value))
+            v = value;
+        else
+            FailOrRepair(p, "'" + j->get<std::string>() + "' is not a value of " + info.typeName, kept);
     } else if (j->is_number()) {
         int value = 0;
-        if (ToInt(*j, value) == IntFit::Fits && info.NameOf(value)) v = value;
-        else FailOrRepair(p, j->dump() + " is not a value of " + info.typeName, kept);
+        if (ToInt(*j, value) == IntFit::Fits && info.NameOf(value))
+            v = value;
+        else
+            FailOrRepair(p, j->dump() + " is not a value of " + info.typeName, kept);
     } else {
         Fail(p, std::string("expected a name or number of ") + info.typeName + ", got " + Describe(*j));
     }
@@ -322,8 +336,10 @@ void JsonFieldReader::Asset(const char* name, AssetRefAccess& asset) {
     try {
         asset.Load(j->get<std::string>());
     } catch (const AssetError& e) {
-        throw AssetError(file_, p, std::string("could not load ") + asset.Kind() + " '" + j->get<std::string>() +
-                                       "': " + e.what(), e);
+        throw AssetError(
+            file_, p,
+            std::string("could not load ") + asset.Kind() + " '" + j->get<std::string>() + "': " + e.what(),
+            e);
     }
 }
 

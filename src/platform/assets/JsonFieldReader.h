@@ -30,8 +30,8 @@ private:
 class JsonFieldReader final : public FieldVisitor {
 public:
     // `ignoredKeys` are keys of the top object that belong to the caller (e.g. "type").
-    JsonFieldReader(const nlohmann::json& object, std::string file, std::string pointer, RefResolver* resolver,
-                    std::set<std::string> ignoredKeys = {});
+    JsonFieldReader(const nlohmann::json& object, std::string file, std::string pointer,
+                    RefResolver* resolver, std::set<std::string> ignoredKeys = {});
     // Warns once about every key that no field claimed.
     void Finish();
     // From now on a number outside its field's range is clamped into it, and an enumeration value
@@ -68,7 +68,8 @@ private:
     // Fails, or notes the repair `done` when repairing.
     void FailOrRepair(const std::string& pointer, const std::string& problem, const std::string& done) const;
     float Number(const nlohmann::json& j, const std::string& pointer) const;
-    template <int N> void Floats(const nlohmann::json& j, const std::string& pointer, float* out, int minCount = N);
+    template <int N>
+    void Floats(const nlohmann::json& j, const std::string& pointer, float* out, int minCount = N);
     void WarnUnclaimed(const Frame& frame, const std::set<std::string>& ignored) const;
 
     std::vector<Frame> stack_;
@@ -89,7 +90,8 @@ template <class Find> void platform::RefResolver::Resolve(Find&& find) {
         GameObject* target = find(p.path);
         if (!target) throw AssetError(p.file, p.pointer, "no object at path '" + p.path + "'");
         if (!p.ref->SetFromObject(target))
-            throw AssetError(p.file, p.pointer,
-                             "object '" + p.path + "' has no " + std::string(p.ref->ExpectedType()) + " component");
+            throw AssetError(
+                p.file, p.pointer,
+                "object '" + p.path + "' has no " + std::string(p.ref->ExpectedType()) + " component");
     }
 }

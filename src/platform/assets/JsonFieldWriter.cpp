@@ -18,8 +18,10 @@ JsonFieldWriter::JsonFieldWriter(bool enumsAsNumbers) : enumsAsNumbers_(enumsAsN
 
 json JsonFieldWriter::Float(float f) {
     // JSON has no infinities, and null would not read back: write the nearest number a float holds.
-    if (std::isnan(f)) f = 0;
-    else if (std::isinf(f)) f = f < 0 ? -FLT_MAX : FLT_MAX;
+    if (std::isnan(f))
+        f = 0;
+    else if (std::isinf(f))
+        f = f < 0 ? -FLT_MAX : FLT_MAX;
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
     *end = '\0';
@@ -35,11 +37,15 @@ json JsonFieldWriter::Double(double d) {
 
 void JsonFieldWriter::Put(const char* name, json value) {
     json& top = stack_.back();
-    if (name) top[name] = std::move(value);
-    else top.push_back(std::move(value));
+    if (name)
+        top[name] = std::move(value);
+    else
+        top.push_back(std::move(value));
 }
 
-void JsonFieldWriter::Value(const char* name, Vector2& v) { Put(name, json::array({Float(v.x), Float(v.y)})); }
+void JsonFieldWriter::Value(const char* name, Vector2& v) {
+    Put(name, json::array({Float(v.x), Float(v.y)}));
+}
 void JsonFieldWriter::Value(const char* name, Vector3& v) {
     Put(name, json::array({Float(v.x), Float(v.y), Float(v.z)}));
 }
@@ -56,8 +62,10 @@ void JsonFieldWriter::Value(const char* name, Color& v) {
 
 void JsonFieldWriter::Enum(const char* name, int& v, const EnumInfo& info) {
     const char* label = info.NameOf(v);
-    if (enumsAsNumbers_ || !label) Put(name, v);
-    else Put(name, label);
+    if (enumsAsNumbers_ || !label)
+        Put(name, v);
+    else
+        Put(name, label);
 }
 
 void JsonFieldWriter::List(const char* name, ListAccess& list) {
@@ -78,14 +86,19 @@ void JsonFieldWriter::Record(const char* name, RecordAccess& record) {
 
 void JsonFieldWriter::Reference(const char* name, RefAccess& ref) {
     Object* target = ref.Get();
-    if (auto* go = dynamic_cast<GameObject*>(target)) Put(name, go->Path());
-    else if (auto* c = dynamic_cast<Component*>(target)) Put(name, c->gameObject()->Path());
-    else Put(name, nullptr);
+    if (auto* go = dynamic_cast<GameObject*>(target))
+        Put(name, go->Path());
+    else if (auto* c = dynamic_cast<Component*>(target))
+        Put(name, c->gameObject()->Path());
+    else
+        Put(name, nullptr);
 }
 
 void JsonFieldWriter::Asset(const char* name, AssetRefAccess& asset) {
-    if (asset.Path().empty()) Put(name, nullptr);
-    else Put(name, asset.Path());
+    if (asset.Path().empty())
+        Put(name, nullptr);
+    else
+        Put(name, asset.Path());
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@ namespace platform {
 ObjectTemplate::ObjectTemplate(std::string path, std::unique_ptr<GameObject> prototype)
     : path_(std::move(path)), prototype_(std::move(prototype)) {}
 
-std::unique_ptr<GameObject> ObjectTemplate::CloneDetached() const { return ObjectCloner::Clone(*prototype_); }
+std::unique_ptr<GameObject> ObjectTemplate::CloneDetached() const {
+    return ObjectCloner::Clone(*prototype_);
+}
 
 }  // namespace platform

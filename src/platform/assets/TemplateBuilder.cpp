@@ -14,10 +14,11 @@ namespace platform {
 using nlohmann::json;
 
 namespace {
-const std::set<std::string> kNodeKeys = {"name",  "tag",      "layer",      "active",   "position", "rotation",
-                                         "scale", "template", "components", "children", "overrides"};
-const std::set<std::string> kPatchKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                          "components"};
+const std::set<std::string> kNodeKeys = {"name",       "tag",      "layer",    "active",
+                                         "position",   "rotation", "scale",    "template",
+                                         "components", "children", "overrides"};
+const std::set<std::string> kPatchKeys = {"name",     "tag",      "layer", "active",
+                                          "position", "rotation", "scale", "components"};
 }  // namespace
 
 void TemplateBuilder::Fail(const std::string& pointer, const std::string& problem) const {
@@ -30,8 +31,7 @@ std::unique_ptr<GameObject> TemplateBuilder::Build(const json& node, const std::
         explicit Level(int& d) : depth(++d) {}
         ~Level() { --depth; }
     } level(depth_);
-    if (depth_ > kMaxDepth)
-        Fail(pointer, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
+    if (depth_ > kMaxDepth) Fail(pointer, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
     if (!node.is_object()) Fail(pointer, "expected an object node");
     std::unique_ptr<GameObject> go;
     const bool fromTemplate = node.contains("template");
@@ -41,22 +41,25 @@ std::unique_ptr<GameObject> TemplateBuilder::Build(const json& node, const std::
         try {
             go = AssetDatabase::LoadTemplate(path.get<std::string>())->CloneDetached();
         } catch (const AssetError& e) {
-            throw AssetError(file_, pointer + "/template", std::string("could not load template: ") + e.what(), e);
+            throw AssetError(file_, pointer + "/template",
+                             std::string("could not load template: ") + e.what(), e);
         }
     } else {
         go = std::make_unique<GameObject>("GameObject");
     }
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!kNodeKeys.count(it.key()))
-            Log::WarnOnce(file_ + pointer + "/" + it.key(),
-                          "TemplateBuilder : " + file_ + ": " + pointer + "/" + it.key() + ": unknown key ignored");
+            Log::WarnOnce(file_ + pointer + "/" + it.key(), "TemplateBuilder : " + file_ + ": " + pointer +
+                                                                "/" + it.key() + ": unknown key ignored");
     ApplyHeader(*go, node, pointer);
-    if (node.contains("components")) ApplyComponents(*go, node["components"], pointer + "/components", fromTemplate);
+    if (node.contains("components"))
+        ApplyComponents(*go, node["components"], pointer + "/components", fromTemplate);
     if (node.contains("children")) {
         const json& children = node["children"];
         if (!children.is_array()) Fail(pointer + "/children", "expected an array of nodes");
         for (std::size_t i = 0; i < children.size(); ++i)
-            go->AttachChild(Build(children[i], pointer + "/children/" + std::to_string(i)), go->children_.size());
+            go->AttachChild(Build(children[i], pointer + "/children/" + std::to_string(i)),
+                            go->children_.size());
     }
     if (node.contains("overrides")) ApplyOverrides(*go, node["overrides"], pointer + "/overrides");
     return go;
@@ -69,17 +72,24 @@ void TemplateBuilder::ApplyHeader(GameObject& go, const json& node, const std::s
         if (!check(*it)) Fail(pointer + "/" + key, expected);
         return &*it;
     };
-    if (auto* j = get("name", [](const json& v) { return v.is_string(); }, "expected a string")) go.name = *j;
-    if (auto* j = get("tag", [](const json& v) { return v.is_string(); }, "expected a string")) go.SetTag(*j);
-    if (auto* j = get("layer", [](const json& v) { return v.is_number_integer() && v >= 0 && v <= 31; },
-                      "expected a layer number from 0 to 31"))
+    if (auto* j = get(
+            "name", [](const json& v) { return v.is_string(); }, "expected a string"))
+        go.name = *j;
+    if (auto* j = get(
+            "tag", [](const json& v) { return v.is_string(); }, "expected a string"))
+        go.SetTag(*j);
+    if (auto* j = get(
+            "layer", [](const json& v) { return v.is_number_integer() && v >= 0 && v <= 31; },
+            "expected a layer number from 0 to 31"))
         go.SetLayer(j->get<int>());
-    if (auto* j = get("active", [](const json& v) { return v.is_boolean(); }, "expected true or false"))
+    if (auto* j = get(
+            "active", [](const json& v) { return v.is_boolean(); }, "expected true or false"))
         go.SetActive(j->get<bool>());
     // The transform's pose reads through the same field reader as components.
     json pose = json::object();
-    for (const auto& [key, field] : {std::pair{"position", "localPosition"}, std::pair{"rotation", "localRotation"},
-                                     std::pair{"scale", "localScale"}})
+    for (const auto& [key, field] :
+         {std::pair{"position", "localPosition"}, std::pair{"rotation", "localRotation"},
+          std::pair{"scale", "localScale"}})
         if (node.contains(key)) pose[field] = node[key];
     if (!pose.empty()) {
         JsonFieldReader reader(pose, file_, pointer, nullptr);
@@ -128,7 +138,8 @@ void TemplateBuilder::ApplyOverrides(GameObject& go, const json& overrides, cons
         for (auto k = patch.begin(); k != patch.end(); ++k)
             if (!kPatchKeys.count(k.key())) Fail(at + "/" + k.key(), "not something an override can change");
         ApplyHeader(*t->gameObject(), patch, at);
-        if (patch.contains("components")) ApplyComponents(*t->gameObject(), patch["components"], at + "/components", true);
+        if (patch.contains("components"))
+            ApplyComponents(*t->gameObject(), patch["components"], at + "/components", true);
     }
 }
 

@@ -28,7 +28,8 @@ public:
 
 private:
     void ApplyHeader(GameObject& go, const nlohmann::json& node, const std::string& pointer);
-    void ApplyComponents(GameObject& go, const nlohmann::json& list, const std::string& pointer, bool patchExisting);
+    void ApplyComponents(GameObject& go, const nlohmann::json& list, const std::string& pointer,
+                         bool patchExisting);
     void ApplyOverrides(GameObject& go, const nlohmann::json& overrides, const std::string& pointer);
     [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const;
 

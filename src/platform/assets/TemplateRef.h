@@ -23,7 +23,9 @@ public:
     explicit operator bool() const { return template_ != nullptr; }
     const std::string& path() const { return path_; }
 
-    AssetRefAccessFor<TemplateRef> Access() { return AssetRefAccessFor<TemplateRef>(*this, "object template"); }
+    AssetRefAccessFor<TemplateRef> Access() {
+        return AssetRefAccessFor<TemplateRef>(*this, "object template");
+    }
 
 private:
     std::string path_;

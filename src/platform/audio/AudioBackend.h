@@ -21,7 +21,7 @@ struct VoiceStart {
 // Where the AudioManager's decisions become sound: SDL_mixer, or the null back end of headless runs
 // and tests. Voice ids are the back end's own, > 0; 0 means the voice could not start.
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
     // True for the null back end: nothing is heard, so nothing needs synthesizing ahead of time.

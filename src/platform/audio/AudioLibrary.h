@@ -21,7 +21,7 @@ namespace platform {
 // category, volume, loop, distance settings and either "layers" (a sound) or "tracks" (music);
 // "like": "OtherItem" starts from another item's description and changes the keys it gives.
 class AudioLibrary {
-  public:
+public:
     AudioLibrary() = default;
     ~AudioLibrary();
     AudioLibrary(const AudioLibrary&) = delete;
@@ -39,7 +39,7 @@ class AudioLibrary {
     std::vector<std::string> Names() const;
     std::size_t size() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         AudioItem item;
         SynthPatch patch;

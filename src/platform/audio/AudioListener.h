@@ -7,7 +7,7 @@ namespace platform {
 // pan by its right-hand side. The most recently enabled listener is the one that hears.
 class AudioListener final : public Component {
     ZINTRA_COMPONENT(AudioListener)
-  public:
+public:
     static AudioListener* Active();
 
     void OnEnable() override;

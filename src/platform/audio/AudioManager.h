@@ -28,7 +28,7 @@ struct AudioHandle {
 // end: SDL_mixer on a desktop, the null back end headless, in tests and without a sound device.
 // Game code reaches it through AudioManager::Current().
 class AudioManager final : public WorldSystem {
-  public:
+public:
     // Reads the descriptions of `folder` at once (throws AssetError); synthesizes sounds on first use.
     AudioManager(std::unique_ptr<AudioBackend> backend, const std::string& folder = "audio");
     ~AudioManager() override;
@@ -71,7 +71,7 @@ class AudioManager final : public WorldSystem {
 
     void AfterLateUpdate() override;
 
-  private:
+private:
     struct Voice {
         int backendId = 0;
         std::string name, category;

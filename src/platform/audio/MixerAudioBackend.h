@@ -15,7 +15,7 @@ namespace platform {
 // clip's WAV image (SDL_mixer converts to the device format); voice ids are stamped per channel, so
 // a stale id of a reused channel reads as stopped.
 class MixerAudioBackend final : public AudioBackend {
-  public:
+public:
     static constexpr int kChannels = 32;
 
     // Opens the sound device; null (with the reason logged) when there is none.
@@ -34,7 +34,7 @@ class MixerAudioBackend final : public AudioBackend {
     void StopVoice(int voice) override;
     bool IsVoicePlaying(int voice) const override;
 
-  private:
+private:
     MixerAudioBackend() = default;
     Mix_Chunk* ChunkFor(const SoundClip& clip);
     int ChannelOf(int voice) const;

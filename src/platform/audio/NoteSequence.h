@@ -12,7 +12,7 @@ namespace platform {
 // is a note name ("C4", "F#3", "Bb2"), a chord of names joined by '+' ("C3+E3+G3"), "x" for a hit at
 // the instrument's own frequency, or "-" for a rest. '|' marks bars for the reader and is skipped.
 class NoteSequence {
-  public:
+public:
     struct Result {
         std::vector<SongNote> notes;
         float beats = 0;

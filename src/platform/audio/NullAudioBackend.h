@@ -14,7 +14,7 @@ namespace platform {
 // still sounding with their current gain (a one-shot ends when its clip's length of real time has
 // passed), and the music. A long headless run thus keeps a bounded record, not every sound.
 class NullAudioBackend final : public AudioBackend {
-  public:
+public:
     struct Play {
         std::string name, category;
         float gain = 0;
@@ -53,7 +53,7 @@ class NullAudioBackend final : public AudioBackend {
     float musicGain() const { return musicGain_; }
     double musicOffset() const { return musicOffset_; }
 
-  private:
+private:
     void Record(Play play);
 
     std::deque<Play> plays_;

@@ -12,7 +12,7 @@
 namespace platform {
 
 class PatchReader {
-  public:
+public:
     using Instruments = std::map<std::string, nlohmann::json>;
 
     PatchReader(std::string file, const Instruments& instruments)
@@ -21,7 +21,7 @@ class PatchReader {
     void Read(const nlohmann::json& item, const std::string& pointer, AudioItem& info,
               SynthPatch& patch) const;
 
-  private:
+private:
     void ReadInfo(const nlohmann::json& j, const std::string& ptr, AudioItem& info) const;
     void ReadSong(const nlohmann::json& j, const std::string& ptr, SynthPatch& patch) const;
     SongTrack ReadTrack(const nlohmann::json& j, const std::string& ptr, float transpose) const;

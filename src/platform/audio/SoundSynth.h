@@ -10,7 +10,7 @@ namespace platform {
 // Renders a patch into a clip: every layer and note mixed, echo applied, peaks above full scale
 // brought down to it.
 class SoundSynth {
-  public:
+public:
     static std::shared_ptr<SoundClip> Render(const std::string& name, const SynthPatch& patch);
     static double Length(const SynthPatch& patch);
 };

@@ -45,7 +45,7 @@ float Oscillator(Wave wave, float phase, float duty, std::uint32_t& noise) {
 
 // Zavalishin's state-variable filter: stable for any cutoff below Nyquist, cheap to sweep.
 class Svf {
-  public:
+public:
     Svf(FilterType type, float q) : type_(type), k_(1 / std::max(0.1f, q)) {}
     void SetCutoff(float hz, int sampleRate) {
         const float limited = std::clamp(hz, 10.0f, 0.45f * static_cast<float>(sampleRate));
@@ -71,7 +71,7 @@ class Svf {
         return v0;
     }
 
-  private:
+private:
     FilterType type_;
     float k_, g_ = 0, a1_ = 0, ic1_ = 0, ic2_ = 0;
 };

@@ -9,7 +9,7 @@ namespace platform {
 // the samples past the buffer's end continue at its start (seamless music loops); without it they
 // are dropped.
 class ToneRenderer {
-  public:
+public:
     static void Mix(const ToneLayer& layer, std::vector<float>& out, int sampleRate, bool wrap);
 };
 

@@ -26,7 +26,9 @@ void ActionRegistry::RegisterGlobal(const std::string& qualifiedName, std::funct
     Globals()[qualifiedName] = std::move(action);
 }
 
-bool ActionRegistry::IsGlobal(std::string_view qualifiedName) { return Globals().count(qualifiedName) > 0; }
+bool ActionRegistry::IsGlobal(std::string_view qualifiedName) {
+    return Globals().count(qualifiedName) > 0;
+}
 
 bool ActionRegistry::InvokeGlobal(std::string_view qualifiedName) {
     auto it = Globals().find(qualifiedName);

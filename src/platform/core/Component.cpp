@@ -16,12 +16,22 @@ Component::~Component() {
     }
 }
 
-void Component::Fields(FieldVisitor& v) { v("enabled", enabled_); }
+void Component::Fields(FieldVisitor& v) {
+    v("enabled", enabled_);
+}
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();

@@ -87,27 +87,35 @@ private:
 
 }  // namespace platform
 
-#define ZINTRA_COMPONENT(ClassName)                                                            \
-public:                                                                                        \
-    std::unique_ptr<::platform::Component> Clone() const override {                          \
-        return std::make_unique<ClassName>(*this);                                             \
-    }                                                                                          \
-    const char* TypeName() const override { return #ClassName; }                               \
-    static constexpr const char* StaticTypeName() { return #ClassName; }                       \
-                                                                                               \
+#define ZINTRA_COMPONENT(ClassName)                                 \
+public:                                                             \
+    std::unique_ptr<::platform::Component> Clone() const override { \
+        return std::make_unique<ClassName>(*this);                  \
+    }                                                               \
+    const char* TypeName() const override {                         \
+        return #ClassName;                                          \
+    }                                                               \
+    static constexpr const char* StaticTypeName() {                 \
+        return #ClassName;                                          \
+    }                                                               \
+                                                                    \
 private:
 
 #include "platform/core/GameObject.h"
 
 namespace platform {
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 namespace platform {
 
 class DataPaths {
-  public:
+public:
     // Resolves the three folders now (environment read once). Without an override:
     //   data   $XDG_DATA_HOME/zintra    (~/.local/share/zintra)
     //   config $XDG_CONFIG_HOME/zintra  (~/.config/zintra)

@@ -18,7 +18,9 @@ std::int64_t DateTimeBinary::ToBinary(DateTime moment) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | kLocalFlag);
 }
 
-std::string DateTimeBinary::ToText(DateTime moment) { return std::to_string(ToBinary(moment)); }
+std::string DateTimeBinary::ToText(DateTime moment) {
+    return std::to_string(ToBinary(moment));
+}
 
 std::optional<DateTime> DateTimeBinary::FromBinary(std::int64_t value) {
     // The kind bits are dropped: whatever the flag, the low bits are a UTC moment.

@@ -13,7 +13,7 @@
 namespace platform {
 
 class DateTimeBinary {
-  public:
+public:
     static constexpr std::int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;  // 1970-01-01
     static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;        // 9999-12-31 end
     static constexpr std::uint64_t kLocalFlag = std::uint64_t{1} << 63;

@@ -3,8 +3,8 @@
 //   void Fields(FieldVisitor& v) override { Base::Fields(v); v("speed", speed); v("target", target); }
 // and the same list serves loading from JSON, dumps, the inspector and instancing.
 #include <array>
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -201,13 +201,13 @@ template <class T> void FieldVisitor::operator()(const char* name, T& field) {
 
 }  // namespace platform
 
-#define ZINTRA_ENUM(Type, ...)                                                  \
-    template <> struct platform::EnumTraits<Type> {                             \
-        static const platform::EnumInfo& Info() {                               \
-            static constexpr platform::EnumEntry entries[] = {__VA_ARGS__};     \
-            static const platform::EnumInfo info{#Type, entries};               \
-            return info;                                                        \
-        }                                                                       \
+#define ZINTRA_ENUM(Type, ...)                                              \
+    template <> struct platform::EnumTraits<Type> {                         \
+        static const platform::EnumInfo& Info() {                           \
+            static constexpr platform::EnumEntry entries[] = {__VA_ARGS__}; \
+            static const platform::EnumInfo info{#Type, entries};           \
+            return info;                                                    \
+        }                                                                   \
     }
 
 #include "platform/core/GameObject.h"
@@ -226,9 +226,12 @@ template <class T> bool RefAccessImpl<T>::SetFromObject(GameObject* go) {
 }
 
 template <class T> const char* RefAccessImpl<T>::ExpectedType() const {
-    if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
-    else if constexpr (requires { T::StaticTypeName(); }) return T::StaticTypeName();
-    else return "Component";
+    if constexpr (std::is_same_v<T, GameObject>)
+        return "GameObject";
+    else if constexpr (requires { T::StaticTypeName(); })
+        return T::StaticTypeName();
+    else
+        return "Component";
 }
 
 }  // namespace platform::detail

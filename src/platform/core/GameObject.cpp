@@ -55,8 +55,10 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::RefreshActivation() {
     const bool should = world_ && activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
     if (should == activeInHierarchy_) return;
-    if (should) Activate();
-    else Deactivate();
+    if (should)
+        Activate();
+    else
+        Deactivate();
 }
 
 void GameObject::Activate() {
@@ -75,7 +77,8 @@ void GameObject::Activate() {
             world_->QueueStart(c);
         }
     }
-    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) children_[i]->RefreshActivation();
+    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
+        children_[i]->RefreshActivation();
 }
 
 void GameObject::Deactivate() {

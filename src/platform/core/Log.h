@@ -12,7 +12,7 @@
 namespace platform {
 
 class Log {
-  public:
+public:
     enum class Level { Trace, Debug, Info, Warn, Error, Off };
     using Sink = std::function<void(Level, std::string_view)>;
     using SinkId = int;
@@ -39,33 +39,17 @@ class Log {
     static void WarnOnce(std::string_view key, std::string_view message);
 
     // Each argument is streamed with operator<<, so callers need no formatting library.
-    template <typename... Args>
-    static void Trace(const Args&... args) {
-        Emit(Level::Trace, args...);
-    }
-    template <typename... Args>
-    static void Debug(const Args&... args) {
-        Emit(Level::Debug, args...);
-    }
-    template <typename... Args>
-    static void Info(const Args&... args) {
-        Emit(Level::Info, args...);
-    }
-    template <typename... Args>
-    static void Warn(const Args&... args) {
-        Emit(Level::Warn, args...);
-    }
-    template <typename... Args>
-    static void Error(const Args&... args) {
-        Emit(Level::Error, args...);
-    }
+    template <typename... Args> static void Trace(const Args&... args) { Emit(Level::Trace, args...); }
+    template <typename... Args> static void Debug(const Args&... args) { Emit(Level::Debug, args...); }
+    template <typename... Args> static void Info(const Args&... args) { Emit(Level::Info, args...); }
+    template <typename... Args> static void Warn(const Args&... args) { Emit(Level::Warn, args...); }
+    template <typename... Args> static void Error(const Args&... args) { Emit(Level::Error, args...); }
 
     // Extra receivers of every line that passes the switch and the level (tests capture with them).
     static SinkId AddSink(Sink sink);
     static void RemoveSink(SinkId id);
 
-    template <typename... Args>
-    static std::string Concat(const Args&... args) {
+    template <typename... Args> static std::string Concat(const Args&... args) {
         if constexpr (sizeof...(Args) == 1 && (std::is_convertible_v<const Args&, std::string_view> && ...)) {
             return std::string(std::string_view(args...));
         } else {
@@ -75,9 +59,8 @@ class Log {
         }
     }
 
-  private:
-    template <typename... Args>
-    static void Emit(Level level, const Args&... args) {
+private:
+    template <typename... Args> static void Emit(Level level, const Args&... args) {
         if (ShouldLog(level)) Write(level, Concat(args...));
     }
 };

@@ -16,6 +16,8 @@ Object::Object() : slot_(std::make_shared<detail::ObjectSlot>()), instanceId_(Ne
 // A copy is a new object: its own slot and id, never the original's references.
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { slot_->object = nullptr; }
+Object::~Object() {
+    slot_->object = nullptr;
+}
 
 }  // namespace platform

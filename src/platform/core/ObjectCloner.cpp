@@ -45,7 +45,8 @@ std::unique_ptr<GameObject> ObjectCloner::CloneInto(const GameObject& src, Remap
         table[c.get()] = clone.get();
         copy->AddComponent(std::move(clone));
     }
-    for (const auto& child : src.children()) copy->AttachChild(CloneInto(*child, table), copy->children().size());
+    for (const auto& child : src.children())
+        copy->AttachChild(CloneInto(*child, table), copy->children().size());
     return copy;
 }
 

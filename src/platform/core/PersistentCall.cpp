@@ -9,7 +9,8 @@ namespace platform {
 void PersistentCall::Invoke() const {
     if (ActionRegistry::InvokeGlobal(method)) return;
     if (!target) {
-        Log::WarnOnce("PersistentCall.target." + method, "PersistentCall : the target of " + method + " is gone");
+        Log::WarnOnce("PersistentCall.target." + method,
+                      "PersistentCall : the target of " + method + " is gone");
         return;
     }
     if (!ActionRegistry::Invoke(method, *target))

@@ -6,7 +6,7 @@
 namespace platform {
 
 class PrivateFiles {
-  public:
+public:
     // Creates `file` empty with mode 0600 unless it exists; false (errno set) when it cannot.
     static bool Create(const std::filesystem::path& file);
     // Takes group and other permissions away from an existing file or folder; the owner's stay as

@@ -6,7 +6,7 @@ namespace platform {
 // The game's shared random generator. Seeded from the system at start-up; Seed(n) (--seed) makes a
 // run repeatable, so every draw of game code goes through here rather than its own engine.
 class Random {
-  public:
+public:
     static void Seed(std::uint64_t seed);
     // Seeds from std::random_device.
     static void SeedFromSystem();

@@ -9,8 +9,7 @@ namespace platform {
 
 // A handle to a game object or component that turns null when its target is destroyed,
 // so a stale reference is a checked null rather than a dangling pointer.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -25,8 +24,7 @@ public:
     operator T*() const { return get(); }
 
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    template <class U>
-    bool operator==(const Ref<U>& other) const {
+    template <class U> bool operator==(const Ref<U>& other) const {
         return static_cast<const void*>(AsObject()) == static_cast<const void*>(other.AsObject());
     }
     bool operator==(const T* other) const { return get() == other; }

@@ -58,7 +58,7 @@ public:
     // `co_await Other();` runs Other as a nested routine of the same owner and waits for its end.
     struct ChildAwaiter {
         std::shared_ptr<RoutineState> child;
-    std::weak_ptr<RoutineState> parent;  // resumed as soon as this nested routine ends
+        std::weak_ptr<RoutineState> parent;  // resumed as soon as this nested routine ends
         bool await_ready() const noexcept { return false; }
         bool await_suspend(std::coroutine_handle<promise_type> parent);
         void await_resume() const noexcept {}

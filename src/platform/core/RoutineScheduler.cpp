@@ -13,14 +13,17 @@ namespace {
 constexpr double kWaitEpsilon = 1e-6;
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineScheduler* RoutineScheduler::Current() {
     World* w = World::Current();
     return w ? &w->Routines() : nullptr;
 }
 
-std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Component* owner, RoutineState* parent) {
+std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Component* owner,
+                                                      RoutineState* parent) {
     auto state = routine.Release();
     state->owner = owner;
     if (parent) state->parent = Find(parent);
@@ -65,12 +68,18 @@ bool RoutineScheduler::IsReady(const RoutineState& s) const {
     if (s.frame >= Time::frameCount && s.wait != RoutineWait::Child) return false;
     switch (s.wait) {
         case RoutineWait::None:
-        case RoutineWait::NextFrame: return true;
-        case RoutineWait::Scaled: return Time::timeExact + kWaitEpsilon >= s.until;
-        case RoutineWait::Realtime: return Time::unscaledTimeExact + kWaitEpsilon >= s.until;
-        case RoutineWait::Until: return !s.predicate || s.predicate();
-        case RoutineWait::Child: return !s.child || s.child->done;
-        case RoutineWait::EndOfFrame: return false;
+        case RoutineWait::NextFrame:
+            return true;
+        case RoutineWait::Scaled:
+            return Time::timeExact + kWaitEpsilon >= s.until;
+        case RoutineWait::Realtime:
+            return Time::unscaledTimeExact + kWaitEpsilon >= s.until;
+        case RoutineWait::Until:
+            return !s.predicate || s.predicate();
+        case RoutineWait::Child:
+            return !s.child || s.child->done;
+        case RoutineWait::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -99,7 +108,8 @@ void RoutineScheduler::StopAll() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [](auto& s) { return !s->done; }));
+    return static_cast<std::size_t>(
+        std::count_if(active_.begin(), active_.end(), [](auto& s) { return !s->done; }));
 }
 
 void RoutineScheduler::Prune() {

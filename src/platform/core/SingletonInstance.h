@@ -4,7 +4,9 @@
 
 namespace platform {
 
-template <class T> void ClaimInstance(T*& instance, T* self) { instance = self; }
+template <class T> void ClaimInstance(T*& instance, T* self) {
+    instance = self;
+}
 
 template <class T> void ReleaseInstance(T*& instance, const T* self) {
     if (instance == self) instance = nullptr;

@@ -7,9 +7,9 @@ namespace platform {
 // own time values; only timeScale (and fixedDeltaTime) are meant to be written by game code.
 class Time {
 public:
-    static inline float deltaTime = 0;          // scaled; equals fixedDeltaTime inside FixedUpdate
+    static inline float deltaTime = 0;  // scaled; equals fixedDeltaTime inside FixedUpdate
     static inline float unscaledDeltaTime = 0;
-    static inline float time = 0;               // scaled seconds since the world started
+    static inline float time = 0;  // scaled seconds since the world started
     static inline float unscaledTime = 0;
     static inline float fixedDeltaTime = 0.02f;
     static inline float fixedTime = 0;

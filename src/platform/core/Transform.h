@@ -51,7 +51,9 @@ public:
     void Translate(const Vector3& delta, Space relativeTo = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = math::Up());
-    void LookAt(const Transform& target, const Vector3& worldUp = math::Up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = math::Up()) {
+        LookAt(target.position(), worldUp);
+    }
 
     Transform* parent() const;
     Transform* root() const;

@@ -11,14 +11,18 @@ std::map<std::string, TypeRegistry::Factory, std::less<>>& Table() {
 }
 }  // namespace
 
-void TypeRegistry::Add(std::string name, Factory factory) { Table()[std::move(name)] = std::move(factory); }
+void TypeRegistry::Add(std::string name, Factory factory) {
+    Table()[std::move(name)] = std::move(factory);
+}
 
 std::unique_ptr<Component> TypeRegistry::Create(std::string_view name) {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : it->second();
 }
 
-bool TypeRegistry::Has(std::string_view name) { return Table().find(name) != Table().end(); }
+bool TypeRegistry::Has(std::string_view name) {
+    return Table().find(name) != Table().end();
+}
 
 std::vector<std::string> TypeRegistry::Names() {
     std::vector<std::string> names;

@@ -72,7 +72,9 @@ DateTime WallClock::UtcNow() {
     return s.fixed ? s.fixedNow : SystemNow() + s.offset;
 }
 
-DateTime WallClock::LocalNow() { return UtcNow(); }
+DateTime WallClock::LocalNow() {
+    return UtcNow();
+}
 
 void WallClock::SetFixed(DateTime now) {
     ClockState& s = State();

@@ -28,7 +28,7 @@ struct CivilTime {
 };
 
 class WallClock {
-  public:
+public:
     static DateTime UtcNow();
     // The same moment as UtcNow; callers that mean "local now" say so, and read its local
     // fields through ToLocal.

@@ -28,11 +28,14 @@ World::~World() {
     gCurrent = previous_;
 }
 
-World* World::Current() { return gCurrent; }
+World* World::Current() {
+    return gCurrent;
+}
 
 namespace {
 double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 }  // namespace
 
@@ -151,7 +154,9 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> tree, Transform* parent, bo
     return go;
 }
 
-void World::Wake(GameObject* go) { go->RefreshActivation(); }
+void World::Wake(GameObject* go) {
+    go->RefreshActivation();
+}
 
 void World::Destroy(Object* target, float delay) {
     if (!target) return;
@@ -164,8 +169,10 @@ void World::ProcessDestroyQueue() {
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         PendingDestroy entry = destroyQueue_[i];
         if (!entry.target) continue;
-        if (entry.due > Time::timeExact) later.push_back(entry);
-        else DestroyImmediate(entry.target.get());
+        if (entry.due > Time::timeExact)
+            later.push_back(entry);
+        else
+            DestroyImmediate(entry.target.get());
     }
     destroyQueue_ = std::move(later);
 }
@@ -206,7 +213,8 @@ void World::DestroyComponentNow(Component* c) {
     if (c->destroying_) return;
     GameObject* go = c->gameObject_;
     if (c == go->transform_) {
-        Log::Error("World : a Transform cannot be destroyed; destroy its game object instead ('" + go->name + "')");
+        Log::Error("World : a Transform cannot be destroyed; destroy its game object instead ('" + go->name +
+                   "')");
         return;
     }
     if (c->enableSent_) {
@@ -224,7 +232,8 @@ void World::DestroyComponentNow(Component* c) {
 GameObject* World::FindByPath(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const auto& root : roots_) {
         if (root->name != first) continue;
         if (Transform* t = root->transform_->Find(rest)) return t->gameObject();
@@ -241,9 +250,13 @@ std::vector<GameObject*> World::FindAllByName(std::string_view name, bool active
     return found;
 }
 
-int World::CreateScene() { return nextSceneId_++; }
+int World::CreateScene() {
+    return nextSceneId_++;
+}
 
-void World::MakePersistent(GameObject* go) { go->transform_->root()->gameObject()->SetScene(0); }
+void World::MakePersistent(GameObject* go) {
+    go->transform_->root()->gameObject()->SetScene(0);
+}
 
 void World::DestroyScene(int sceneId) {
     std::vector<GameObject*> doomed;
@@ -278,8 +291,14 @@ World& RequireWorld() {
 GameObject* CreateGameObject(std::string name, Transform* parent) {
     return RequireWorld().CreateGameObject(std::move(name), parent);
 }
-void Destroy(Object* target, float delay) { RequireWorld().Destroy(target, delay); }
-void DestroyImmediate(Object* target) { RequireWorld().DestroyImmediate(target); }
-void DontDestroyOnLoad(GameObject* go) { RequireWorld().MakePersistent(go); }
+void Destroy(Object* target, float delay) {
+    RequireWorld().Destroy(target, delay);
+}
+void DestroyImmediate(Object* target) {
+    RequireWorld().DestroyImmediate(target);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    RequireWorld().MakePersistent(go);
+}
 
 }  // namespace platform

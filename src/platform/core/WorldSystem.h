@@ -7,11 +7,11 @@ namespace platform {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
-    virtual void EarlyUpdate() {}              // input, scene loading
-    virtual void FixedStep(float /*dt*/) {}    // after FixedUpdate: physics and its callbacks
-    virtual void AfterUpdate() {}              // after Update and routines: animators, agents, particles
-    virtual void AfterLateUpdate() {}          // camera rigs
-    virtual void Render() {}                   // 3D, then UI
+    virtual void EarlyUpdate() {}            // input, scene loading
+    virtual void FixedStep(float /*dt*/) {}  // after FixedUpdate: physics and its callbacks
+    virtual void AfterUpdate() {}            // after Update and routines: animators, agents, particles
+    virtual void AfterLateUpdate() {}        // camera rigs
+    virtual void Render() {}                 // 3D, then UI
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger
 // instance id. Sticks keep their raw values and publish them through the radial dead zone; button
 // edges hold for the frame they happened in (cleared by BeginFrame).
 class GamepadSet {
-  public:
+public:
     static constexpr int kButtonCount = static_cast<int>(GamepadButton::DPadRight) + 1;
 
     StickDeadZone leftDeadZone{0.2f};
@@ -36,7 +36,7 @@ class GamepadSet {
     bool Pressed(GamepadButton button, int index) const;
     bool Released(GamepadButton button, int index) const;
 
-  private:
+private:
     struct Buttons {
         bool held = false, pressed = false, released = false;
     };

@@ -4,8 +4,8 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
-#include "platform/input/SdlInputFeed.h"
 #include "platform/input/Keyboard.h"
+#include "platform/input/SdlInputFeed.h"
 
 namespace platform {
 
@@ -101,6 +101,8 @@ void Input::Vibrate(int milliseconds) {
     SdlInputFeed::RumbleAll(milliseconds);
 }
 
-int Input::vibrationCount() { return gVibrations; }
+int Input::vibrationCount() {
+    return gVibrations;
+}
 
 }  // namespace platform

@@ -17,17 +17,30 @@ class InputState;
 struct Pointer {
     int id = -1;
     Vector2 position{0, 0};
-    Vector2 delta{0, 0};        // movement since the last frame
-    bool down = false;          // held now
+    Vector2 delta{0, 0};  // movement since the last frame
+    bool down = false;    // held now
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
 };
 
-enum class GamepadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight };
+enum class GamepadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight
+};
 
 struct GamepadState {
     bool connected = false;
-    Vector2 leftStick{0, 0};   // after the radial dead zone, magnitude at most 1, +y is up
+    Vector2 leftStick{0, 0};  // after the radial dead zone, magnitude at most 1, +y is up
     Vector2 rightStick{0, 0};
     float leftTrigger = 0, rightTrigger = 0;
 };

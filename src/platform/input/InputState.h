@@ -13,7 +13,7 @@ namespace platform {
 // and ends the previous frame's edges: presses, releases, deltas, the wheel and typed text.
 // Keys live in Keyboard, whose presses carry their frame number instead.
 class InputState {
-  public:
+public:
     PointerSet pointers;
     GamepadSet gamepads;
     // Units per second at which GetAxis follows the keys towards ±1, and falls back to 0.
@@ -42,7 +42,7 @@ class InputState {
     // Lets go of every key, button and finger (the window lost focus).
     void ReleaseAll();
 
-  private:
+private:
     struct Eased {
         float value = 0;
         double time = -1;

@@ -7,7 +7,7 @@ namespace platform {
 // system that feeds or reads input (the window's event pump, the script driver), in windowed and
 // headless runs alike.
 class InputSystem final : public WorldSystem {
-  public:
+public:
     void EarlyUpdate() override;
 };
 

@@ -8,7 +8,7 @@ namespace platform {
 // Fed by the window's events and by scripts, inside a frame; a press or release is stamped with the
 // frame it happened in, so GetKeyDown/GetKeyUp hold for exactly that frame without a per-frame reset.
 class Keyboard {
-  public:
+public:
     // The key code for an SDL key name ("Space", "A", "Escape", "Left"); nullopt when unknown.
     static std::optional<int> KeyFromName(std::string_view name);
 

@@ -11,7 +11,7 @@ namespace platform {
 // id no other listed finger holds, so two thumbs read as 0 and 1 however the device numbers them. A
 // pointer released this frame stays listed, with releasedThisFrame, until the next BeginFrame.
 class PointerSet {
-  public:
+public:
     static constexpr int kMouseButtons = 5;
 
     void BeginFrame();
@@ -32,7 +32,7 @@ class PointerSet {
     const std::vector<Pointer>& pointers() const;
     int touchCount() const { return static_cast<int>(fingers_.size()); }
 
-  private:
+private:
     struct Edge {
         bool held = false, pressed = false, released = false;
     };

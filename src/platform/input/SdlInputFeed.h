@@ -15,7 +15,7 @@ class InputState;
 // Window coordinates are turned into drawable pixels (high-DPI screens have more pixels than points);
 // mouse events SDL synthesizes from touches are dropped, since the fingers arrive on their own.
 class SdlInputFeed {
-  public:
+public:
     explicit SdlInputFeed(InputState& state) : state_(state) {}
     ~SdlInputFeed();
     SdlInputFeed(const SdlInputFeed&) = delete;
@@ -28,7 +28,7 @@ class SdlInputFeed {
     // Rumbles the controllers of the live feed, if there is one.
     static void RumbleAll(int milliseconds);
 
-  private:
+private:
     Vector2 ToPixels(float x, float y) const { return {x * scale_.x, y * scale_.y}; }
     void OpenController(int deviceIndex);
     void CloseController(int instanceId);

@@ -15,12 +15,16 @@
 namespace platform {
 
 namespace {
-constexpr float kArrived = 0.05f;        // closer than this to the goal counts as there
-constexpr float kMovedSq = 1e-6f;        // a transform moved by the game, not by us (1 mm)
-constexpr float kTurnMinSpeed = 0.05f;   // slower than this keeps the heading
+constexpr float kArrived = 0.05f;       // closer than this to the goal counts as there
+constexpr float kMovedSq = 1e-6f;       // a transform moved by the game, not by us (1 mm)
+constexpr float kTurnMinSpeed = 0.05f;  // slower than this keeps the heading
 
-const float* P(const Vector3& v) { return &v.x; }
-Vector3 V(const float* f) { return {f[0], f[1], f[2]}; }
+const float* P(const Vector3& v) {
+    return &v.x;
+}
+Vector3 V(const float* f) {
+    return {f[0], f[1], f[2]};
+}
 
 // Sampling grids per avoidance quality, coarse to fine (Low, Medium, Good, High).
 void SetAvoidance(dtCrowd& crowd) {
@@ -47,7 +51,9 @@ NavCrowd::NavCrowd(dtNavMesh& mesh, const NavMeshSettings& settings) : settings_
     SetAvoidance(*crowd_);
 }
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+NavCrowd::~NavCrowd() {
+    dtFreeCrowd(crowd_);
+}
 
 bool NavCrowd::Nearest(const Vector3& p, const Vector3& extents, Vector3& out) const {
     if (!crowd_) return false;
@@ -75,7 +81,8 @@ bool NavCrowd::Join(NavMeshAgent& a, const Vector3& position) {
     params.userData = &a;
     a.crowdIndex_ = crowd_->addAgent(P(start), &params);
     if (a.crowdIndex_ < 0) {
-        Log::Error("NavCrowd : the crowd is full (", settings_.crowdMaxAgents, " agents); raise crowdMaxAgents");
+        Log::Error("NavCrowd : the crowd is full (", settings_.crowdMaxAgents,
+                   " agents); raise crowdMaxAgents");
         return false;
     }
     ++active_;
@@ -106,8 +113,10 @@ bool NavCrowd::Searching(const NavMeshAgent& a) const {
 void NavCrowd::Update(float dt, const std::vector<NavMeshAgent*>& agents) {
     if (!crowd_) return;
     for (NavMeshAgent* a : agents) {
-        if (a->crowdIndex_ >= 0) SyncIn(*a);
-        else Retry(*a);
+        if (a->crowdIndex_ >= 0)
+            SyncIn(*a);
+        else
+            Retry(*a);
     }
     if (dt <= 0) return;  // paused: nothing moves, nothing turns
     crowd_->update(dt, nullptr);
@@ -143,7 +152,8 @@ void NavCrowd::SyncParameters(NavMeshAgent& a) {
         maxSpeed = std::clamp(std::sqrt(2 * a.acceleration * left), 0.1f * a.speed, a.speed);
     }
     if (std::abs(maxSpeed - a.appliedSpeed_) <= 0.01f * a.speed && a.acceleration == a.appliedAcceleration_ &&
-        a.radius == a.appliedRadius_ && a.height == a.appliedHeight_ && a.obstacleAvoidance == a.appliedAvoidance_)
+        a.radius == a.appliedRadius_ && a.height == a.appliedHeight_ &&
+        a.obstacleAvoidance == a.appliedAvoidance_)
         return;
     dtCrowdAgentParams params = crowd_->getAgent(a.crowdIndex_)->params;
     params.radius = a.radius;
@@ -152,8 +162,8 @@ void NavCrowd::SyncParameters(NavMeshAgent& a) {
     params.maxSpeed = maxSpeed;
     params.collisionQueryRange = a.radius * 12;
     params.pathOptimizationRange = a.radius * 30;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (a.obstacleAvoidance != NavAvoidanceQuality::None) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(a.obstacleAvoidance) - 1);
@@ -182,7 +192,8 @@ void NavCrowd::SyncMotion(NavMeshAgent& a, const dtCrowdAgent& ag) {
     const float straight = glm::distance(V(ag.npos), a.destination_);
     if (a.motion_ == Motion::Idle) return RequestTarget(a);
     if (a.motion_ == Motion::Holding) {
-        if (straight > a.stoppingDistance + std::max(kArrived * 2, 0.05f * a.stoppingDistance)) RequestTarget(a);
+        if (straight > a.stoppingDistance + std::max(kArrived * 2, 0.05f * a.stoppingDistance))
+            RequestTarget(a);
         return;
     }
     // Moving: follow a destination that moved further than the path's tolerance for it.
@@ -196,7 +207,8 @@ void NavCrowd::RequestTarget(NavMeshAgent& a) {
     dtPolyRef ref = 0;
     float target[3];
     const dtNavMeshQuery* query = crowd_->getNavMeshQuery();
-    query->findNearestPoly(P(a.destination_), crowd_->getQueryHalfExtents(), crowd_->getFilter(0), &ref, target);
+    query->findNearestPoly(P(a.destination_), crowd_->getQueryHalfExtents(), crowd_->getFilter(0), &ref,
+                           target);
     if (!ref || !crowd_->requestMoveTarget(a.crowdIndex_, ref, target)) {
         a.motion_ = NavMeshAgent::Motion::Idle;
         return;
@@ -214,10 +226,12 @@ void NavCrowd::Hold(NavMeshAgent& a) {
 float NavCrowd::RemainingAlongPath(const NavMeshAgent& a, const dtCrowdAgent& ag) const {
     if (ag.ncorners == 0) return glm::distance(V(ag.npos), a.destination_);
     float total = dtVdist(ag.npos, &ag.cornerVerts[0]);
-    for (int i = 1; i < ag.ncorners; ++i) total += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
+    for (int i = 1; i < ag.ncorners; ++i)
+        total += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
     const float* last = &ag.cornerVerts[(ag.ncorners - 1) * 3];
     // Corners beyond the first few are not known yet: the rest is at least the straight line.
-    if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) total += glm::distance(V(last), a.destination_);
+    if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END))
+        total += glm::distance(V(last), a.destination_);
     return total;
 }
 

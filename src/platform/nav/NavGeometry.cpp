@@ -8,14 +8,18 @@ namespace platform {
 namespace {
 constexpr int kCylinderSides = 16;
 
-Vector3 VertexAt(const std::vector<float>& verts, int i) { return {verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]}; }
+Vector3 VertexAt(const std::vector<float>& verts, int i) {
+    return {verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]};
+}
 }  // namespace
 
 NavGeometry NavGeometry::FromSources(const NavSourceList& sources) {
     NavGeometry g;
     for (const NavSource& s : sources) {
-        if (s.shape == NavSource::Shape::Box) g.AddBox(s);
-        else g.AddCylinder(s);
+        if (s.shape == NavSource::Shape::Box)
+            g.AddBox(s);
+        else
+            g.AddCylinder(s);
     }
     if (!g.parts.empty()) {
         g.min = g.parts[0].min;

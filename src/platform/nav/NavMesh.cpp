@@ -7,7 +7,9 @@ namespace platform {
 NavMesh::NavMesh(dtNavMesh* mesh, const Stats& stats, const Vector3& min, const Vector3& max)
     : mesh_(mesh), stats_(stats), min_(min), max_(max) {}
 
-NavMesh::~NavMesh() { dtFreeNavMesh(mesh_); }
+NavMesh::~NavMesh() {
+    dtFreeNavMesh(mesh_);
+}
 
 std::size_t NavMesh::DataSize() const {
     std::size_t total = 0;

@@ -36,7 +36,8 @@ void NavMeshAgent::OnEnable() {
     World* world = gameObject()->world();
     NavMeshSystem* system = world ? world->GetSystem<NavMeshSystem>() : nullptr;
     if (!system) {
-        Log::WarnOnce("NavMeshAgent.nosystem", "NavMeshAgent : the world has no NavMeshSystem; agents stay put");
+        Log::WarnOnce("NavMeshAgent.nosystem",
+                      "NavMeshAgent : the world has no NavMeshSystem; agents stay put");
         return;
     }
     system->AddAgent(*this);
@@ -71,7 +72,9 @@ void NavMeshAgent::SetStopped(bool stopped) {
     if (!stopped_ && motion_ == Motion::Holding) motion_ = Motion::Idle;  // walk on toward the destination
 }
 
-bool NavMeshAgent::hasPath() const { return hasDestination_ && crowdIndex_ >= 0 && motion_ != Motion::Idle; }
+bool NavMeshAgent::hasPath() const {
+    return hasDestination_ && crowdIndex_ >= 0 && motion_ != Motion::Idle;
+}
 
 bool NavMeshAgent::pathPending() const {
     if (!hasDestination_ || crowdIndex_ < 0 || stopped_) return false;

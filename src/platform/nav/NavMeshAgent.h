@@ -17,14 +17,14 @@ enum class NavAvoidanceQuality { None = 0, Low = 1, Medium = 2, Good = 3, High =
 class NavMeshAgent : public Component {
     ZINTRA_COMPONENT(NavMeshAgent)
 public:
-    float speed = 3.5f;            // metres per second
-    float angularSpeed = 360;      // degrees per second
-    float acceleration = 8;        // metres per second squared
+    float speed = 3.5f;        // metres per second
+    float angularSpeed = 360;  // degrees per second
+    float acceleration = 8;    // metres per second squared
     float stoppingDistance = 0;
     float radius = 0.5f;
     float height = 2;
-    bool updateRotation = true;    // false leaves the heading to the game
-    bool autoBraking = true;       // slow down to arrive instead of overshooting
+    bool updateRotation = true;  // false leaves the heading to the game
+    bool autoBraking = true;     // slow down to arrive instead of overshooting
     NavAvoidanceQuality obstacleAvoidance = NavAvoidanceQuality::Medium;
 
     NavMeshAgent() = default;
@@ -70,7 +70,7 @@ private:
     Vector3 written_{0, 0, 0};    // where the crowd last put the transform
     Vector3 velocity_{0, 0, 0};
     float remaining_ = 0;
-    float appliedSpeed_ = -1;      // crowd parameters as last sent
+    float appliedSpeed_ = -1;  // crowd parameters as last sent
     float appliedAcceleration_ = -1;
     float appliedRadius_ = -1;
     float appliedHeight_ = -1;

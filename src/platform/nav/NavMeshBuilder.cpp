@@ -38,7 +38,8 @@ int Log2Ceil(unsigned v) {
 }
 
 // Tiles in parallel: each worker owns its Recast buffers; the results land in their own slot.
-std::vector<NavTileData> BakeTiles(const NavGeometry& geometry, const NavMeshSettings& s, const TileGrid& grid) {
+std::vector<NavTileData> BakeTiles(const NavGeometry& geometry, const NavMeshSettings& s,
+                                   const TileGrid& grid) {
     const int count = grid.columns * grid.rows;
     std::vector<NavTileData> tiles(count);
     const int border = grid.tileWorld > 0 ? static_cast<int>(std::ceil(s.agentRadius / s.cellSize)) + 3 : 0;
@@ -113,7 +114,8 @@ std::shared_ptr<NavMesh> NavMeshBuilder::Build(const NavSourceList& sources) con
         ++stats.tiles;
         stats.polygons += t.polygons;
     }
-    stats.bakeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    stats.bakeMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (stats.tiles == 0) {
         Log::Warn("NavMeshBuilder : nothing walkable in ", sources.size(), " sources");
         dtFreeNavMesh(mesh);

@@ -13,18 +13,18 @@ enum class NavPartition { Watershed = 0, Monotone = 1, Layers = 2 };
 // Everything the baker and the crowd need, loaded from a configuration asset
 // (config/NavMesh.json). Distances are metres, angles degrees.
 struct NavMeshSettings {
-    float cellSize = 0.25f;          // horizontal voxel size
-    float cellHeight = 0.2f;         // vertical voxel size
-    float agentRadius = 0.5f;        // the mesh keeps this far from walls
-    float agentHeight = 2.0f;        // minimum clearance under ceilings
-    float maxClimb = 0.4f;           // steps an agent walks up
+    float cellSize = 0.25f;    // horizontal voxel size
+    float cellHeight = 0.2f;   // vertical voxel size
+    float agentRadius = 0.5f;  // the mesh keeps this far from walls
+    float agentHeight = 2.0f;  // minimum clearance under ceilings
+    float maxClimb = 0.4f;     // steps an agent walks up
     float maxSlope = 45.0f;
-    int tileSize = 64;               // cells per tile side; 0 bakes one tile
+    int tileSize = 64;  // cells per tile side; 0 bakes one tile
     NavPartition partition = NavPartition::Layers;
-    float regionMinSize = 8;         // cells (squared side) below which islands are dropped
-    float regionMergeSize = 20;      // regions smaller than this merge into neighbours
-    float edgeMaxLength = 12;        // metres
-    float edgeMaxError = 1.3f;       // cells
+    float regionMinSize = 8;     // cells (squared side) below which islands are dropped
+    float regionMergeSize = 20;  // regions smaller than this merge into neighbours
+    float edgeMaxLength = 12;    // metres
+    float edgeMaxError = 1.3f;   // cells
     int vertsPerPoly = 6;
     float detailSampleDistance = 6;  // cells
     float detailSampleMaxError = 1;  // cell heights

@@ -21,8 +21,12 @@ static_assert(std::is_same_v<dtPolyRef, unsigned>, "Detour is expected with 32-b
 
 namespace {
 constexpr int kMaxPathPolys = 2048;
-const float* P(const Vector3& v) { return &v.x; }
-Vector3 V(const float* f) { return {f[0], f[1], f[2]}; }
+const float* P(const Vector3& v) {
+    return &v.x;
+}
+Vector3 V(const float* f) {
+    return {f[0], f[1], f[2]};
+}
 }  // namespace
 
 NavMeshSystem::NavMeshSystem(const NavMeshSettings& settings, NavMeshCache* cache)
@@ -46,8 +50,9 @@ NavMeshSystem::~NavMeshSystem() {
 bool NavMeshSystem::Bake(GameObject& root, const std::string& key) {
     const NavMeshSettings settings = settings_;
     // The colliders are only walked on a cache miss: a zone built again costs a lookup.
-    auto mesh = cache_->GetOrBake(key + "|" + settings.BakeFingerprint(),
-                                  [&] { return NavMeshBuilder(settings).Build(NavSourceCollector::Collect(root)); });
+    auto mesh = cache_->GetOrBake(key + "|" + settings.BakeFingerprint(), [&] {
+        return NavMeshBuilder(settings).Build(NavSourceCollector::Collect(root));
+    });
     return Use(std::move(mesh), key);
 }
 
@@ -83,7 +88,8 @@ void NavMeshSystem::SetMesh(std::shared_ptr<NavMesh> mesh) {
     crowd_ = std::make_unique<NavCrowd>(*mesh_->detour(), settings_);
     for (NavMeshAgent* a : agents_) {
         const bool hadDestination = a->hasDestination_;
-        if (crowd_->Join(*a, a->transform()->position()) && hadDestination) a->SetDestination(a->destination_);
+        if (crowd_->Join(*a, a->transform()->position()) && hadDestination)
+            a->SetDestination(a->destination_);
     }
 }
 
@@ -107,13 +113,16 @@ void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
     agent.system_ = nullptr;
 }
 
-int NavMeshSystem::crowdAgentCount() const { return crowd_ ? crowd_->activeCount() : 0; }
+int NavMeshSystem::crowdAgentCount() const {
+    return crowd_ ? crowd_->activeCount() : 0;
+}
 
 void NavMeshSystem::AfterUpdate() {
     if (crowd_) crowd_->Update(Time::deltaTime, agents_);
 }
 
-bool NavMeshSystem::FindPoly(const Vector3& p, const Vector3& extents, unsigned& ref, Vector3& nearest) const {
+bool NavMeshSystem::FindPoly(const Vector3& p, const Vector3& extents, unsigned& ref,
+                             Vector3& nearest) const {
     ref = 0;
     if (!query_) return false;
     dtQueryFilter filter;
@@ -132,7 +141,8 @@ bool NavMeshSystem::SamplePosition(const Vector3& point, float maxDistance, Vect
     return true;
 }
 
-bool NavMeshSystem::CalculatePath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const {
+bool NavMeshSystem::CalculatePath(const Vector3& from, const Vector3& to,
+                                  std::vector<Vector3>& corners) const {
     corners.clear();
     unsigned startRef = 0, endRef = 0;
     Vector3 start, end;
@@ -142,16 +152,16 @@ bool NavMeshSystem::CalculatePath(const Vector3& from, const Vector3& to, std::v
     dtQueryFilter filter;
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int polyCount = 0;
-    const dtStatus status =
-        query_->findPath(startRef, endRef, P(start), P(end), &filter, polys.data(), &polyCount, kMaxPathPolys);
+    const dtStatus status = query_->findPath(startRef, endRef, P(start), P(end), &filter, polys.data(),
+                                             &polyCount, kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) return false;
     Vector3 goal = end;
     if (polys[polyCount - 1] != endRef)  // partial: end at the closest point of the last polygon
         query_->closestPointOnPoly(polys[polyCount - 1], P(end), &goal.x, nullptr);
     std::vector<float> points(kMaxPathPolys * 3);
     int count = 0;
-    query_->findStraightPath(P(start), P(goal), polys.data(), polyCount, points.data(), nullptr, nullptr, &count,
-                             kMaxPathPolys);
+    query_->findStraightPath(P(start), P(goal), polys.data(), polyCount, points.data(), nullptr, nullptr,
+                             &count, kMaxPathPolys);
     for (int i = 0; i < count; ++i) corners.push_back(V(&points[i * 3]));
     return polys[polyCount - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
 }

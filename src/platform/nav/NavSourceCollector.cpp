@@ -27,7 +27,8 @@ void NavSourceCollector::Add(const Collider& c, NavSourceList& out) {
     const ColliderShape local = c.LocalShape();
     if (local.kind == ColliderShape::Kind::Box) {
         // The full matrix keeps rotation and any scale, sheared or not.
-        out.push_back(NavSource::Box(glm::translate(t.localToWorldMatrix(), local.center), local.halfExtents));
+        out.push_back(
+            NavSource::Box(glm::translate(t.localToWorldMatrix(), local.center), local.halfExtents));
         return;
     }
     const ColliderShape shape = local.Scaled(t.lossyScale());

@@ -80,10 +80,10 @@ NavTileData NavTileBuilder::Build(int tileX, int tileY, const Vector3& min, cons
         return {};
     }
     areas_.assign(triCount, 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry_.verts.data(), vertCount, tris_.data(), triCount,
-                            areas_.data());
-    if (!rcRasterizeTriangles(&ctx, geometry_.verts.data(), vertCount, tris_.data(), areas_.data(), triCount, *solid,
-                              cfg.walkableClimb))
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry_.verts.data(), vertCount, tris_.data(),
+                            triCount, areas_.data());
+    if (!rcRasterizeTriangles(&ctx, geometry_.verts.data(), vertCount, tris_.data(), areas_.data(), triCount,
+                              *solid, cfg.walkableClimb))
         return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -141,7 +141,8 @@ NavTileData NavTileBuilder::Build(int tileX, int tileY, const Vector3& min, cons
     params.buildBvTree = true;
     NavTileData out;
     if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
-        Log::Error("NavTileBuilder : Detour rejected tile ", tileX, ",", tileY, " (", pmesh->nverts, " vertices)");
+        Log::Error("NavTileBuilder : Detour rejected tile ", tileX, ",", tileY, " (", pmesh->nverts,
+                   " vertices)");
         return {};
     }
     out.polygons = pmesh->npolys;

@@ -5,6 +5,8 @@
 
 namespace platform {
 
-void RegisterNavTypes() { TypeRegistry::Register<NavMeshAgent>(); }
+void RegisterNavTypes() {
+    TypeRegistry::Register<NavMeshAgent>();
+}
 
 }  // namespace platform

@@ -40,7 +40,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     detail::PhysicsEntry* e = detail::PhysicsScene::EntryOf(*this);
     if (!e || !isActiveAndEnabled()) {
         Log::WarnOnce("CharacterController.inactive",
-                      "CharacterController : Move on a disabled controller or one outside a physics world does nothing");
+                      "CharacterController : Move on a disabled controller or one outside a physics world "
+                      "does nothing");
         return CollisionFlags::None;
     }
     detail::PhysicsScene& scene = *e->scene;

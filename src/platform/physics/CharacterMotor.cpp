@@ -31,7 +31,8 @@ Vector3 CharacterMotor::Move(Vector3 p, const Vector3& motion, CollisionFlags& f
     // Chunks short enough that a walkable slope rises less than the step offset over each one.
     int chunks = 1;
     const float tanLimit = std::tan(std::clamp(s_.slopeLimit, 1.0f, 89.0f) * math::kDeg2Rad);
-    if (s_.stepOffset > 0 && length > 0) chunks = std::clamp(int(std::ceil(length * tanLimit / s_.stepOffset)), 1, 8);
+    if (s_.stepOffset > 0 && length > 0)
+        chunks = std::clamp(int(std::ceil(length * tanLimit / s_.stepOffset)), 1, 8);
     for (int i = 0; i < chunks; ++i) {
         const float lift = length > kEpsilon ? s_.stepOffset : 0;
         Pass pass = Run(p, side / float(chunks), motion.y / float(chunks), lift);
@@ -43,7 +44,8 @@ Vector3 CharacterMotor::Move(Vector3 p, const Vector3& motion, CollisionFlags& f
     return p;
 }
 
-CharacterMotor::Pass CharacterMotor::Run(const Vector3& start, const Vector3& side, float vertical, float lift) const {
+CharacterMotor::Pass CharacterMotor::Run(const Vector3& start, const Vector3& side, float vertical,
+                                         float lift) const {
     Pass pass{start};
     SweepHit hit;
     const float up = lift + std::max(vertical, 0.0f);
@@ -62,7 +64,8 @@ CharacterMotor::Pass CharacterMotor::Run(const Vector3& start, const Vector3& si
         if (hit.normal.y > 0.05f) pass.flags |= CollisionFlags::Below;
         // What the lift carried it onto must be no higher than a step, and flat enough to stand on.
         const float feet = start.y - bottom_;
-        if (lifted > kEpsilon && (hit.point.y - feet > s_.stepOffset + s_.skin || !Walkable(hit))) pass.rejected = true;
+        if (lifted > kEpsilon && (hit.point.y - feet > s_.stepOffset + s_.skin || !Walkable(hit)))
+            pass.rejected = true;
     } else {
         pass.p.y -= down;
     }

@@ -6,14 +6,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
 Collider::~Collider() {
     // Normally gone already (OnDisable); a collider freed any other way must not leave a dangling entry.
@@ -30,7 +31,8 @@ void Collider::OnEnable() {
     World* world = gameObject()->world();
     PhysicsWorld* physics = world ? world->GetSystem<PhysicsWorld>() : nullptr;
     if (!physics) {
-        Log::WarnOnce("Collider.noPhysicsWorld", "Collider : the world has no PhysicsWorld; colliders stay out of collisions");
+        Log::WarnOnce("Collider.noPhysicsWorld",
+                      "Collider : the world has no PhysicsWorld; colliders stay out of collisions");
         return;
     }
     physics->scene().Add(*this);
@@ -40,7 +42,9 @@ void Collider::OnDisable() {
     if (entry_) entry_->scene->Remove(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody>();
+}
 
 Bounds Collider::WorldBounds() const {
     const Matrix4& m = transform()->localToWorldMatrix();
@@ -67,24 +71,30 @@ ColliderShape ColliderShape::Scaled(const Vector3& scale) const {
     ColliderShape s = *this;
     s.center = center * scale;
     switch (kind) {
-    case Kind::Box:
-        s.halfExtents = halfExtents * a;
-        break;
-    case Kind::Sphere:
-        s.radius = radius * std::max({a.x, a.y, a.z});
-        break;
-    case Kind::Capsule: {
-        const int u = (axis + 1) % 3, w = (axis + 2) % 3;
-        s.radius = radius * std::max(a[u], a[w]);
-        s.height = height * a[axis];
-        break;
-    }
+        case Kind::Box:
+            s.halfExtents = halfExtents * a;
+            break;
+        case Kind::Sphere:
+            s.radius = radius * std::max({a.x, a.y, a.z});
+            break;
+        case Kind::Capsule: {
+            const int u = (axis + 1) % 3, w = (axis + 2) % 3;
+            s.radius = radius * std::max(a[u], a[w]);
+            s.height = height * a[axis];
+            break;
+        }
     }
     return s;
 }
 
-Rigidbody* Collision::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+Rigidbody* Collision::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 }  // namespace platform

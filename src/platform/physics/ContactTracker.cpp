@@ -10,7 +10,9 @@
 namespace platform::detail {
 
 namespace {
-std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
+std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
+    return (std::uint64_t(a) << 32) | b;
+}
 
 // Calls f on every active, enabled component of go; survives callbacks that add components or
 // destroy the object.
@@ -52,7 +54,8 @@ void ContactTracker::Report(const Contact& c) {
     }
     it->second.seen = step_;
     if (it->second.trigger != trigger) it->second.trigger = trigger;
-    if (trigger) events_.push_back({it->second.entered ? Kind::Stay : Kind::Enter, key, sa, sb, c.point, normal});
+    if (trigger)
+        events_.push_back({it->second.entered ? Kind::Stay : Kind::Enter, key, sa, sb, c.point, normal});
 }
 
 void ContactTracker::EndStep() {
@@ -69,7 +72,8 @@ void ContactTracker::EndStep() {
         Unlink(it->first, p.b.serial);
         it = pairs_.erase(it);
     }
-    std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const Event& x, const Event& y) { return x.key < y.key; });
 }
 
 void ContactTracker::Deliver() {

@@ -64,7 +64,6 @@ private:
     void Link(std::uint64_t key, std::uint32_t a, std::uint32_t b);
     void Unlink(std::uint64_t key, std::uint32_t serial);
 
-
     std::unordered_map<std::uint64_t, Pair> pairs_;
     // The pair keys of each entry, so an entry leaving the world touches only its own pairs.
     std::unordered_map<std::uint32_t, std::vector<std::uint64_t>> keysOf_;

@@ -11,14 +11,18 @@ std::array<std::string, 32>& Names() {
     static std::array<std::string, 32> names;
     return names;
 }
-bool Valid(int layer) { return layer >= 0 && layer < 32; }
+bool Valid(int layer) {
+    return layer >= 0 && layer < 32;
+}
 }  // namespace
 
 int LayerMask::GetMask(std::initializer_list<int> layers) {
     unsigned mask = 0;
     for (int layer : layers) {
-        if (Valid(layer)) mask |= 1u << layer;
-        else Log::Error("LayerMask : layer ", layer, " is outside 0..31");
+        if (Valid(layer))
+            mask |= 1u << layer;
+        else
+            Log::Error("LayerMask : layer ", layer, " is outside 0..31");
     }
     return static_cast<int>(mask);
 }
@@ -27,8 +31,10 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     unsigned mask = 0;
     for (std::string_view name : names) {
         const int layer = NameToLayer(name);
-        if (layer >= 0) mask |= 1u << layer;
-        else Log::Error("LayerMask : no layer is named '", name, "'");
+        if (layer >= 0)
+            mask |= 1u << layer;
+        else
+            Log::Error("LayerMask : no layer is named '", name, "'");
     }
     return static_cast<int>(mask);
 }
@@ -41,7 +47,9 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
-std::string LayerMask::LayerToName(int layer) { return Valid(layer) ? Names()[static_cast<std::size_t>(layer)] : ""; }
+std::string LayerMask::LayerToName(int layer) {
+    return Valid(layer) ? Names()[static_cast<std::size_t>(layer)] : "";
+}
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;

@@ -15,7 +15,7 @@ public:
     // Unknown names are logged and left out.
     static int GetMask(std::initializer_list<std::string_view> names);
     static void SetLayerName(int layer, std::string name);
-    static std::string LayerToName(int layer);  // "" when unnamed
+    static std::string LayerToName(int layer);      // "" when unnamed
     static int NameToLayer(std::string_view name);  // -1 when unknown
     static void ClearNames();
 };

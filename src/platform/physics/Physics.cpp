@@ -35,7 +35,9 @@ bool ValidLayers(int a, int b) {
 PhysicsWorld* Physics::Current() {
     World* world = World::Current();
     PhysicsWorld* physics = world ? world->GetSystem<PhysicsWorld>() : nullptr;
-    if (!physics) Log::WarnOnce("Physics.noWorld", "Physics : no current world with a PhysicsWorld; queries find nothing");
+    if (!physics)
+        Log::WarnOnce("Physics.noWorld",
+                      "Physics : no current world with a PhysicsWorld; queries find nothing");
     return physics;
 }
 
@@ -51,8 +53,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return w && w->Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask, QueryTriggers triggers) {
     PhysicsWorld* w = Current();
     return w ? w->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
@@ -101,8 +103,12 @@ void Physics::ResetLayerCollisions() {
         }
 }
 
-unsigned Physics::CollisionMaskOf(int layer) { return Matrix().masks[static_cast<std::size_t>(layer & 31)]; }
-std::uint64_t Physics::LayerMatrixVersion() { return Matrix().version; }
+unsigned Physics::CollisionMaskOf(int layer) {
+    return Matrix().masks[static_cast<std::size_t>(layer & 31)];
+}
+std::uint64_t Physics::LayerMatrixVersion() {
+    return Matrix().version;
+}
 
 void RegisterPhysicsTypes() {
     TypeRegistry::Register<BoxCollider>();

@@ -28,7 +28,8 @@ public:
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = kInfinity, int layerMask = kAllLayers,
                            QueryTriggers triggers = QueryTriggers::Ignore);
-    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers,
+    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                                int layerMask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Ignore);
     // Brings every moved collider up to date now (see PhysicsWorld on when this happens by itself).
     static void SyncTransforms();

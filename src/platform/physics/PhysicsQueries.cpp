@@ -15,8 +15,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     RayCollector(const QueryFilter& f, bool everyHit) : filter(f), all(everyHit) {}
     bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(ProxyEntry(p)); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         SweepHit hit{PhysicsScene::EntryOf(r.m_collisionObject), r.m_hitFraction, {}, FromBt(n)};
         if (all) {
             hits.push_back(hit);
@@ -86,13 +87,15 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const QueryFilter& f, const btVector3& d) : filter(f), dir(d) {}
     bool needsCollision(btBroadphaseProxy* p) const override { return filter.Accept(ProxyEntry(p)); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Touching surfaces the motion leaves or grazes do not stop it.
         if (n.dot(dir) > -1e-3f) return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
-        hit = {PhysicsScene::EntryOf(r.m_hitCollisionObject), r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(n)};
+        hit = {PhysicsScene::EntryOf(r.m_hitCollisionObject), r.m_hitFraction, FromBt(r.m_hitPointLocal),
+               FromBt(n)};
         return r.m_hitFraction;
     }
     const QueryFilter& filter;
@@ -128,15 +131,16 @@ bool PhysicsScene::Ray(const Vector3& from, const Vector3& to, const QueryFilter
     return true;
 }
 
-std::vector<SweepHit> PhysicsScene::RayAll(const Vector3& from, const Vector3& to, const QueryFilter& f) const {
+std::vector<SweepHit> PhysicsScene::RayAll(const Vector3& from, const Vector3& to,
+                                           const QueryFilter& f) const {
     if (from == to) return {};
     RayWalker walker(f, from, to, true);
     world_->getBroadphase()->rayTest(ToBt(from), ToBt(to), walker);
     return std::move(walker.hits);
 }
 
-bool PhysicsScene::Sweep(const btConvexShape& shape, const Vector3& from, const Vector3& to, const QueryFilter& f,
-                         SweepHit& hit) const {
+bool PhysicsScene::Sweep(const btConvexShape& shape, const Vector3& from, const Vector3& to,
+                         const QueryFilter& f, SweepHit& hit) const {
     if (from == to) return false;
     SweepCollector cb(f, ToBt(to - from));
     const btQuaternion identity(0, 0, 0, 1);
@@ -146,7 +150,8 @@ bool PhysicsScene::Sweep(const btConvexShape& shape, const Vector3& from, const 
     return true;
 }
 
-std::vector<PhysicsEntry*> PhysicsScene::Overlap(btCollisionShape& shape, const Vector3& at, const QueryFilter& f) const {
+std::vector<PhysicsEntry*> PhysicsScene::Overlap(btCollisionShape& shape, const Vector3& at,
+                                                 const QueryFilter& f) const {
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion(0, 0, 0, 1), ToBt(at)));

@@ -46,7 +46,8 @@ struct PhysicsScene::Filter final : btOverlapFilterCallback {
 
 // Re-checks the same rules each step, so layer and mover changes apply to existing pairs too.
 struct PhysicsScene::Dispatcher final : btCollisionDispatcher {
-    Dispatcher(btCollisionConfiguration* config, const PhysicsScene& s) : btCollisionDispatcher(config), scene(s) {}
+    Dispatcher(btCollisionConfiguration* config, const PhysicsScene& s)
+        : btCollisionDispatcher(config), scene(s) {}
     bool needsCollision(const btCollisionObject* o0, const btCollisionObject* o1) override {
         const auto* a = EntryOf(o0);
         const auto* b = EntryOf(o1);
@@ -76,7 +77,8 @@ PhysicsScene::PhysicsScene() {
     filter_ = std::make_unique<Filter>(*this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
     world_->setGravity(ToBt(gravity_));
     // Static and transform-moved colliders keep their bounds up to date through Sync, so Bullet
     // only refreshes the bounds of awake bodies.
@@ -173,7 +175,8 @@ void PhysicsScene::RefreshObject(GameObject* go) {
     for (auto& e : entries_)
         if (e->object == go) Unlink(*e);
     for (const auto& comp : go->components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->entry_ && c->entry_->scene == this) Build(*c->entry_);
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->entry_ && c->entry_->scene == this)
+            Build(*c->entry_);
     stale_ = true;
 }
 
@@ -253,7 +256,8 @@ void PhysicsScene::SyncEntry(PhysicsEntry& e, float dt) {
     if (e.rigidbody && e.rigidbody->isKinematic != e.kinematicBody) {
         RefreshObject(e.object);
     } else if (c.LocalShape() != e.local || (c.isTrigger && !e.character) != e.trigger ||
-               e.object->layer() != e.layer || (moved && !e.mover) || (moved && ScaleChanged(ScaleOf(m), e.scale))) {
+               e.object->layer() != e.layer || (moved && !e.mover) ||
+               (moved && ScaleChanged(ScaleOf(m), e.scale))) {
         // A collider that starts moving is re-added, so pairs filtered out while it stood still form.
         Build(e);
     } else if (moved) {
@@ -310,7 +314,8 @@ void PhysicsScene::PrepareBodies(float dt) {
             rb->force_ = rb->torque_ = Vector3(0);
         }
         if (rb->drag > 0) body->setLinearVelocity(body->getLinearVelocity() / (1 + rb->drag * dt));
-        if (rb->angularDrag > 0) body->setAngularVelocity(body->getAngularVelocity() / (1 + rb->angularDrag * dt));
+        if (rb->angularDrag > 0)
+            body->setAngularVelocity(body->getAngularVelocity() / (1 + rb->angularDrag * dt));
         e->velocity = FromBt(body->getLinearVelocity());
     }
 }
@@ -372,18 +377,18 @@ void PhysicsScene::Step(float dt) {
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
     constexpr float kMin = 1e-3f;
     switch (s.kind) {
-    case ColliderShape::Kind::Sphere:
-        return std::make_unique<btSphereShape>(std::max(s.radius, kMin));
-    case ColliderShape::Kind::Capsule: {
-        const float r = std::max(s.radius, kMin);
-        const float cylinder = std::max(s.height - 2 * r, 0.0f);
-        if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
-        if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-        return std::make_unique<btCapsuleShape>(r, cylinder);
-    }
-    case ColliderShape::Kind::Box:
-    default:
-        return std::make_unique<btBoxShape>(ToBt(glm::max(s.halfExtents, Vector3(kMin))));
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(s.radius, kMin));
+        case ColliderShape::Kind::Capsule: {
+            const float r = std::max(s.radius, kMin);
+            const float cylinder = std::max(s.height - 2 * r, 0.0f);
+            if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+            if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            return std::make_unique<btCapsuleShape>(r, cylinder);
+        }
+        case ColliderShape::Kind::Box:
+        default:
+            return std::make_unique<btBoxShape>(ToBt(glm::max(s.halfExtents, Vector3(kMin))));
     }
 }
 

@@ -41,9 +41,9 @@ struct PhysicsEntry {
     bool mover = false;  // moves: a Rigidbody, a character, or moved by its transform
     bool dynamic = false;
     bool character = false;
-    bool kinematicBody = false;        // the Rigidbody on the object was kinematic at build
-    Rigidbody* rigidbody = nullptr;    // the enabled Rigidbody on the same object, if any
-    int pairs = 0;                     // live pairs in the contact tracker
+    bool kinematicBody = false;      // the Rigidbody on the object was kinematic at build
+    Rigidbody* rigidbody = nullptr;  // the enabled Rigidbody on the same object, if any
+    int pairs = 0;                   // live pairs in the contact tracker
 
     btRigidBody* rigid() const { return dynamic ? static_cast<btRigidBody*>(body.get()) : nullptr; }
     Vector3 Center() const;
@@ -96,7 +96,8 @@ public:
     std::vector<SweepHit> RayAll(const Vector3& from, const Vector3& to, const QueryFilter& f) const;
     bool Sweep(const btConvexShape& shape, const Vector3& from, const Vector3& to, const QueryFilter& f,
                SweepHit& hit) const;
-    std::vector<PhysicsEntry*> Overlap(btCollisionShape& shape, const Vector3& at, const QueryFilter& f) const;
+    std::vector<PhysicsEntry*> Overlap(btCollisionShape& shape, const Vector3& at,
+                                       const QueryFilter& f) const;
     // Contacts of `shape` placed at `at` that penetrate deeper than `minDepth`: push-out normals
     // (towards `at`) times depth, summed.
     Vector3 Penetration(btCollisionShape& shape, const Vector3& at, const QueryFilter& f) const;
@@ -135,10 +136,18 @@ private:
 };
 
 // Conversions between the engine's math types and Bullet's.
-inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-inline btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 ToBt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& scaled);
 // The exact ray test's view of a collision object's shape and pose; false for shapes it lacks.
 bool RayShapeOf(const btCollisionObject& object, RayShape& shape);

@@ -12,7 +12,9 @@ namespace platform {
 namespace {
 constexpr float kFar = 1e5f;  // "no limit" for Bullet, which needs finite ray ends
 
-float Reach(float maxDistance) { return std::min(std::max(maxDistance, 0.0f), kFar); }
+float Reach(float maxDistance) {
+    return std::min(std::max(maxDistance, 0.0f), kFar);
+}
 
 detail::QueryFilter FilterOf(int layerMask, QueryTriggers triggers) {
     return {static_cast<unsigned>(layerMask), triggers == QueryTriggers::Collide, nullptr};
@@ -34,19 +36,37 @@ bool Direction(const Vector3& d, Vector3& out) {
 PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<detail::PhysicsScene>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::EarlyUpdate() { scene_->MarkStale(); }
-void PhysicsWorld::FixedStep(float dt) { scene_->Step(dt); }
-void PhysicsWorld::AfterUpdate() { scene_->MarkStale(); }
-void PhysicsWorld::AfterLateUpdate() { scene_->MarkStale(); }
-void PhysicsWorld::Render() { scene_->MarkStale(); }
+void PhysicsWorld::EarlyUpdate() {
+    scene_->MarkStale();
+}
+void PhysicsWorld::FixedStep(float dt) {
+    scene_->Step(dt);
+}
+void PhysicsWorld::AfterUpdate() {
+    scene_->MarkStale();
+}
+void PhysicsWorld::AfterLateUpdate() {
+    scene_->MarkStale();
+}
+void PhysicsWorld::Render() {
+    scene_->MarkStale();
+}
 
-Vector3 PhysicsWorld::gravity() const { return scene_->gravity(); }
-void PhysicsWorld::SetGravity(const Vector3& g) { scene_->SetGravity(g); }
-std::size_t PhysicsWorld::colliderCount() const { return scene_->size(); }
-void PhysicsWorld::SyncTransforms() { scene_->Sync(0); }
+Vector3 PhysicsWorld::gravity() const {
+    return scene_->gravity();
+}
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    scene_->SetGravity(g);
+}
+std::size_t PhysicsWorld::colliderCount() const {
+    return scene_->size();
+}
+void PhysicsWorld::SyncTransforms() {
+    scene_->Sync(0);
+}
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
-                           int layerMask, QueryTriggers triggers) {
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                           float maxDistance, int layerMask, QueryTriggers triggers) {
     Vector3 dir;
     if (!Direction(direction, dir)) return false;
     scene_->SyncIfStale();
@@ -57,8 +77,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 int layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int layerMask, QueryTriggers triggers) {
     Vector3 dir;
     if (!Direction(direction, dir)) return {};
     scene_->SyncIfStale();

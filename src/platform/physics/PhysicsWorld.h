@@ -56,13 +56,14 @@ public:
     Vector3 gravity() const;
     void SetGravity(const Vector3& g);
 
-    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
-                 QueryTriggers triggers);
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                 int layerMask, QueryTriggers triggers);
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, QueryTriggers triggers);
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
                     float maxDistance, int layerMask, QueryTriggers triggers);
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, QueryTriggers triggers);
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                         QueryTriggers triggers);
     void SyncTransforms();
 
     std::size_t colliderCount() const;

@@ -31,7 +31,8 @@ void Rigidbody::OnEnable() {
     World* world = gameObject()->world();
     PhysicsWorld* physics = world ? world->GetSystem<PhysicsWorld>() : nullptr;
     if (!physics) {
-        Log::WarnOnce("Rigidbody.noPhysicsWorld", "Rigidbody : the world has no PhysicsWorld; the body is not simulated");
+        Log::WarnOnce("Rigidbody.noPhysicsWorld",
+                      "Rigidbody : the world has no PhysicsWorld; the body is not simulated");
         return;
     }
     physics->scene().AddRigidbody(*this);
@@ -44,7 +45,9 @@ void Rigidbody::OnDisable() {
 }
 
 namespace {
-btRigidBody* BodyOf(detail::PhysicsEntry* e) { return e ? e->rigid() : nullptr; }
+btRigidBody* BodyOf(detail::PhysicsEntry* e) {
+    return e ? e->rigid() : nullptr;
+}
 }  // namespace
 
 Vector3 Rigidbody::velocity() const {
@@ -75,18 +78,18 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
 
 void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
     switch (mode) {
-    case ForceMode::Force:
-        force_ += f;
-        break;
-    case ForceMode::Acceleration:
-        force_ += f * effectiveMass();
-        break;
-    case ForceMode::Impulse:
-        SetVelocity(velocity() + f / effectiveMass());
-        break;
-    case ForceMode::VelocityChange:
-        SetVelocity(velocity() + f);
-        break;
+        case ForceMode::Force:
+            force_ += f;
+            break;
+        case ForceMode::Acceleration:
+            force_ += f * effectiveMass();
+            break;
+        case ForceMode::Impulse:
+            SetVelocity(velocity() + f / effectiveMass());
+            break;
+        case ForceMode::VelocityChange:
+            SetVelocity(velocity() + f);
+            break;
     }
 }
 
@@ -97,15 +100,20 @@ void Rigidbody::AddTorque(const Vector3& t, ForceMode mode) {
     }
     // Impulses turn the body through its inertia; without a body, treat it as a unit sphere of inertia.
     if (btRigidBody* b = BodyOf(body_)) {
-        const btVector3 dw = mode == ForceMode::Impulse ? b->getInvInertiaTensorWorld() * detail::ToBt(t) : detail::ToBt(t);
+        const btVector3 dw =
+            mode == ForceMode::Impulse ? b->getInvInertiaTensorWorld() * detail::ToBt(t) : detail::ToBt(t);
         SetAngularVelocity(angularVelocity() + detail::FromBt(dw));
     } else {
         SetAngularVelocity(angularVelocity() + (mode == ForceMode::Impulse ? t / effectiveMass() : t));
     }
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { movePosition_ = position; }
-void Rigidbody::MoveRotation(const Quaternion& rotation) { moveRotation_ = rotation; }
+void Rigidbody::MovePosition(const Vector3& position) {
+    movePosition_ = position;
+}
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    moveRotation_ = rotation;
+}
 
 bool Rigidbody::IsSleeping() const {
     const btRigidBody* b = BodyOf(body_);

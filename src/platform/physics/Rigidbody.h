@@ -22,7 +22,7 @@ class Rigidbody : public Component {
     ZINTRA_COMPONENT(Rigidbody)
 public:
     float mass = 1;
-    float drag = 0;           // per second: velocity *= 1 / (1 + drag * dt) each step
+    float drag = 0;  // per second: velocity *= 1 / (1 + drag * dt) each step
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;

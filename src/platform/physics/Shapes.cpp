@@ -48,7 +48,8 @@ ColliderShape CapsuleCollider::LocalShape() const {
     s.radius = std::abs(radius);
     s.height = std::abs(height);
     if (direction < 0 || direction > 2) {
-        Log::WarnOnce("CapsuleCollider.direction", "CapsuleCollider : direction must be 0, 1 or 2; using 1 (Y)");
+        Log::WarnOnce("CapsuleCollider.direction",
+                      "CapsuleCollider : direction must be 0, 1 or 2; using 1 (Y)");
         s.axis = 1;
     } else {
         s.axis = direction;

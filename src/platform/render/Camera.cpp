@@ -53,11 +53,10 @@ float Camera::aspect() const {
 
 RenderView Camera::View() const {
     const Transform* t = transform();
-    RenderView v = orthographic
-                       ? RenderView::Orthographic(t->position(), t->rotation(), orthographicSize, aspect(),
-                                                  nearClipPlane, farClipPlane)
-                       : RenderView::Perspective(t->position(), t->rotation(), fieldOfView, aspect(),
-                                                 nearClipPlane, farClipPlane);
+    RenderView v = orthographic ? RenderView::Orthographic(t->position(), t->rotation(), orthographicSize,
+                                                           aspect(), nearClipPlane, farClipPlane)
+                                : RenderView::Perspective(t->position(), t->rotation(), fieldOfView, aspect(),
+                                                          nearClipPlane, farClipPlane);
     v.cullingMask = cullingMask;
     return v;
 }

@@ -24,8 +24,8 @@ public:
     float depth = 0;
     Vector4 rect{0, 0, 1, 1};  // x, y, width, height as fractions of the target
     bool orthographic = false;
-    float orthographicSize = 5;  // half the view height in world units
-    int cullingMask = -1;        // layers drawn
+    float orthographicSize = 5;              // half the view height in world units
+    int cullingMask = -1;                    // layers drawn
     RenderTexture* targetTexture = nullptr;  // null: the window
 
     void Fields(FieldVisitor& v) override;

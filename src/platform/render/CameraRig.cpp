@@ -12,7 +12,9 @@ namespace {
 // Damping is the time to close 99% of a gap: exp(-ln(100)) = 0.01.
 constexpr float kLn100 = 4.60517f;
 
-float Catch(float damping, float dt) { return damping <= 0 ? 1.0f : 1.0f - std::exp(-kLn100 * dt / damping); }
+float Catch(float damping, float dt) {
+    return damping <= 0 ? 1.0f : 1.0f - std::exp(-kLn100 * dt / damping);
+}
 }  // namespace
 
 void CameraRig::Fields(FieldVisitor& v) {
@@ -56,7 +58,8 @@ void CameraRig::Advance(float dt) {
         } else {
             const Quaternion rotation = baseRotation();
             const Vector3 gap = glm::inverse(rotation) * (DesiredPosition() - s.tracked);
-            const Vector3 step{gap.x * Catch(damping.x, dt), gap.y * Catch(damping.y, dt), gap.z * Catch(damping.z, dt)};
+            const Vector3 step{gap.x * Catch(damping.x, dt), gap.y * Catch(damping.y, dt),
+                               gap.z * Catch(damping.z, dt)};
             s.tracked = Confined(s.tracked + rotation * step);
         }
     } else {
@@ -78,7 +81,9 @@ void CameraRig::Shake(float dt) {
         s.shakeOffset = s.shakeAngles = Vector3(0, 0, 0);
         return;
     }
-    auto axis = [&](std::uint32_t seed) { return SmoothNoise::Sample(s.noiseTime, seed, noise.octaves) * gain; };
+    auto axis = [&](std::uint32_t seed) {
+        return SmoothNoise::Sample(s.noiseTime, seed, noise.octaves) * gain;
+    };
     s.shakeOffset = Vector3(axis(1), axis(2), axis(3)) * noise.positionAmplitude;
     s.shakeAngles = Vector3(axis(4), axis(5), axis(6)) * noise.rotationAmplitude;
 }

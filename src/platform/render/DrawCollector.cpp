@@ -22,7 +22,9 @@ constexpr float kCoarseBelowScreenFraction = 0.03f;
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
-Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
 bool DrawCollector::InView(const Component& c) const {
@@ -52,10 +54,13 @@ void DrawCollector::Meshes(bool castersOnly) {
             // parts keep the fine one: their far-to-near order merges neighbours of one mesh only.
             const bool small = out_.view().ScreenFraction(centre, radius) < kCoarseBelowScreenFraction;
             const bool coarse = part.coarse && !transparent && (castersOnly || small);
-            const DrawKey key{coarse ? part.coarse : part.mesh, system_.TextureIndex(m->texture), true, transparent};
-            const DrawInstance instance{matrix, m->color, m->emission,
-                                        {m->mainTextureOffset.x, m->mainTextureOffset.y, m->mainTextureScale.x,
-                                         m->mainTextureScale.y}};
+            const DrawKey key{coarse ? part.coarse : part.mesh, system_.TextureIndex(m->texture), true,
+                              transparent};
+            const DrawInstance instance{matrix,
+                                        m->color,
+                                        m->emission,
+                                        {m->mainTextureOffset.x, m->mainTextureOffset.y,
+                                         m->mainTextureScale.x, m->mainTextureScale.y}};
             out_.Add(key, instance, centre, radius);
         }
     }
@@ -86,7 +91,9 @@ void DrawCollector::Texts() {
         if (!InView(*text) || text->text.empty()) continue;
         const Vector3 origin = text->transform()->position();
         const float scale = text->size / atlas->lineHeight() * text->transform()->lossyScale().y;
-        if (!out_.view().Sees(origin, scale * atlas->lineHeight() * 8 + text->size * static_cast<float>(text->text.size()))) continue;
+        if (!out_.view().Sees(
+                origin, scale * atlas->lineHeight() * 8 + text->size * static_cast<float>(text->text.size())))
+            continue;
         const std::vector<std::uint32_t> chars = GlyphAtlas::Decode(text->text);
         const float lines = 1.0f + static_cast<float>(std::count(chars.begin(), chars.end(), '\n'));
         // Pen starts on the first baseline, with the block centred vertically on the object.
@@ -95,14 +102,19 @@ void DrawCollector::Texts() {
             std::size_t end = start;
             float width = 0;
             while (end < chars.size() && chars[end] != '\n') width += atlas->Find(chars[end++]).advance;
-            float penX = text->alignment == TextAlignment::Left ? 0 : text->alignment == TextAlignment::Center ? -width / 2 : -width;
+            float penX = text->alignment == TextAlignment::Left     ? 0
+                         : text->alignment == TextAlignment::Center ? -width / 2
+                                                                    : -width;
             for (std::size_t i = start; i < end; ++i) {
                 const GlyphAtlas::Glyph& g = atlas->Find(chars[i]);
                 if (g.size.x > 0 && g.size.y > 0) {
-                    const Vector3 centre{(penX + g.offset.x + g.size.x / 2) * scale, (penY + g.offset.y + g.size.y / 2) * scale, 0};
-                    const Matrix4 m = Facing(origin, Vector3(scale, scale, 1)) * glm::translate(Matrix4(1.0f), centre / scale) *
+                    const Vector3 centre{(penX + g.offset.x + g.size.x / 2) * scale,
+                                         (penY + g.offset.y + g.size.y / 2) * scale, 0};
+                    const Matrix4 m = Facing(origin, Vector3(scale, scale, 1)) *
+                                      glm::translate(Matrix4(1.0f), centre / scale) *
                                       glm::scale(Matrix4(1.0f), Vector3(g.size, 1));
-                    out_.AddUnculled(key, {m, text->color, {0, 0, 0, 1}, g.uvRect}, origin, text->sortingOrder);
+                    out_.AddUnculled(key, {m, text->color, {0, 0, 0, 1}, g.uvRect}, origin,
+                                     text->sortingOrder);
                 }
                 penX += g.advance;
             }
@@ -123,7 +135,8 @@ void DrawCollector::Lines() {
             const Vector3 a = points[i], b = points[i + 1], mid = (a + b) * 0.5f;
             const float t = (static_cast<float>(i) + 0.5f) / segments;
             const float width = line->startWidth + (line->endWidth - line->startWidth) * t;
-            const Vector3 toEye = out_.view().orthographic ? -out_.view().forward() : out_.view().position - mid;
+            const Vector3 toEye =
+                out_.view().orthographic ? -out_.view().forward() : out_.view().position - mid;
             Vector3 side = glm::cross(b - a, toEye);
             if (glm::length(side) < 1e-6f || glm::length(b - a) < 1e-6f) continue;
             side = glm::normalize(side) * width;
@@ -146,11 +159,16 @@ void DrawCollector::Particles() {
     for (ParticleSystem* ps : system_.All<ParticleSystem>()) {
         if (!InView(*ps) || ps->particles().empty()) continue;
         const Material& m = ps->material;
-        const DrawKey key{quad, system_.TextureIndex(m.texture), false, m.renderMode == RenderMode::Transparent};
+        const DrawKey key{quad, system_.TextureIndex(m.texture), false,
+                          m.renderMode == RenderMode::Transparent};
         for (const Particle& p : ps->particles()) {
             const float size = ps->CurrentSize(p);
             const Vector3 at = ps->WorldPosition(p);
-            out_.Add(key, {Facing(at, Vector3(size, size, 1)), Times(ps->CurrentColor(p), m.color), m.emission, {0, 0, 1, 1}},
+            out_.Add(key,
+                     {Facing(at, Vector3(size, size, 1)),
+                      Times(ps->CurrentColor(p), m.color),
+                      m.emission,
+                      {0, 0, 1, 1}},
                      at, size);
         }
     }

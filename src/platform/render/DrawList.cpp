@@ -31,14 +31,17 @@ bool DrawList::Add(const DrawKey& key, const DrawInstance& instance, const Vecto
     return true;
 }
 
-void DrawList::AddUnculled(const DrawKey& key, const DrawInstance& instance, const Vector3& centre, int sortOrder) {
-    items_.push_back({key, view_.Depth(centre), sortOrder, static_cast<std::uint32_t>(items_.size()), instance});
+void DrawList::AddUnculled(const DrawKey& key, const DrawInstance& instance, const Vector3& centre,
+                           int sortOrder) {
+    items_.push_back(
+        {key, view_.Depth(centre), sortOrder, static_cast<std::uint32_t>(items_.size()), instance});
 }
 
 void DrawList::Finish() {
     opaque_.clear();
     transparent_.clear();
-    for (std::uint32_t i = 0; i < items_.size(); ++i) (items_[i].key.transparent ? transparent_ : opaque_).push_back(i);
+    for (std::uint32_t i = 0; i < items_.size(); ++i)
+        (items_[i].key.transparent ? transparent_ : opaque_).push_back(i);
     auto keyOf = [this](std::uint32_t i) {
         const DrawKey& k = items_[i].key;
         return std::make_tuple(k.mesh, k.texture, k.lit, items_[i].order);

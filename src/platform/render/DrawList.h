@@ -42,8 +42,10 @@ public:
     void OnlyShadowingInto(const RenderView& receiver, const Vector3& sweep);
     // Culls by the bounding sphere (world space); true when kept. Among transparent draws a
     // higher sortOrder is drawn later whatever the depth.
-    bool Add(const DrawKey& key, const DrawInstance& instance, const Vector3& centre, float radius, int sortOrder = 0);
-    void AddUnculled(const DrawKey& key, const DrawInstance& instance, const Vector3& centre, int sortOrder = 0);
+    bool Add(const DrawKey& key, const DrawInstance& instance, const Vector3& centre, float radius,
+             int sortOrder = 0);
+    void AddUnculled(const DrawKey& key, const DrawInstance& instance, const Vector3& centre,
+                     int sortOrder = 0);
     void Finish();
 
     const RenderView& view() const { return view_; }

@@ -22,7 +22,9 @@ constexpr GLuint kModelSlot = 3, kColorSlot = 7, kEmissionSlot = 8, kUvSlot = 9;
 constexpr GLsizei kStride = sizeof(DrawInstance);
 constexpr GLint kShadowUnit = 1;
 
-const void* At(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* At(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
 }  // namespace
 
 GlRenderer::GlRenderer(RenderSystem& system)
@@ -33,11 +35,21 @@ GlRenderer::GlRenderer(RenderSystem& system)
       white_(TextureLoader::White()) {
     glGenBuffers(1, &instanceBuffer_);
     const GlProgram& p = *scene_;
-    at_ = {p.Uniform("uViewProjection"), p.Uniform("uLightViewProjection"), p.Uniform("uTexture"),
-           p.Uniform("uShadowMap"),      p.Uniform("uLit"),                 p.Uniform("uLightDirection"),
-           p.Uniform("uLightColor"),     p.Uniform("uAmbient"),             p.Uniform("uFogMode"),
-           p.Uniform("uFogColor"),       p.Uniform("uFogParams"),           p.Uniform("uCameraPosition"),
-           p.Uniform("uShadows"),        p.Uniform("uShadowStrength"),      p.Uniform("uShadowTexel")};
+    at_ = {p.Uniform("uViewProjection"),
+           p.Uniform("uLightViewProjection"),
+           p.Uniform("uTexture"),
+           p.Uniform("uShadowMap"),
+           p.Uniform("uLit"),
+           p.Uniform("uLightDirection"),
+           p.Uniform("uLightColor"),
+           p.Uniform("uAmbient"),
+           p.Uniform("uFogMode"),
+           p.Uniform("uFogColor"),
+           p.Uniform("uFogParams"),
+           p.Uniform("uCameraPosition"),
+           p.Uniform("uShadows"),
+           p.Uniform("uShadowStrength"),
+           p.Uniform("uShadowTexel")};
     depthViewProjection_ = depth_->Uniform("uViewProjection");
 }
 
@@ -68,8 +80,9 @@ const GlRenderer::GlMesh& GlRenderer::MeshFor(const Mesh* mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), At(offsetof(MeshVertex, uv)));
     glGenBuffers(1, &gl.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                 mesh->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)), mesh->indices.data(),
+                 GL_STATIC_DRAW);
     gl.indexCount = static_cast<int>(mesh->indices.size());
     for (GLuint slot = kModelSlot; slot <= kUvSlot; ++slot) {
         glEnableVertexAttribArray(slot);
@@ -80,14 +93,16 @@ const GlRenderer::GlMesh& GlRenderer::MeshFor(const Mesh* mesh) {
 
 unsigned GlRenderer::TextureFor(int index) {
     if (index <= 0) return white_->id();
-    if (static_cast<std::size_t>(index) >= textures_.size()) textures_.resize(static_cast<std::size_t>(index) + 1);
+    if (static_cast<std::size_t>(index) >= textures_.size())
+        textures_.resize(static_cast<std::size_t>(index) + 1);
     auto& slot = textures_[static_cast<std::size_t>(index)];
     if (!slot) {
         const std::string& path = system_.texturePaths()[static_cast<std::size_t>(index)];
         try {
             if (path == GlyphAtlas::kTextureKey) {
                 const GlyphAtlas* atlas = GlyphAtlas::Get();
-                slot = atlas ? TextureLoader::FromCoverage(atlas->bitmap().data(), GlyphAtlas::kWidth, GlyphAtlas::kHeight)
+                slot = atlas ? TextureLoader::FromCoverage(atlas->bitmap().data(), GlyphAtlas::kWidth,
+                                                           GlyphAtlas::kHeight)
                              : white_;
             } else {
                 slot = TextureLoader::Load(path);
@@ -102,8 +117,8 @@ unsigned GlRenderer::TextureFor(int index) {
 
 void GlRenderer::Upload(const std::vector<DrawInstance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)), instances.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)),
+                 instances.data(), GL_STREAM_DRAW);
 }
 
 // ES 3.0 has no base instance: each batch points the instance attributes at its first instance.
@@ -112,8 +127,10 @@ void GlRenderer::PointInstances(std::uint32_t first) {
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(kModelSlot + column, 4, GL_FLOAT, GL_FALSE, kStride,
                               At(base + offsetof(DrawInstance, model) + column * sizeof(Vector4)));
-    glVertexAttribPointer(kColorSlot, 4, GL_FLOAT, GL_FALSE, kStride, At(base + offsetof(DrawInstance, color)));
-    glVertexAttribPointer(kEmissionSlot, 4, GL_FLOAT, GL_FALSE, kStride, At(base + offsetof(DrawInstance, emission)));
+    glVertexAttribPointer(kColorSlot, 4, GL_FLOAT, GL_FALSE, kStride,
+                          At(base + offsetof(DrawInstance, color)));
+    glVertexAttribPointer(kEmissionSlot, 4, GL_FLOAT, GL_FALSE, kStride,
+                          At(base + offsetof(DrawInstance, emission)));
     glVertexAttribPointer(kUvSlot, 4, GL_FLOAT, GL_FALSE, kStride, At(base + offsetof(DrawInstance, uvRect)));
 }
 
@@ -136,10 +153,13 @@ void GlRenderer::DrawBatches(const DrawList& list, bool depthOnly) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(b.key.texture));
             // Billboards and ribbons may face either way; solid meshes hide their back faces.
-            if (b.key.lit) glEnable(GL_CULL_FACE);
-            else glDisable(GL_CULL_FACE);
+            if (b.key.lit)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
         }
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

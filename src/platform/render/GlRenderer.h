@@ -29,7 +29,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    void Draw(const DrawList& list, const Target& target, bool clearColor, bool clearDepth, const Color& background);
+    void Draw(const DrawList& list, const Target& target, bool clearColor, bool clearDepth,
+              const Color& background);
 
 private:
     struct GlMesh {

@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 
-const char* VersionLine() { return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n"; }
+const char* VersionLine() {
+    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+}
 
 unsigned Compile(GLenum stage, const char* body, const char* name) {
     const std::string source = std::string(VersionLine()) + "precision highp float;\n" + body;
@@ -23,7 +25,8 @@ unsigned Compile(GLenum stage, const char* body, const char* name) {
     if (!ok) {
         char log[2048] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("GlProgram : ", name, (stage == GL_VERTEX_SHADER ? " vertex" : " fragment"), " shader: ", log);
+        Log::Error("GlProgram : ", name, (stage == GL_VERTEX_SHADER ? " vertex" : " fragment"),
+                   " shader: ", log);
     }
     return shader;
 }
@@ -52,7 +55,9 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+int GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(id_, name);
+}
 
 namespace shaders {
 

@@ -35,8 +35,8 @@ bool GlSurface::Open(int width, int height, bool vsync) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    impl_->window = SDL_CreateWindow("Zintra render", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_OPENGL);
+    impl_->window = SDL_CreateWindow("Zintra render", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_OPENGL);
     if (!impl_->window) {
         Log::Error("GlSurface : no window: ", SDL_GetError());
         return false;
@@ -51,12 +51,20 @@ bool GlSurface::Open(int width, int height, bool vsync) {
     return true;
 }
 
-int GlSurface::width() const { return impl_->width; }
-int GlSurface::height() const { return impl_->height; }
+int GlSurface::width() const {
+    return impl_->width;
+}
+int GlSurface::height() const {
+    return impl_->height;
+}
 
-void GlSurface::Present() { SDL_GL_SwapWindow(impl_->window); }
+void GlSurface::Present() {
+    SDL_GL_SwapWindow(impl_->window);
+}
 
-void GlSurface::Finish() { glFinish(); }
+void GlSurface::Finish() {
+    glFinish();
+}
 
 std::vector<std::uint8_t> GlSurface::ReadPixels() const {
     const int w = impl_->width, h = impl_->height;
@@ -66,7 +74,8 @@ std::vector<std::uint8_t> GlSurface::ReadPixels() const {
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     for (int y = 0; y < h; ++y)
-        std::copy_n(pixels.data() + row * static_cast<std::size_t>(h - 1 - y), row, flipped.data() + row * static_cast<std::size_t>(y));
+        std::copy_n(pixels.data() + row * static_cast<std::size_t>(h - 1 - y), row,
+                    flipped.data() + row * static_cast<std::size_t>(y));
     return flipped;
 }
 

@@ -42,8 +42,8 @@ bool GlyphAtlas::Bake(const std::string& fontFile) {
     }
     bitmap_.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
     std::vector<stbtt_bakedchar> baked(kCount);
-    if (stbtt_BakeFontBitmap(font.data(), 0, kPixelHeight, bitmap_.data(), kWidth, kHeight, kFirstChar, kCount,
-                             baked.data()) == 0) {
+    if (stbtt_BakeFontBitmap(font.data(), 0, kPixelHeight, bitmap_.data(), kWidth, kHeight, kFirstChar,
+                             kCount, baked.data()) == 0) {
         Log::Error("GlyphAtlas : the font '", fontFile, "' could not be baked");
         return false;
     }
@@ -85,7 +85,8 @@ std::vector<std::uint32_t> GlyphAtlas::Decode(const std::string& utf8) {
             continue;
         }
         std::uint32_t cp = extra == 0 ? c : c & (0x3Fu >> extra);
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3Fu);
         out.push_back(cp <= kLastChar ? cp : '?');
         i += static_cast<std::size_t>(extra) + 1;
     }

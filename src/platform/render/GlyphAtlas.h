@@ -28,7 +28,7 @@ public:
 
     // Unknown characters fall back to '?'.
     const Glyph& Find(std::uint32_t codepoint) const;
-    float lineHeight() const { return lineHeight_; }      // pixels
+    float lineHeight() const { return lineHeight_; }  // pixels
     float ascent() const { return ascent_; }
     const std::vector<std::uint8_t>& bitmap() const { return bitmap_; }
     // Latin-1 code points of UTF-8 text (others become '?').

@@ -16,12 +16,17 @@ void WarnUnknown(std::string_view name) {
 }
 }  // namespace
 
-bool Material::HasColor(std::string_view name) const { return name == kColor || name == kEmission; }
+bool Material::HasColor(std::string_view name) const {
+    return name == kColor || name == kEmission;
+}
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    if (name == kColor) color = value;
-    else if (name == kEmission) emission = value;
-    else WarnUnknown(name);
+    if (name == kColor)
+        color = value;
+    else if (name == kEmission)
+        emission = value;
+    else
+        WarnUnknown(name);
 }
 
 Color Material::GetColor(std::string_view name) const {

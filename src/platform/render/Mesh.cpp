@@ -13,7 +13,8 @@ void Mesh::ComputeBounds() {
     }
     boundsCenter = (lo + hi) * 0.5f;
     boundsRadius = 0;
-    for (const auto& v : vertices) boundsRadius = std::max(boundsRadius, glm::length(v.position - boundsCenter));
+    for (const auto& v : vertices)
+        boundsRadius = std::max(boundsRadius, glm::length(v.position - boundsCenter));
 }
 
 std::uint32_t Mesh::Add(const Vector3& position, const Vector3& normal, const Vector2& uv) {

@@ -40,8 +40,8 @@ const Model* MeshRenderer::model() const {
     try {
         r.model = &ModelLibrary::Get(mesh);
     } catch (const AssetError& e) {
-        Log::Error("MeshRenderer : '", gameObject() ? gameObject()->name : std::string("?"), "' draws nothing: ",
-                   e.what());
+        Log::Error("MeshRenderer : '", gameObject() ? gameObject()->name : std::string("?"),
+                   "' draws nothing: ", e.what());
     }
     return r.model;
 }

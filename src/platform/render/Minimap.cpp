@@ -38,7 +38,8 @@ void Minimap::Capture(const Vector3& center, const Vector2& size) {
     const float longest = std::max(size.x, size.y);
     const int w = std::max(1, static_cast<int>(std::lround(resolution * size.x / longest)));
     const int h = std::max(1, static_cast<int>(std::lround(resolution * size.y / longest)));
-    if (!s.texture || s.texture->width() != w || s.texture->height() != h) s.texture = std::make_shared<RenderTexture>(w, h);
+    if (!s.texture || s.texture->width() != w || s.texture->height() != h)
+        s.texture = std::make_shared<RenderTexture>(w, h);
     s.pending = true;
     auto* rs = RenderSystem::Of(*this);
     if (!rs || !rs->hasGlContext()) {
@@ -62,8 +63,8 @@ RenderView Minimap::CaptureView() const {
     // Looking straight down with +Z up the picture and +X to the right.
     const Quaternion down = math::LookRotation(Vector3(0, -1, 0), Vector3(0, 0, 1));
     const float aspect = s.size.x / s.size.y;
-    RenderView view = RenderView::Orthographic(s.center + Vector3(0, captureHeight, 0), down, s.size.y * 0.5f, aspect,
-                                               0.1f, captureHeight * 2 + 100);
+    RenderView view = RenderView::Orthographic(s.center + Vector3(0, captureHeight, 0), down, s.size.y * 0.5f,
+                                               aspect, 0.1f, captureHeight * 2 + 100);
     view.cullingMask = cullingMask;
     view.fog = false;
     return view;
@@ -71,7 +72,8 @@ RenderView Minimap::CaptureView() const {
 
 Vector2 Minimap::WorldToMinimap(const Vector3& world) const {
     const State& s = *state_;
-    return {(world.x - (s.center.x - s.size.x * 0.5f)) / s.size.x, (world.z - (s.center.z - s.size.y * 0.5f)) / s.size.y};
+    return {(world.x - (s.center.x - s.size.x * 0.5f)) / s.size.x,
+            (world.z - (s.center.z - s.size.y * 0.5f)) / s.size.y};
 }
 
 std::vector<MinimapMarker*> Minimap::markers() const {

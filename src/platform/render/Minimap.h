@@ -21,8 +21,8 @@ class Minimap : public Component {
     ZINTRA_COMPONENT(Minimap)
 public:
     Ref<Transform> target;
-    int resolution = 512;         // pixels of the longer side
-    float captureHeight = 100;    // camera height above the centre
+    int resolution = 512;       // pixels of the longer side
+    float captureHeight = 100;  // camera height above the centre
     int cullingMask = -1;
     Color backgroundColor{0, 0, 0, 0};
 

@@ -43,8 +43,8 @@ Caches& Cache() {
 }
 
 bool IsRound(PrimitiveType type) {
-    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder ||
-           type == PrimitiveType::Cone;
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
+           type == PrimitiveType::Cylinder || type == PrimitiveType::Cone;
 }
 
 const Mesh* PrimitiveOf(PrimitiveType type, bool coarse = false) {
@@ -57,9 +57,10 @@ const Mesh* PrimitiveOf(PrimitiveType type, bool coarse = false) {
 
 ModelPart MakePart(PrimitiveType type, const Matrix4& local, int slot) {
     const Mesh* mesh = PrimitiveOf(type);
-    ModelPart part{mesh, local, slot, Vector3(local * Vector4(mesh->boundsCenter, 1)), 0, PrimitiveOf(type, true)};
-    const float scale = std::max({glm::length(Vector3(local[0])), glm::length(Vector3(local[1])),
-                                  glm::length(Vector3(local[2]))});
+    ModelPart part{
+        mesh, local, slot, Vector3(local * Vector4(mesh->boundsCenter, 1)), 0, PrimitiveOf(type, true)};
+    const float scale = std::max(
+        {glm::length(Vector3(local[0])), glm::length(Vector3(local[1])), glm::length(Vector3(local[2]))});
     part.boundsRadius = mesh->boundsRadius * scale;
     return part;
 }
@@ -72,7 +73,9 @@ const Mesh& ModelLibrary::Primitive(const std::string& name) {
     return *PrimitiveOf(type);
 }
 
-const Mesh& ModelLibrary::Quad() { return *PrimitiveOf(PrimitiveType::Quad); }
+const Mesh& ModelLibrary::Quad() {
+    return *PrimitiveOf(PrimitiveType::Quad);
+}
 
 const Model& ModelLibrary::Get(const std::string& name) {
     auto& models = Cache().models;
@@ -86,7 +89,8 @@ const Model& ModelLibrary::Get(const std::string& name) {
     } else if (name.ends_with(".json")) {
         model = Load(name);
     } else {
-        throw AssetError(name, "", "expected a primitive (cube, sphere, capsule, cylinder, cone, plane) or a model .json");
+        throw AssetError(
+            name, "", "expected a primitive (cube, sphere, capsule, cylinder, cone, plane) or a model .json");
     }
     models[name] = model;
     return *model;
@@ -103,10 +107,11 @@ std::shared_ptr<const Model> ModelLibrary::Load(const std::string& path) {
         const PartRecord& p = record.parts[i];
         const std::string pointer = "/parts/" + std::to_string(i);
         PrimitiveType type;
-        if (!PrimitiveMesh::Parse(p.mesh, type)) throw AssetError(path, pointer + "/mesh", "unknown primitive '" + p.mesh + "'");
+        if (!PrimitiveMesh::Parse(p.mesh, type))
+            throw AssetError(path, pointer + "/mesh", "unknown primitive '" + p.mesh + "'");
         if (p.slot < 0) throw AssetError(path, pointer + "/slot", "a material slot is 0 or more");
-        const Matrix4 local = glm::translate(Matrix4(1.0f), p.position) * glm::mat4_cast(math::Euler(p.rotation)) *
-                              glm::scale(Matrix4(1.0f), p.scale);
+        const Matrix4 local = glm::translate(Matrix4(1.0f), p.position) *
+                              glm::mat4_cast(math::Euler(p.rotation)) * glm::scale(Matrix4(1.0f), p.scale);
         model->parts.push_back(MakePart(type, local, p.slot));
         model->slotCount = std::max(model->slotCount, p.slot + 1);
     }

@@ -15,7 +15,9 @@ constexpr float kGravity = -9.81f;
 Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 Vector3 RandomDirection() {
     const float z = Random::Range(-1.0f, 1.0f);
@@ -61,7 +63,9 @@ void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) Clear();
 }
 
-void ParticleSystem::Clear() { state_->particles.clear(); }
+void ParticleSystem::Clear() {
+    state_->particles.clear();
+}
 
 int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
     out = state_->particles;
@@ -142,8 +146,9 @@ Particle ParticleSystem::Spawn() const {
         const float r = shape.radius * std::sqrt(Random::Value());
         position = {r * std::cos(phi), r * std::sin(phi), 0};
     }
-    Particle p{position, direction * main.startSpeed, main.startLifetime, main.startLifetime, main.startSize,
-               main.startColor};
+    Particle p{position,           direction * main.startSpeed,
+               main.startLifetime, main.startLifetime,
+               main.startSize,     main.startColor};
     if (main.simulationSpace == ParticleSystemSimulationSpace::World && gameObject()) {
         p.position = transform()->TransformPoint(p.position);
         p.velocity = transform()->TransformDirection(p.velocity);
@@ -160,7 +165,8 @@ Color ParticleSystem::CurrentColor(const Particle& p) const {
 float ParticleSystem::CurrentSize(const Particle& p) const {
     if (!sizeOverLifetime.enabled || p.startLifetime <= 0) return p.startSize;
     const float t = std::clamp(1 - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
-    return p.startSize * (sizeOverLifetime.startMultiplier + (sizeOverLifetime.endMultiplier - sizeOverLifetime.startMultiplier) * t);
+    return p.startSize * (sizeOverLifetime.startMultiplier +
+                          (sizeOverLifetime.endMultiplier - sizeOverLifetime.startMultiplier) * t);
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {

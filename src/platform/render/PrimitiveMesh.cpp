@@ -37,7 +37,8 @@ void Disc(Mesh& m, int segments, float y, const Vector3& normal) {
         m.Add(p, normal, {p.x + 0.5f, p.z + 0.5f});
     }
     for (int s = 0; s < segments; ++s)
-        m.Triangle(centre, first + static_cast<std::uint32_t>(s), first + static_cast<std::uint32_t>(s) + 1, normal);
+        m.Triangle(centre, first + static_cast<std::uint32_t>(s), first + static_cast<std::uint32_t>(s) + 1,
+                   normal);
 }
 
 }  // namespace
@@ -47,13 +48,27 @@ Mesh PrimitiveMesh::Create(PrimitiveType type, Detail detail) {
     detail.rings = std::max(detail.rings / 2 * 2, 2);  // even, so that capsules have an equator
     Mesh m;
     switch (type) {
-        case PrimitiveType::Cube: m = Cube(); break;
-        case PrimitiveType::Sphere: m = Sphere(0, detail); break;
-        case PrimitiveType::Capsule: m = Sphere(1, detail); break;
-        case PrimitiveType::Cylinder: m = Cylinder(detail.segments); break;
-        case PrimitiveType::Cone: m = Cone(detail.segments); break;
-        case PrimitiveType::Plane: m = Plane(); break;
-        case PrimitiveType::Quad: m = Quad(); break;
+        case PrimitiveType::Cube:
+            m = Cube();
+            break;
+        case PrimitiveType::Sphere:
+            m = Sphere(0, detail);
+            break;
+        case PrimitiveType::Capsule:
+            m = Sphere(1, detail);
+            break;
+        case PrimitiveType::Cylinder:
+            m = Cylinder(detail.segments);
+            break;
+        case PrimitiveType::Cone:
+            m = Cone(detail.segments);
+            break;
+        case PrimitiveType::Plane:
+            m = Plane();
+            break;
+        case PrimitiveType::Quad:
+            m = Quad();
+            break;
     }
     m.ComputeBounds();
     return m;
@@ -63,9 +78,9 @@ bool PrimitiveMesh::Parse(std::string_view name, PrimitiveType& type) {
     static constexpr struct {
         const char* name;
         PrimitiveType type;
-    } kNames[] = {{"cube", PrimitiveType::Cube},         {"sphere", PrimitiveType::Sphere},
-                  {"capsule", PrimitiveType::Capsule},   {"cylinder", PrimitiveType::Cylinder},
-                  {"cone", PrimitiveType::Cone},         {"plane", PrimitiveType::Plane},
+    } kNames[] = {{"cube", PrimitiveType::Cube},       {"sphere", PrimitiveType::Sphere},
+                  {"capsule", PrimitiveType::Capsule}, {"cylinder", PrimitiveType::Cylinder},
+                  {"cone", PrimitiveType::Cone},       {"plane", PrimitiveType::Plane},
                   {"quad", PrimitiveType::Quad}};
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -110,7 +110,8 @@ void RenderSystem::Render() {
     for (Minimap* map : maps)
         if (map->capturePending()) map->RenderCapture();
     std::vector<Camera*> cameras = All<Camera>();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras) DrawCamera(*camera);
 }
 

@@ -70,7 +70,8 @@ public:
     void Collect(const RenderView& view, DrawList& out);
     // The shadow casters a light's view draws: opaque meshes whose shadow, travelling `sweep`
     // (light direction times the light view's depth), can land in what `receiver` sees.
-    void CollectCasters(const RenderView& light, const RenderView& receiver, const Vector3& sweep, DrawList& out);
+    void CollectCasters(const RenderView& light, const RenderView& receiver, const Vector3& sweep,
+                        DrawList& out);
     // Index of a texture asset in this system's table (0: none, plain white).
     int TextureIndex(const std::string& assetPath);
     const std::vector<std::string>& texturePaths() const { return texturePaths_; }

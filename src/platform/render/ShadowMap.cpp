@@ -8,7 +8,9 @@
 
 namespace platform {
 
-ShadowMap::~ShadowMap() { Release(); }
+ShadowMap::~ShadowMap() {
+    Release();
+}
 
 void ShadowMap::Release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -48,8 +50,8 @@ bool ShadowMap::Prepare(int resolution) {
 
 RenderView ShadowMap::LightView(const FrameLighting& lighting, const RenderView& camera, int resolution) {
     const float extent = lighting.shadowDistance;
-    const Quaternion rotation = math::LookRotation(lighting.lightDirection,
-                                                   std::abs(lighting.lightDirection.y) > 0.99f ? math::Forward() : math::Up());
+    const Quaternion rotation = math::LookRotation(
+        lighting.lightDirection, std::abs(lighting.lightDirection.y) > 0.99f ? math::Forward() : math::Up());
     // The middle of the shadowed stretch: half the distance ahead, on the camera's sight line.
     Vector3 focus = camera.position + camera.forward() * (extent * 0.5f);
     // Snap the focus to whole texels in the light's plane.

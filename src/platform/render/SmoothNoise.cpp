@@ -25,7 +25,9 @@ float SmoothNoise::Octave(float t, std::uint32_t seed) {
 float SmoothNoise::Sample(float t, std::uint32_t seed, int octaves) {
     float sum = 0, weight = 1, total = 0, frequency = 1;
     for (int o = 0; o < octaves; ++o) {
-        sum += Octave(t * frequency + static_cast<float>(o) * 17.31f, seed + static_cast<std::uint32_t>(o) * 7919u) * weight;
+        sum += Octave(t * frequency + static_cast<float>(o) * 17.31f,
+                      seed + static_cast<std::uint32_t>(o) * 7919u) *
+               weight;
         total += weight;
         weight *= 0.5f;
         frequency *= 2;

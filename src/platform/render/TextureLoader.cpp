@@ -19,7 +19,8 @@
 namespace platform {
 
 namespace {
-unsigned Upload(GLint internalFormat, GLenum format, const unsigned char* pixels, int width, int height, bool mipmaps) {
+unsigned Upload(GLint internalFormat, GLenum format, const unsigned char* pixels, int width, int height,
+                bool mipmaps) {
     unsigned id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -37,7 +38,8 @@ std::shared_ptr<Texture> TextureLoader::Load(const std::string& assetPath) {
     stbi_set_flip_vertically_on_load(1);
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (!pixels) throw AssetError(assetPath, "", std::string("cannot read the image: ") + stbi_failure_reason());
+    if (!pixels)
+        throw AssetError(assetPath, "", std::string("cannot read the image: ") + stbi_failure_reason());
     const unsigned id = Upload(GL_RGBA8, GL_RGBA, pixels, width, height, true);
     stbi_image_free(pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

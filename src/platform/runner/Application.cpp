@@ -95,8 +95,10 @@ void Application::LoadStartScenes(SceneManager& scenes) {
     // The start-up scene's managers load the next scene themselves (from Awake); a start-up scene
     // without them (tools, tests) leaves it to the runner.
     if (scenes.isLoading()) return;
-    if (options_.scene) scenes.LoadScene(*options_.scene);
-    else if (!options_.initialScene.empty()) scenes.LoadScene(options_.initialScene);
+    if (options_.scene)
+        scenes.LoadScene(*options_.scene);
+    else if (!options_.initialScene.empty())
+        scenes.LoadScene(options_.initialScene);
 }
 
 int Application::RunWorld() {

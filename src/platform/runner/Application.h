@@ -15,14 +15,14 @@ class SceneManager;
 // the world to the headless or the window runner, and shuts everything down again.
 // Exit codes: 0 a normal end, 1 a start-up or asset failure, 3 a script failure.
 class Application {
-  public:
+public:
     explicit Application(RunOptions options) : options_(std::move(options)) {}
     int Run();
 
     // The asset folder: $ZINTRA_ASSETS when set, else the source tree's assets/.
     static std::filesystem::path AssetRoot();
 
-  private:
+private:
     void StartServices();
     void StopServices();
     void LoadStartScenes(SceneManager& scenes);

@@ -36,7 +36,8 @@ void RegisterEngineTypes() {
 
 void InstallEngineSystems(World& world, const RunOptions& options, bool hasGl) {
     if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
-    if (!hasGl) Input::State().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    if (!hasGl)
+        Input::State().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     // Pointers reach the widgets right after the devices were read for the frame.
     world.AddSystem<EventSystem>(world);
     world.AddSystem<SceneManager>(world);

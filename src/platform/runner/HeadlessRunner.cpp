@@ -24,7 +24,9 @@ int HeadlessRunner::Run(World& world, const ScriptDriver* driver) {
         const auto start = std::chrono::steady_clock::now();
         world.Step(kStep);
         if (options_.bench)
-            stats.Record(world, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            stats.Record(
+                world,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++frames;
         if (driver && driver->failure()) {
             std::cerr << driver->failure()->Report() << std::endl;

@@ -8,12 +8,12 @@
 namespace platform {
 
 class InstanceLock {
-  public:
+public:
     static constexpr const char* kFileName = "zintra.lock";
 
     // Another process holds the folder's lock.
     class AlreadyRunning : public std::runtime_error {
-      public:
+    public:
         using std::runtime_error::runtime_error;
     };
 
@@ -27,7 +27,7 @@ class InstanceLock {
 
     bool held() const { return fd_ >= 0; }
 
-  private:
+private:
     int fd_ = -1;
 };
 

@@ -11,7 +11,7 @@ class World;
 // Resolves the object names scripts use: a '/'-separated path from a root object
 // ("Canvas/MainView/StartButton"), or a bare name that has to match exactly one object.
 class ObjectFinder {
-  public:
+public:
     struct Match {
         GameObject* object = nullptr;  // set only for exactly one match
         std::size_t count = 0;

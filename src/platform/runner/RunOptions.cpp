@@ -9,7 +9,11 @@ RunOptions& Stored() {
 }
 }  // namespace
 
-const RunOptions& RunOptions::Current() { return Stored(); }
-void RunOptions::SetCurrent(const RunOptions& options) { Stored() = options; }
+const RunOptions& RunOptions::Current() {
+    return Stored();
+}
+void RunOptions::SetCurrent(const RunOptions& options) {
+    Stored() = options;
+}
 
 }  // namespace platform

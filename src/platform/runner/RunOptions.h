@@ -22,10 +22,10 @@ struct RunOptions {
     bool windowed = false;    // --windowed: a resizable window, which is also what neither flag gives
     int width = 1280;
     int height = 720;
-    std::string input = "pc";  // "mobile" or "pc": which input scheme the game presents
-    bool bench = false;        // print frame-time medians and 99th percentiles at the end
+    std::string input = "pc";          // "mobile" or "pc": which input scheme the game presents
+    bool bench = false;                // print frame-time medians and 99th percentiles at the end
     std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow
-    bool autoplay = false;     // a bot plays the levels through the test input source
+    bool autoplay = false;             // a bot plays the levels through the test input source
 
     // Loaded right after the start-up scene when that scene started no load of its own. The
     // start-up scene's managers will load the next scene themselves; the game then sets this empty.

@@ -28,14 +28,14 @@ struct ScriptCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;
-    double seconds = 0;       // wait; waitUntil's timeout
-    std::int64_t frames = 0;  // waitFrames
-    std::string path;         // click, call, dump's "object" (empty: no object)
+    double seconds = 0;              // wait; waitUntil's timeout
+    std::int64_t frames = 0;         // waitFrames
+    std::string path;                // click, call, dump's "object" (empty: no object)
     std::vector<std::string> paths;  // waitUntil: it holds when any of them has the activity
-    std::string method;       // call: a registered action ("BaseView.Show")
-    std::string file;         // dump, screenshot
-    bool active = true;       // waitUntil
-    int key = 0;              // key, keyDown, keyUp (key code)
+    std::string method;              // call: a registered action ("BaseView.Show")
+    std::string file;                // dump, screenshot
+    bool active = true;              // waitUntil
+    int key = 0;                     // key, keyDown, keyUp (key code)
     std::string keyName;
     Vector2 vector{0, 0};  // move, aim; pointer: the point in canvas units
     // pointer: "down": true presses, false lifts, absent drags the held pointer.

@@ -85,7 +85,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
             if (Now() + kTimeEpsilon >= deadline_) {
                 std::ostringstream reason;
                 reason << "timed out after " << c.seconds << " s waiting for ";
-                for (std::size_t i = 0; i < c.paths.size(); ++i) reason << (i ? " or " : "") << Quote(c.paths[i]);
+                for (std::size_t i = 0; i < c.paths.size(); ++i)
+                    reason << (i ? " or " : "") << Quote(c.paths[i]);
                 reason << " to be " << (c.active ? "active" : "inactive");
                 throw ScriptError(c.line, reason.str());
             }
@@ -153,7 +154,8 @@ void ScriptDriver::Click(const ScriptCommand& c) {
 void ScriptDriver::Call(const ScriptCommand& c) {
     const ObjectFinder::Match match = ObjectFinder::Find(world_, c.path, true);
     if (!match.object) throw ScriptError(c.line, ObjectFinder::Problem(c.path, match, true));
-    if (!ActionRegistry::TargetType(c.method)) throw ScriptError(c.line, Quote(c.method) + " is not a known action");
+    if (!ActionRegistry::TargetType(c.method))
+        throw ScriptError(c.line, Quote(c.method) + " is not a known action");
     if (!ActionRegistry::Invoke(c.method, *match.object))
         throw ScriptError(c.line, Quote(c.path) + " has no " + ActionRegistry::TargetType(c.method));
 }

@@ -18,11 +18,12 @@ class World;
 // Runs a parsed script inside the frame loop: each frame's EarlyUpdate executes commands until one
 // has to wait. Add it where the window's events are read (after InputSystem, before the event system
 // and the scene loader), so its keys and pointers reach the frame exactly as a keyboard's, a mouse's
-// or a finger's would: the UI's navigation and cancel, the widgets and the game all see them. Waits and timeouts count unscaled game time, so a paused game (time scale 0) does
-// not stall a script, and a headless run waits no real time at all. The first failing command stops
-// the script; the runner reads failure() and ends the process.
+// or a finger's would: the UI's navigation and cancel, the widgets and the game all see them. Waits and
+// timeouts count unscaled game time, so a paused game (time scale 0) does not stall a script, and a headless
+// run waits no real time at all. The first failing command stops the script; the runner reads failure() and
+// ends the process.
 class ScriptDriver final : public WorldSystem {
-  public:
+public:
     using ScreenshotHook = std::function<void(const std::filesystem::path&)>;
 
     // Names of the views on screen, for dumps; the view framework sets it.
@@ -39,7 +40,7 @@ class ScriptDriver final : public WorldSystem {
     // Stopped for any reason: finished, quit or failed.
     bool stopped() const { return finished() || quit_ || failure_.has_value(); }
 
-  private:
+private:
     void RunCommands();
     // True when the command is complete; false to resume it next frame. Throws ScriptError.
     bool Execute(const ScriptCommand& c);

@@ -98,10 +98,12 @@ constexpr int kScriptFingers = 10;
 
 void ParsePointer(const LineReader& r, ScriptCommand& c) {
     c.vector = r.Pair(r.Main());
-    if (!std::isfinite(c.vector.x) || !std::isfinite(c.vector.y)) r.Fail("'pointer' needs a point on the canvas");
+    if (!std::isfinite(c.vector.x) || !std::isfinite(c.vector.y))
+        r.Fail("'pointer' needs a point on the canvas");
     if (auto it = r.object.find("down"); it != r.object.end()) {
         if (!it->is_boolean()) r.Fail("'down' needs true or false");
-        c.pointerAction = it->get<bool>() ? ScriptCommand::PointerAction::Press : ScriptCommand::PointerAction::Release;
+        c.pointerAction =
+            it->get<bool>() ? ScriptCommand::PointerAction::Press : ScriptCommand::PointerAction::Release;
     }
     if (auto it = r.object.find("finger"); it != r.object.end()) {
         if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() >= kScriptFingers)

@@ -13,7 +13,7 @@ namespace platform {
 // with '#' are skipped. The whole script is checked before it runs, so a typo on the last line
 // fails at once rather than after a long run. Errors are ScriptErrors carrying the line.
 class ScriptParser {
-  public:
+public:
     static std::vector<ScriptCommand> Parse(std::istream& in);
     static std::vector<ScriptCommand> ParseFile(const std::filesystem::path& file);
     // nullopt for a skipped line.

@@ -6,7 +6,7 @@ namespace platform {
 // shuts down normally (saves flushed, exit code 0). Installed first thing in main, so a request
 // that comes while the game is still starting is kept and honoured by the first frame.
 class StopSignal {
-  public:
+public:
     // Keeps any request already received.
     static void Install();
     static bool Requested();

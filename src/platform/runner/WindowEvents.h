@@ -13,13 +13,13 @@ class World;
 // the frame it belongs to: input events to the SdlInputFeed, focus and minimising to the
 // components, close to the runner. Also publishes the drawable size each frame.
 class WindowEvents final : public WorldSystem {
-  public:
+public:
     WindowEvents(World& world, SDL_Window* window);
     void EarlyUpdate() override;
     bool closeRequested() const { return closeRequested_; }
     bool minimized() const { return minimized_; }
 
-  private:
+private:
     void OnWindowEvent(const SDL_Event& e);
     void SetFocus(bool focused);
     void UpdateSizes();

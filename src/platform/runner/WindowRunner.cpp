@@ -55,9 +55,10 @@ bool IsSet(const char* variable) {
 // killed. A video driver the user chose (SDL_VIDEODRIVER) is left to SDL.
 bool HasDisplay() {
     if (IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
-    std::cerr << "zintra: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless to play "
-                 "without one"
-              << std::endl;
+    std::cerr
+        << "zintra: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless to play "
+           "without one"
+        << std::endl;
     return false;
 }
 
@@ -90,7 +91,8 @@ bool WindowRunner::Open() {
         return false;
     }
     // A benchmark run measures the frame's work, so it does not wait for the display.
-    if (SDL_GL_SetSwapInterval(options_.bench ? 0 : 1) != 0) Log::Warn("WindowRunner : no vsync: ", SDL_GetError());
+    if (SDL_GL_SetSwapInterval(options_.bench ? 0 : 1) != 0)
+        Log::Warn("WindowRunner : no vsync: ", SDL_GetError());
     // SDL starts with text input on; the engine collects text only while a text field asks for it.
     SDL_StopTextInput();
     Log::Info("WindowRunner : OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
@@ -151,7 +153,8 @@ int WindowRunner::Run(World& world, const ScriptDriver* driver) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         BeginFrame(renderer);
         world.Step(static_cast<double>(now - last) / frequency);
-        if (options_.bench && frames > 0) stats.Record(world, static_cast<double>(now - last) / frequency * 1000.0);
+        if (options_.bench && frames > 0)
+            stats.Record(world, static_cast<double>(now - last) / frequency * 1000.0);
         last = now;
         ++frames;
         const bool failed = driver && driver->failure();

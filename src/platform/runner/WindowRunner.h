@@ -18,7 +18,7 @@ struct RunOptions;
 // asked for during the frame, then present. Ends when the window closes, the limits are reached
 // or the script stops.
 class WindowRunner {
-  public:
+public:
     static constexpr Color kClearColor{0.05f, 0.06f, 0.09f, 1.0f};
 
     explicit WindowRunner(const RunOptions& options);
@@ -37,7 +37,7 @@ class WindowRunner {
     // The process exit code: 0 normally, 3 when the script failed, 1 when a screenshot failed.
     int Run(World& world, const ScriptDriver* driver);
 
-  private:
+private:
     void BeginFrame(RenderSystem* renderer);
     bool WritePendingScreenshots();
     void Close();

@@ -16,13 +16,17 @@ constexpr float kReadShare = 0.1f;   // progress once the scene file is compiled
 constexpr float kBuildShare = 0.8f;  // progress spread over copying the roots
 }  // namespace
 
-SceneManager::SceneManager(World& world) : world_(world) { gInstance = this; }
+SceneManager::SceneManager(World& world) : world_(world) {
+    gInstance = this;
+}
 
 SceneManager::~SceneManager() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-SceneManager* SceneManager::Instance() { return gInstance; }
+SceneManager* SceneManager::Instance() {
+    return gInstance;
+}
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name,
                                                                  std::function<void()> onCompleted) {
@@ -55,8 +59,10 @@ bool SceneManager::Advance(SceneLoadOperation& op) {
         return false;
     }
     const std::size_t end = std::min(roots.size(), op.built_.size() + rootsPerFrame_);
-    while (op.built_.size() < end) op.built_.push_back(ObjectCloner::CloneInto(*roots[op.built_.size()], op.remap_));
-    const float built = roots.empty() ? 1.0f : static_cast<float>(op.built_.size()) / static_cast<float>(roots.size());
+    while (op.built_.size() < end)
+        op.built_.push_back(ObjectCloner::CloneInto(*roots[op.built_.size()], op.remap_));
+    const float built =
+        roots.empty() ? 1.0f : static_cast<float>(op.built_.size()) / static_cast<float>(roots.size());
     op.progress_ = std::max(op.progress_, kReadShare + kBuildShare * built);
     return op.built_.size() == roots.size();
 }

@@ -17,7 +17,7 @@
 namespace platform {
 
 class AnalyticsWriter {
-  public:
+public:
     explicit AnalyticsWriter(std::filesystem::path folder,
                              std::chrono::milliseconds retryDelay = std::chrono::seconds(2));
     ~AnalyticsWriter();  // Shutdown()
@@ -44,7 +44,7 @@ class AnalyticsWriter {
     // data folders changed).
     static void ShutdownShared();
 
-  private:
+private:
     struct Record {
         std::string file;
         std::string line;

@@ -8,7 +8,7 @@ namespace {
 
 // Appends into a fixed buffer, dropping what does not fit; the text stays terminated.
 class Out {
-  public:
+public:
     Out(char* buffer, std::size_t size) : buffer_(buffer), size_(size) {
         if (size_ > 0) buffer_[0] = '\0';
     }
@@ -52,7 +52,7 @@ class Out {
     }
     std::size_t length() const { return length_; }
 
-  private:
+private:
     char* buffer_;
     std::size_t size_;
     std::size_t length_ = 0;

@@ -8,7 +8,7 @@
 namespace platform {
 
 class CrashReportText {
-  public:
+public:
     // "SIGSEGV", "SIGABRT", ...; "signal" for others.
     static const char* SignalName(int signal);
     // "2024-05-01T12:34:56.789Z" from seconds and milliseconds since the epoch.

@@ -13,7 +13,7 @@
 namespace platform {
 
 class CrashReporter {
-  public:
+public:
     static constexpr const char* kFolderName = "crashes";
     static constexpr const char* kReportedFolderName = "reported";
 

@@ -9,7 +9,7 @@
 namespace platform {
 
 class EventLogService {
-  public:
+public:
     static constexpr const char* kFileName = "analytics_events.jsonl";
 
     // One named value; it only borrows its texts for the duration of the LogEvent call.

@@ -10,7 +10,7 @@ namespace platform {
 enum class ProgressionStatus { Start, Fail, Complete };
 
 class GameAnalyticsService {
-  public:
+public:
     static constexpr const char* kFileName = "analytics_game.jsonl";
 
     // Starts a session: records the build version. Events sent before it are still recorded, with

@@ -35,7 +35,7 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Resets a cached statement when a call is done with it, however the call ends.
 class StatementUse {
-  public:
+public:
     explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
     ~StatementUse() {
         sqlite3_reset(statement_);
@@ -45,7 +45,7 @@ class StatementUse {
     StatementUse& operator=(const StatementUse&) = delete;
     operator sqlite3_stmt*() const { return statement_; }
 
-  private:
+private:
     sqlite3_stmt* statement_;
 };
 

@@ -15,7 +15,7 @@
 namespace platform {
 
 class KeyValueFile {
-  public:
+public:
     using Value = PendingWrites::Value;
     enum class Access { None, ReadOnly, ReadWrite };
 
@@ -51,7 +51,7 @@ class KeyValueFile {
     // Copies the log into the main file and syncs it.
     void Checkpoint(int waitMs);
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -16,7 +16,7 @@
 namespace platform {
 
 class KeyValueStore {
-  public:
+public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     enum class Type { Int, String };
@@ -32,13 +32,13 @@ class KeyValueStore {
     // so a crash leaves all of them or none; a Save asked for inside is done then. Nested scopes join
     // the outer one. Leaving by an exception drops the transaction's changes.
     class Transaction {
-      public:
+    public:
         explicit Transaction(KeyValueStore& store);
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
-      private:
+    private:
         KeyValueStore& store_;
         int exceptions_;
     };
@@ -87,7 +87,7 @@ class KeyValueStore {
     // is full"); empty while they do. A lock held by another program is not a problem: it passes.
     std::string SaveProblem() const;
 
-  private:
+private:
     void BeginTransaction();
     void EndTransaction(bool abandoned);
 

@@ -16,7 +16,9 @@ namespace platform {
 
 namespace {
 
-const char* KindName(const LocalAd& ad) { return ad.kind() == LocalAd::Kind::Rewarded ? "rewarded" : "interstitial"; }
+const char* KindName(const LocalAd& ad) {
+    return ad.kind() == LocalAd::Kind::Rewarded ? "rewarded" : "interstitial";
+}
 
 GameObject* FindOrMakeHost(World& world) {
     for (const auto& root : world.roots())
@@ -139,7 +141,8 @@ void LocalAdService::TickLoads(float dt) {
             Post(*ad, Event::Loaded);
         } else {
             ad->state_ = LocalAd::State::FailedToLoad;
-            Log::Info("LocalAdService : ", settings.name, " has no ", KindName(*ad), " ad to fill ", ad->adUnitId());
+            Log::Info("LocalAdService : ", settings.name, " has no ", KindName(*ad), " ad to fill ",
+                      ad->adUnitId());
             Post(*ad, Event::FailedToLoad, "No fill");
         }
     }
@@ -227,13 +230,27 @@ void LocalAdService::Raise(LocalAd& ad, const Pending& p) {
         if (handler) handler(p.message);
     };
     switch (p.event) {
-        case Event::Loaded: call(ad.onLoaded); break;
-        case Event::FailedToLoad: callWith(ad.onFailedToLoad); break;
-        case Event::Opening: call(ad.onOpening); break;
-        case Event::FailedToShow: callWith(ad.onFailedToShow); break;
-        case Event::Impression: call(ad.onImpression); break;
-        case Event::Clicked: call(ad.onClicked); break;
-        case Event::Closed: call(ad.onClosed); break;
+        case Event::Loaded:
+            call(ad.onLoaded);
+            break;
+        case Event::FailedToLoad:
+            callWith(ad.onFailedToLoad);
+            break;
+        case Event::Opening:
+            call(ad.onOpening);
+            break;
+        case Event::FailedToShow:
+            callWith(ad.onFailedToShow);
+            break;
+        case Event::Impression:
+            call(ad.onImpression);
+            break;
+        case Event::Clicked:
+            call(ad.onClicked);
+            break;
+        case Event::Closed:
+            call(ad.onClosed);
+            break;
         case Event::RewardEarned:
             if (auto* rewarded = dynamic_cast<LocalRewardedAd*>(&ad)) call(rewarded->onUserEarnedReward);
             break;

@@ -50,7 +50,16 @@ public:
 
 private:
     friend class LocalAd;
-    enum class Event { Loaded, FailedToLoad, Opening, FailedToShow, Impression, Clicked, RewardEarned, Closed };
+    enum class Event {
+        Loaded,
+        FailedToLoad,
+        Opening,
+        FailedToShow,
+        Impression,
+        Clicked,
+        RewardEarned,
+        Closed
+    };
     struct Pending {
         std::shared_ptr<LocalAd> ad;  // kept alive until its callback ran
         Event event;

@@ -14,7 +14,8 @@ namespace {
 float Clamped(float value, float low, float high, const char* what, const std::string& network) {
     if (value >= low && value <= high) return value;
     const float fixed = value < low || value != value ? low : high;
-    Log::Warn("LocalAdService : ", what, " ", value, " of network \"", network, "\" is out of range, using ", fixed);
+    Log::Warn("LocalAdService : ", what, " ", value, " of network \"", network, "\" is out of range, using ",
+              fixed);
     return fixed;
 }
 
@@ -24,9 +25,9 @@ std::optional<float> FillRateFromEnvironment() {
     char* end = nullptr;
     const float value = std::strtof(text, &end);
     if (end == text || *end != '\0' || !(value >= 0 && value <= 1)) {
-        Log::WarnOnce("LocalAdService.fillRateVariable", Log::Concat("LocalAdService : ignoring ",
-                                                                     LocalAdServiceConfig::kFillRateVariable, "=\"",
-                                                                     text, "\", expected a number from 0 to 1"));
+        Log::WarnOnce("LocalAdService.fillRateVariable",
+                      Log::Concat("LocalAdService : ignoring ", LocalAdServiceConfig::kFillRateVariable,
+                                  "=\"", text, "\", expected a number from 0 to 1"));
         return std::nullopt;
     }
     return value;
@@ -53,7 +54,9 @@ LocalAdSettings LocalAdServiceConfig::For(const std::string& network) {
                 found = true;
                 break;
             }
-        if (!found) Log::Warn("LocalAdService : no entry for network \"", network, "\" in ", kAssetPath, ", using defaults");
+        if (!found)
+            Log::Warn("LocalAdService : no entry for network \"", network, "\" in ", kAssetPath,
+                      ", using defaults");
     } catch (const std::exception& e) {
         Log::Error("LocalAdService : ", e.what(), "; network \"", network, "\" uses the default settings");
     }

@@ -37,19 +37,24 @@ void LocalAdView::SetRemaining(float remaining) {
     shownSeconds_ = seconds;
     const bool rewarded = kind_ == LocalAd::Kind::Rewarded;
     if (textCountdown) {
-        if (seconds > 0) textCountdown->text = rewarded ? "Reward in " + std::to_string(seconds) : std::to_string(seconds);
-        else textCountdown->text = rewarded ? "Reward earned" : "";
+        if (seconds > 0)
+            textCountdown->text = rewarded ? "Reward in " + std::to_string(seconds) : std::to_string(seconds);
+        else
+            textCountdown->text = rewarded ? "Reward earned" : "";
     }
     if (seconds == 0) SetCloseEnabled(true);
 }
 
-bool LocalAdView::closeEnabled() const { return closeButton && closeButton->interactable; }
+bool LocalAdView::closeEnabled() const {
+    return closeButton && closeButton->interactable;
+}
 
 void LocalAdView::SetCloseEnabled(bool enabled) {
     if (!closeButton) return;
     closeButton->interactable = enabled;
     if (enabled)
-        if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(closeButton->gameObject());
+        if (EventSystem* events = EventSystem::Current())
+            events->SetSelectedGameObject(closeButton->gameObject());
 }
 
 // The button cannot be pressed before the countdown ends; a script or a stray call cannot either.
@@ -57,7 +62,9 @@ void LocalAdView::OnCloseButtonClick() {
     if (closeEnabled()) closeRequested_ = true;
 }
 
-void LocalAdView::OnAdClick() { clicked_ = true; }
+void LocalAdView::OnAdClick() {
+    clicked_ = true;
+}
 
 bool LocalAdView::TakeCloseRequest() {
     const bool requested = closeRequested_;

@@ -8,7 +8,7 @@ namespace platform {
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class NetworkReachability {
-  public:
+public:
     // Reads /proc/net/route and /proc/net/ipv6_route; falls back to the interface list when neither
     // can be read.
     static Reachability Current();

@@ -12,7 +12,7 @@
 namespace platform {
 
 class PendingWrites {
-  public:
+public:
     using Value = std::variant<int, std::string>;
     // A key's latest change; no value means it was deleted.
     using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
@@ -35,7 +35,7 @@ class PendingWrites {
     std::size_t size() const { return changes_.size() + (clearsAll_ ? 1 : 0); }
     void Clear();
 
-  private:
+private:
     Changes changes_;
     bool clearsAll_ = false;
 };

@@ -12,14 +12,14 @@
 namespace platform {
 
 class PlayerPrefs {
-  public:
+public:
     // A transaction on the open store (see KeyValueStore::Transaction): what one game event changes
     // reaches the file together. With no store open there is nothing to group, and it does nothing.
     class Transaction {
-      public:
+    public:
         Transaction();
 
-      private:
+    private:
         std::optional<KeyValueStore::Transaction> transaction_;
     };
 

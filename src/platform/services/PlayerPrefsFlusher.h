@@ -5,7 +5,7 @@
 namespace platform {
 
 class PlayerPrefsFlusher : public WorldSystem {
-  public:
+public:
     void AfterLateUpdate() override;
 };
 

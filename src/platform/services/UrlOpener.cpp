@@ -45,8 +45,12 @@ bool UrlOpener::Open(const std::string& url) {
     return true;
 }
 
-void UrlOpener::SetRecordOnly(bool recordOnly) { gRecordOnly = recordOnly; }
+void UrlOpener::SetRecordOnly(bool recordOnly) {
+    gRecordOnly = recordOnly;
+}
 
-const std::string& UrlOpener::lastOpened() { return gLast; }
+const std::string& UrlOpener::lastOpened() {
+    return gLast;
+}
 
 }  // namespace platform

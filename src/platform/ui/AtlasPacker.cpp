@@ -9,7 +9,8 @@ std::vector<AtlasPacker::Place> AtlasPacker::Pack(const std::vector<std::pair<in
                                                   int gap, int& outHeight) {
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a].second > sizes[b].second; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a].second > sizes[b].second; });
     std::vector<Place> places(sizes.size());
     int x = gap, y = gap, shelf = 0;
     for (std::size_t i : order) {

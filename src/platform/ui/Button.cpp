@@ -13,7 +13,11 @@ void Button::Fields(FieldVisitor& v) {
     v("onClick", onClickCalls);
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
-void Button::OnSubmit() { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+void Button::OnSubmit() {
+    Press();
+}
 
 }  // namespace platform

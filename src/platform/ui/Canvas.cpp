@@ -91,7 +91,9 @@ float Canvas::scaleFactor() const {
     return root->scale_;
 }
 
-Vector2 Canvas::canvasSize() const { return screenSize() / scaleFactor(); }
+Vector2 Canvas::canvasSize() const {
+    return screenSize() / scaleFactor();
+}
 
 Vector2 Canvas::CanvasToScreen(Vector2 c) const {
     const float s = scaleFactor();
@@ -147,8 +149,8 @@ void Canvas::Visit(GameObject& go, const RectTransform* parentRect, Inherited st
     for (CanvasGroup* group : node.groups) ApplyGroup(*group, state);
     for (const auto& [component, drawable] : node.drawables)
         if (component->enabled())
-            elements_.push_back({drawable, component, rt, state.alpha, state.blocks, state.interactable, state.clipped,
-                                 state.clip});
+            elements_.push_back({drawable, component, rt, state.alpha, state.blocks, state.interactable,
+                                 state.clipped, state.clip});
     if (node.mask && node.mask->enabled()) {
         const UiRect r = rt->screenRect();
         state.clip = state.clipped ? state.clip.Intersect(r) : r;

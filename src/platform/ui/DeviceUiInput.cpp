@@ -9,8 +9,10 @@ bool DeviceUiInput::ButtonDown(GamepadButton button) const {
 }
 
 void DeviceUiInput::SetTextInput(bool on) {
-    if (on) Input::StartTextInput();
-    else Input::StopTextInput();
+    if (on)
+        Input::StartTextInput();
+    else
+        Input::StopTextInput();
 }
 
 }  // namespace platform

@@ -12,10 +12,20 @@
 namespace platform {
 
 Dropdown::Dropdown(const Dropdown& o)
-    : Selectable(o), IPointerClickHandler(o), ISubmitHandler(o), ICancelHandler(o), options(o.options),
-      value(o.value), captionText(o.captionText), itemHeight(o.itemHeight), itemFontSize(o.itemFontSize),
-      listSortingOrder(o.listSortingOrder), listSprite(o.listSprite), listColor(o.listColor),
-      itemColor(o.itemColor), itemTextColor(o.itemTextColor) {}
+    : Selectable(o),
+      IPointerClickHandler(o),
+      ISubmitHandler(o),
+      ICancelHandler(o),
+      options(o.options),
+      value(o.value),
+      captionText(o.captionText),
+      itemHeight(o.itemHeight),
+      itemFontSize(o.itemFontSize),
+      listSortingOrder(o.listSortingOrder),
+      listSprite(o.listSprite),
+      listColor(o.listColor),
+      itemColor(o.itemColor),
+      itemTextColor(o.itemTextColor) {}
 
 void Dropdown::Fields(FieldVisitor& v) {
     Selectable::Fields(v);
@@ -62,8 +72,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    if (isExpanded()) Hide();
-    else Show();
+    if (isExpanded())
+        Hide();
+    else
+        Show();
 }
 
 GameObject* Dropdown::MakeLayer(const char* name, Canvas& root, int order) {
@@ -104,7 +116,8 @@ void Dropdown::Show() {
 }
 
 void Dropdown::MakeItem(GameObject& list, int index) {
-    GameObject* item = gameObject()->world()->CreateGameObject("Item_" + std::to_string(index), list.transform());
+    GameObject* item =
+        gameObject()->world()->CreateGameObject("Item_" + std::to_string(index), list.transform());
     auto* rt = item->AddComponent<RectTransform>();
     rt->anchorMin = {0, 1};
     rt->anchorMax = {1, 1};
@@ -112,7 +125,8 @@ void Dropdown::MakeItem(GameObject& list, int index) {
     rt->anchoredPosition = {0, -itemHeight * static_cast<float>(index)};
     rt->sizeDelta = {-8, itemHeight - 2};
     auto* bg = item->AddComponent<Image>();
-    bg->color = index == value ? Color{itemColor.r * 0.8f, itemColor.g * 0.85f, itemColor.b, itemColor.a} : itemColor;
+    bg->color =
+        index == value ? Color{itemColor.r * 0.8f, itemColor.g * 0.85f, itemColor.b, itemColor.a} : itemColor;
     item->AddComponent<Button>()->onClick.AddListener([this, index] {
         SetValue(index);
         Hide();

@@ -15,7 +15,10 @@ class Canvas;
 // listSortingOrder, with a screen-wide blocker under it): items "Item_0", "Item_1" ... below the
 // drop-down (above it when there is no room). Picking an item sets value and closes the list; a
 // press anywhere else closes it unchanged. captionText shows the chosen option.
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
     ZINTRA_COMPONENT(Dropdown)
 public:
     struct OptionData {

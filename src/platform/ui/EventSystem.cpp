@@ -50,7 +50,8 @@ GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const {
     for (auto c = canvases_.rbegin(); c != canvases_.rend(); ++c) {
         const auto& elements = (*c)->elements();
         for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
-            if (!e->blocksRaycasts || !e->drawable->IsRaycastTarget() || !e->component->isActiveAndEnabled()) continue;
+            if (!e->blocksRaycasts || !e->drawable->IsRaycastTarget() || !e->component->isActiveAndEnabled())
+                continue;
             if (e->drawable->Raycast(screenPoint, *e)) return e->component->gameObject();
         }
     }
@@ -118,7 +119,8 @@ void EventSystem::Press(PointerState& st, GameObject* hit) {
     st.drag = UiDispatch::Find<IDragHandler>(hit);
     d.pointerDrag = st.drag.get();
     if (st.drag)
-        UiDispatch::Send<IInitializePotentialDragHandler>(st.drag.get(), [&](auto& h) { h.OnInitializePotentialDrag(d); });
+        UiDispatch::Send<IInitializePotentialDragHandler>(st.drag.get(),
+                                                          [&](auto& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Move(PointerState& st) {
@@ -147,7 +149,8 @@ void EventSystem::Release(PointerState& st, GameObject* hit) {
     GameObject* click = UiDispatch::Find<IPointerClickHandler>(hit);
     if (d.eligibleForClick && st.click && st.click.get() == click)
         UiDispatch::Send<IPointerClickHandler>(click, [&](auto& h) { h.OnPointerClick(d); });
-    if (d.dragging && st.drag) UiDispatch::Send<IEndDragHandler>(st.drag.get(), [&](auto& h) { h.OnEndDrag(d); });
+    if (d.dragging && st.drag)
+        UiDispatch::Send<IEndDragHandler>(st.drag.get(), [&](auto& h) { h.OnEndDrag(d); });
     st.press = st.click = st.drag = nullptr;
     d.pointerPress = d.pointerDrag = nullptr;
     d.dragging = d.eligibleForClick = false;
@@ -202,7 +205,8 @@ void EventSystem::Cancel() {
 void EventSystem::ProcessNavigation() {
     GameObject* sel = selected_.get();
     bool used = false;
-    UiDispatch::Send<IUpdateSelectedHandler>(sel, [&](auto& h) { used = h.OnUpdateSelected(*input_) || used; });
+    UiDispatch::Send<IUpdateSelectedHandler>(sel,
+                                             [&](auto& h) { used = h.OnUpdateSelected(*input_) || used; });
     if (used || !sendNavigationEvents) return;
     const UiInput& in = *input_;
     if (in.KeyDown("Up") || in.ButtonDown(GamepadButton::DPadUp)) Navigate(NavDirection::Up);

@@ -15,15 +15,33 @@ const char* ExplorerFields::Label(const char* name) {
     return buffer_;
 }
 
-void ExplorerFields::Value(const char* name, bool& v) { ImGui::Checkbox(Label(name), &v); }
-void ExplorerFields::Value(const char* name, int& v) { ImGui::DragInt(Label(name), &v); }
-void ExplorerFields::Value(const char* name, float& v) { ImGui::DragFloat(Label(name), &v, 0.01f); }
-void ExplorerFields::Value(const char* name, double& v) { ImGui::InputDouble(Label(name), &v); }
-void ExplorerFields::Value(const char* name, std::string& v) { ImGui::InputText(Label(name), &v); }
-void ExplorerFields::Value(const char* name, Vector2& v) { ImGui::DragFloat2(Label(name), &v.x, 0.1f); }
-void ExplorerFields::Value(const char* name, Vector3& v) { ImGui::DragFloat3(Label(name), &v.x, 0.1f); }
-void ExplorerFields::Value(const char* name, Vector4& v) { ImGui::DragFloat4(Label(name), &v.x, 0.1f); }
-void ExplorerFields::Value(const char* name, Color& v) { ImGui::ColorEdit4(Label(name), &v.r); }
+void ExplorerFields::Value(const char* name, bool& v) {
+    ImGui::Checkbox(Label(name), &v);
+}
+void ExplorerFields::Value(const char* name, int& v) {
+    ImGui::DragInt(Label(name), &v);
+}
+void ExplorerFields::Value(const char* name, float& v) {
+    ImGui::DragFloat(Label(name), &v, 0.01f);
+}
+void ExplorerFields::Value(const char* name, double& v) {
+    ImGui::InputDouble(Label(name), &v);
+}
+void ExplorerFields::Value(const char* name, std::string& v) {
+    ImGui::InputText(Label(name), &v);
+}
+void ExplorerFields::Value(const char* name, Vector2& v) {
+    ImGui::DragFloat2(Label(name), &v.x, 0.1f);
+}
+void ExplorerFields::Value(const char* name, Vector3& v) {
+    ImGui::DragFloat3(Label(name), &v.x, 0.1f);
+}
+void ExplorerFields::Value(const char* name, Vector4& v) {
+    ImGui::DragFloat4(Label(name), &v.x, 0.1f);
+}
+void ExplorerFields::Value(const char* name, Color& v) {
+    ImGui::ColorEdit4(Label(name), &v.r);
+}
 
 void ExplorerFields::Value(const char* name, Quaternion& v) {
     // Edited as Euler degrees, the way rotations are written in templates.
@@ -66,8 +84,10 @@ void ExplorerFields::Reference(const char* name, RefAccess& ref) {
     Object* target = ref.Get();
     const char* what = "none";
     std::string shown;
-    if (auto* go = dynamic_cast<GameObject*>(target)) shown = go->Path();
-    else if (auto* c = dynamic_cast<Component*>(target)) shown = c->gameObject()->Path() + " (" + c->TypeName() + ")";
+    if (auto* go = dynamic_cast<GameObject*>(target))
+        shown = go->Path();
+    else if (auto* c = dynamic_cast<Component*>(target))
+        shown = c->gameObject()->Path() + " (" + c->TypeName() + ")";
     if (!shown.empty()) what = shown.c_str();
     ImGui::Text("%s: %s", Label(name), what);
 }

@@ -26,8 +26,10 @@ UiRect FillGeometry::Linear(bool horizontal, int origin, float amount) {
     const float a = std::clamp(amount, 0.0f, 1.0f);
     UiRect r{{0, 0}, {1, 1}};
     const int axis = horizontal ? 0 : 1;
-    if (origin == 0) r.max[axis] = a;
-    else r.min[axis] = 1 - a;
+    if (origin == 0)
+        r.max[axis] = a;
+    else
+        r.min[axis] = 1 - a;
     return r;
 }
 

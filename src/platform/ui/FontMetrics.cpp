@@ -24,7 +24,8 @@ void FontMetrics::LoadFace(const char* path, Face& face) {
     std::ifstream in(path, std::ios::binary);
     face.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (face.data.empty() || !stbtt_InitFont(&info, face.data.data(), stbtt_GetFontOffsetForIndex(face.data.data(), 0))) {
+    if (face.data.empty() ||
+        !stbtt_InitFont(&info, face.data.data(), stbtt_GetFontOffsetForIndex(face.data.data(), 0))) {
         Log::Error("FontMetrics : cannot read the font ", path, "; text is measured with average widths");
         face.advance.fill(face.fallback);
         return;

@@ -28,8 +28,9 @@ void Graphic::PaintQuad(UiPainter& painter, const UiRect& local, Vector2 uvMin, 
                         const Texture* texture) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
-    const std::array<Vector2, 4> points = {rt->PaintToScreen(local.min), rt->PaintToScreen({local.min.x, local.max.y}),
-                                           rt->PaintToScreen(local.max), rt->PaintToScreen({local.max.x, local.min.y})};
+    const std::array<Vector2, 4> points = {
+        rt->PaintToScreen(local.min), rt->PaintToScreen({local.min.x, local.max.y}),
+        rt->PaintToScreen(local.max), rt->PaintToScreen({local.max.x, local.min.y})};
     // uv has v down: the lower edge of the rectangle takes uvMax.y.
     const std::array<Vector2, 4> uvs = {Vector2(uvMin.x, uvMax.y), uvMin, Vector2(uvMax.x, uvMin.y), uvMax};
     painter.Fan(points, uvs, c, texture);

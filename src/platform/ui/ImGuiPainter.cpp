@@ -49,7 +49,8 @@ void ImGuiPainter::Fan(std::span<const Vector2> points, std::span<const Vector2>
     if (n < 3) return;
     const bool textured = texture && texture->id() != 0;
     // Plain colour (and textures not uploaded, as in a CPU-only run) sample the font atlas's white pixel.
-    UseTexture(textured ? reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture->id())) : fontTexture_);
+    UseTexture(textured ? reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture->id()))
+                        : fontTexture_);
     const ImU32 col = Pack(color);
     list_.PrimReserve((n - 2) * 3, n);
     const auto base = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);

@@ -11,9 +11,15 @@
 namespace platform {
 
 Image::Image(const Image& other)
-    : Graphic(other), sprite(other.sprite), type(other.type), fillMethod(other.fillMethod),
-      fillOrigin(other.fillOrigin), fillAmount(other.fillAmount), fillClockwise(other.fillClockwise),
-      preserveAspect(other.preserveAspect), pixelsPerUnitMultiplier(other.pixelsPerUnitMultiplier),
+    : Graphic(other),
+      sprite(other.sprite),
+      type(other.type),
+      fillMethod(other.fillMethod),
+      fillOrigin(other.fillOrigin),
+      fillAmount(other.fillAmount),
+      fillClockwise(other.fillClockwise),
+      preserveAspect(other.preserveAspect),
+      pixelsPerUnitMultiplier(other.pixelsPerUnitMultiplier),
       override_(other.override_) {}
 
 void Image::Fields(FieldVisitor& v) {
@@ -58,8 +64,10 @@ UiRect Image::DrawRect() const {
     if (!preserveAspect || !s || s->size.x <= 0 || s->size.y <= 0 || type == Type::Sliced) return r;
     const float aspect = s->size.x / s->size.y;
     Vector2 size = r.size();
-    if (size.x / std::max(size.y, 1e-6f) > aspect) size.x = size.y * aspect;
-    else size.y = size.x / aspect;
+    if (size.x / std::max(size.y, 1e-6f) > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
     const Vector2 c = r.center();
     return {c - size * 0.5f, c + size * 0.5f};
 }
@@ -71,9 +79,12 @@ void Image::Paint(UiPainter& painter, const UiElement& element) {
     auto s = GetSprite();
     const Texture* tex = s ? s->texture.get() : nullptr;
     const Vector2 uvMin = s ? s->uvMin : Vector2(0, 0), uvMax = s ? s->uvMax : Vector2(1, 1);
-    if (type == Type::Sliced && s) PaintSliced(painter, r, *s, c);
-    else if (type == Type::Filled) PaintFilled(painter, r, uvMin, uvMax, c, tex);
-    else PaintQuad(painter, r, uvMin, uvMax, c, tex);
+    if (type == Type::Sliced && s)
+        PaintSliced(painter, r, *s, c);
+    else if (type == Type::Filled)
+        PaintFilled(painter, r, uvMin, uvMax, c, tex);
+    else
+        PaintQuad(painter, r, uvMin, uvMax, c, tex);
 }
 
 void Image::PaintSliced(UiPainter& painter, const UiRect& r, const Sprite& s, const Color& c) const {
@@ -81,7 +92,8 @@ void Image::PaintSliced(UiPainter& painter, const UiRect& r, const Sprite& s, co
     const float ppu = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1;
     Vector4 b = s.border / ppu;  // left, bottom, right, top
     const Vector2 size = r.size();
-    const float fx = (b.x + b.z) > size.x ? size.x / (b.x + b.z) : 1, fy = (b.y + b.w) > size.y ? size.y / (b.y + b.w) : 1;
+    const float fx = (b.x + b.z) > size.x ? size.x / (b.x + b.z) : 1,
+                fy = (b.y + b.w) > size.y ? size.y / (b.y + b.w) : 1;
     b.x *= fx, b.z *= fx, b.y *= fy, b.w *= fy;
     const std::array<float, 4> xs = {r.min.x, r.min.x + b.x, r.max.x - b.z, r.max.x};
     const std::array<float, 4> ys = {r.min.y, r.min.y + b.y, r.max.y - b.w, r.max.y};

@@ -4,13 +4,21 @@
 
 namespace platform {
 
-void InjectedUiInput::Press(int id, Vector2 position) { actions_.push_back({Action::Kind::Press, id, position}); }
-void InjectedUiInput::Move(int id, Vector2 position) { actions_.push_back({Action::Kind::Move, id, position}); }
-void InjectedUiInput::Release(int id) { actions_.push_back({Action::Kind::Release, id, {}}); }
+void InjectedUiInput::Press(int id, Vector2 position) {
+    actions_.push_back({Action::Kind::Press, id, position});
+}
+void InjectedUiInput::Move(int id, Vector2 position) {
+    actions_.push_back({Action::Kind::Move, id, position});
+}
+void InjectedUiInput::Release(int id) {
+    actions_.push_back({Action::Kind::Release, id, {}});
+}
 
 void InjectedUiInput::HoldKey(const std::string& name, bool held) {
-    if (held) held_.insert(name);
-    else held_.erase(name);
+    if (held)
+        held_.insert(name);
+    else
+        held_.erase(name);
 }
 
 Pointer* InjectedUiInput::Find(int id) {
@@ -45,7 +53,8 @@ void InjectedUiInput::Poll() {
         }
     }
     actions_.clear();
-    std::stable_sort(pointers_.begin(), pointers_.end(), [](const Pointer& a, const Pointer& b) { return a.id < b.id; });
+    std::stable_sort(pointers_.begin(), pointers_.end(),
+                     [](const Pointer& a, const Pointer& b) { return a.id < b.id; });
     scroll_ = nextScroll_;
     nextScroll_ = {0, 0};
     text_ = std::move(nextText_);

@@ -13,9 +13,17 @@
 namespace platform {
 
 InputField::InputField(const InputField& o)
-    : Selectable(o), IUiDrawable(o), text(o.text), characterLimit(o.characterLimit), contentType(o.contentType),
-      textComponent(o.textComponent), placeholder(o.placeholder), caretColor(o.caretColor),
-      selectionColor(o.selectionColor), caretBlinkRate(o.caretBlinkRate), caretWidth(o.caretWidth),
+    : Selectable(o),
+      IUiDrawable(o),
+      text(o.text),
+      characterLimit(o.characterLimit),
+      contentType(o.contentType),
+      textComponent(o.textComponent),
+      placeholder(o.placeholder),
+      caretColor(o.caretColor),
+      selectionColor(o.selectionColor),
+      caretBlinkRate(o.caretBlinkRate),
+      caretWidth(o.caretWidth),
       readOnly(o.readOnly) {}
 
 void InputField::Fields(FieldVisitor& v) {
@@ -38,7 +46,8 @@ std::string InputField::DisplayText() const {
 }
 
 std::size_t InputField::ToDisplay(std::size_t offset) const {
-    return contentType == ContentType::Password ? Utf8::Count(std::string_view(text).substr(0, offset)) : offset;
+    return contentType == ContentType::Password ? Utf8::Count(std::string_view(text).substr(0, offset))
+                                                : offset;
 }
 
 std::size_t InputField::FromDisplay(std::size_t offset) const {
@@ -58,7 +67,9 @@ void InputField::Sync() {
     anchor_ = std::min(anchor_, text.size());
 }
 
-void InputField::LateUpdate() { Sync(); }
+void InputField::LateUpdate() {
+    Sync();
+}
 
 void InputField::OnDisable() {
     if (focused_) DeactivateInputField();
@@ -148,8 +159,10 @@ bool InputField::HandleKeys(UiInput& in) {
         DeactivateInputField();
         return true;
     }
-    if (in.KeyDown("Left")) SetCaret(shift || caret_ == anchor_ ? Utf8::Prev(text, caret_) : selectionBegin(), shift);
-    if (in.KeyDown("Right")) SetCaret(shift || caret_ == anchor_ ? Utf8::Next(text, caret_) : selectionEnd(), shift);
+    if (in.KeyDown("Left"))
+        SetCaret(shift || caret_ == anchor_ ? Utf8::Prev(text, caret_) : selectionBegin(), shift);
+    if (in.KeyDown("Right"))
+        SetCaret(shift || caret_ == anchor_ ? Utf8::Next(text, caret_) : selectionEnd(), shift);
     if (in.KeyDown("Home")) SetCaret(0, shift);
     if (in.KeyDown("End")) SetCaret(text.size(), shift);
     if (!readOnly) {
@@ -199,8 +212,8 @@ void InputField::Paint(UiPainter& painter, const UiElement& element) {
     if (!focused_ || !rt) return;
     const auto quad = [&](Vector2 a, Vector2 b, Color c) {
         c.a *= element.alpha;
-        const std::array<Vector2, 4> pts = {rt->PaintToScreen(a), rt->PaintToScreen({a.x, b.y}), rt->PaintToScreen(b),
-                                            rt->PaintToScreen({b.x, a.y})};
+        const std::array<Vector2, 4> pts = {rt->PaintToScreen(a), rt->PaintToScreen({a.x, b.y}),
+                                            rt->PaintToScreen(b), rt->PaintToScreen({b.x, a.y})};
         const std::array<Vector2, 4> uvs{};
         painter.Fan(pts, uvs, c, nullptr);
     };
@@ -208,12 +221,14 @@ void InputField::Paint(UiPainter& painter, const UiElement& element) {
     const Vector2 caret = t->CaretPosition(ToDisplay(caret_), &h);
     if (selectionBegin() != selectionEnd()) {
         const Vector2 other = t->CaretPosition(ToDisplay(anchor_));
-        quad({std::min(caret.x, other.x), caret.y - h}, {std::max(caret.x, other.x), caret.y}, selectionColor);
+        quad({std::min(caret.x, other.x), caret.y - h}, {std::max(caret.x, other.x), caret.y},
+             selectionColor);
         return;
     }
     const float period = caretBlinkRate > 0 ? 1.0f / caretBlinkRate : 0;
     const bool visible = period <= 0 || std::fmod(Time::unscaledTime - blinkStart_, period) < period * 0.5f;
-    if (visible) quad({caret.x - caretWidth * 0.5f, caret.y - h}, {caret.x + caretWidth * 0.5f, caret.y}, caretColor);
+    if (visible)
+        quad({caret.x - caretWidth * 0.5f, caret.y - h}, {caret.x + caretWidth * 0.5f, caret.y}, caretColor);
 }
 
 }  // namespace platform

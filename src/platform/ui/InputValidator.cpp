@@ -5,11 +5,21 @@
 namespace platform {
 
 namespace {
-bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool AsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Letter(char32_t c) { return AsciiLetter(c) || c >= 0xC0; }
-char32_t Upper(char32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
-char32_t Lower(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+bool Digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool AsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool Letter(char32_t c) {
+    return AsciiLetter(c) || c >= 0xC0;
+}
+char32_t Upper(char32_t c) {
+    return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}
+char32_t Lower(char32_t c) {
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
 
 char32_t Number(std::string_view text, std::size_t pos, char32_t ch, bool decimal) {
     const bool hasMinus = text.find('-') != std::string_view::npos;
@@ -25,7 +35,11 @@ char32_t Number(std::string_view text, std::size_t pos, char32_t ch, bool decima
 char32_t Name(std::string_view text, std::size_t pos, char32_t ch) {
     const char before = pos > 0 ? text[pos - 1] : ' ';
     if (ch == ' ') return (pos > 0 && before != ' ' && (pos >= text.size() || text[pos] != ' ')) ? ch : 0;
-    if (ch == '\'') return (pos > 0 && Letter(static_cast<unsigned char>(before)) && text.find('\'') == std::string_view::npos) ? ch : 0;
+    if (ch == '\'')
+        return (pos > 0 && Letter(static_cast<unsigned char>(before)) &&
+                text.find('\'') == std::string_view::npos)
+                   ? ch
+                   : 0;
     if (!Letter(ch)) return 0;
     return before == ' ' ? Upper(ch) : Lower(ch);
 }
@@ -42,7 +56,8 @@ char32_t Email(std::string_view text, std::size_t pos, char32_t ch) {
 }
 }  // namespace
 
-char32_t InputValidator::Validate(InputContentType type, std::string_view text, std::size_t pos, char32_t ch) {
+char32_t InputValidator::Validate(InputContentType type, std::string_view text, std::size_t pos,
+                                  char32_t ch) {
     if (ch < 32 || ch == 127) return 0;  // control characters never go into a field
     switch (type) {
         case InputContentType::Standard:

@@ -5,7 +5,15 @@
 
 namespace platform {
 
-enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password };
+enum class InputContentType {
+    Standard,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password
+};
 
 // Which characters an input field of a content type accepts where they are typed.
 class InputValidator {

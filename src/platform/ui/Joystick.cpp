@@ -8,9 +8,16 @@
 namespace platform {
 
 Joystick::Joystick(const Joystick& o)
-    : Component(o), IPointerDownHandler(o), IPointerUpHandler(o), IDragHandler(o),
-      IInitializePotentialDragHandler(o), mode(o.mode), handleRange(o.handleRange), deadZone(o.deadZone),
-      background(o.background), handle(o.handle) {}
+    : Component(o),
+      IPointerDownHandler(o),
+      IPointerUpHandler(o),
+      IDragHandler(o),
+      IInitializePotentialDragHandler(o),
+      mode(o.mode),
+      handleRange(o.handleRange),
+      deadZone(o.deadZone),
+      background(o.background),
+      handle(o.handle) {}
 
 void Joystick::Fields(FieldVisitor& v) {
     Component::Fields(v);
@@ -21,9 +28,13 @@ void Joystick::Fields(FieldVisitor& v) {
     v("handle", handle);
 }
 
-void Joystick::Start() { SetMode(mode); }
+void Joystick::Start() {
+    SetMode(mode);
+}
 
-void Joystick::OnDisable() { Release(); }
+void Joystick::OnDisable() {
+    Release();
+}
 
 void Joystick::ShowBackground(bool visible) {
     if (RectTransform* bg = background.get()) bg->gameObject()->SetActive(visible);

@@ -14,9 +14,9 @@ struct PointerEventData {
     Vector2 delta{0, 0};
     Vector2 pressPosition{0, 0};
     Vector2 scrollDelta{0, 0};
-    GameObject* pointerPress = nullptr;   // the object that took the press
-    GameObject* pointerDrag = nullptr;    // the object that takes the drag
-    GameObject* pointerEnter = nullptr;   // the object under the pointer
+    GameObject* pointerPress = nullptr;  // the object that took the press
+    GameObject* pointerDrag = nullptr;   // the object that takes the drag
+    GameObject* pointerEnter = nullptr;  // the object under the pointer
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;  // a drag handler may start dragging at once (joysticks)

@@ -13,8 +13,8 @@ void RawImage::Fields(FieldVisitor& v) {
 void RawImage::Paint(UiPainter& painter, const UiElement& element) {
     const Color c = DrawColor(element);
     if (c.a <= 0 || !rectTransform()) return;
-    PaintQuad(painter, rectTransform()->rect(), {uvRect.x, uvRect.y}, {uvRect.x + uvRect.z, uvRect.y + uvRect.w}, c,
-              texture.get());
+    PaintQuad(painter, rectTransform()->rect(), {uvRect.x, uvRect.y},
+              {uvRect.x + uvRect.z, uvRect.y + uvRect.w}, c, texture.get());
 }
 
 }  // namespace platform

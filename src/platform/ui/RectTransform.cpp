@@ -20,8 +20,12 @@ glm::mat3 Affine(Vector2 translation, const Quaternion& rotation, Vector3 scale)
 }  // namespace
 
 RectTransform::RectTransform(const RectTransform& o)
-    : Component(o), anchorMin(o.anchorMin), anchorMax(o.anchorMax), pivot(o.pivot),
-      anchoredPosition(o.anchoredPosition), sizeDelta(o.sizeDelta) {}
+    : Component(o),
+      anchorMin(o.anchorMin),
+      anchorMax(o.anchorMax),
+      pivot(o.pivot),
+      anchoredPosition(o.anchoredPosition),
+      sizeDelta(o.sizeDelta) {}
 
 const UiNode& RectTransform::node() const {
     if (node_.Stale(*gameObject())) node_.Rebuild(*gameObject());
@@ -41,9 +45,15 @@ const RectTransform* RectTransform::ParentRect() const {
     return Of(gameObject()->parent());
 }
 
-RectTransform::Inputs RectTransform::CurrentInputs(const RectTransform* parent, const Canvas* ownCanvas) const {
-    Inputs in{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta,
-              transform()->localScale(), transform()->localRotation()};
+RectTransform::Inputs RectTransform::CurrentInputs(const RectTransform* parent,
+                                                   const Canvas* ownCanvas) const {
+    Inputs in{anchorMin,
+              anchorMax,
+              pivot,
+              anchoredPosition,
+              sizeDelta,
+              transform()->localScale(),
+              transform()->localRotation()};
     if (parent) {
         in.parent = parent;
         in.parentStamp = parent->stamp_;

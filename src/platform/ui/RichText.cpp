@@ -13,13 +13,16 @@ struct Named {
     Color color;
 };
 constexpr Named kNames[] = {
-    {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},       {"blue", {0, 0, 1, 1}},
-    {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
-    {"cyan", {0, 1, 1, 1}},      {"aqua", {0, 1, 1, 1}},           {"magenta", {1, 0, 1, 1}},
-    {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.647f, 0, 1}},
-    {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"lime", {0, 1, 0, 1}},
-    {"navy", {0, 0, 0.5f, 1}},   {"teal", {0, 0.5f, 0.5f, 1}},     {"olive", {0.5f, 0.5f, 0, 1}},
-    {"maroon", {0.5f, 0, 0, 1}}, {"silver", {0.75f, 0.75f, 0.75f, 1}},
+    {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+    {"blue", {0, 0, 1, 1}},          {"white", {1, 1, 1, 1}},
+    {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"cyan", {0, 1, 1, 1}},          {"aqua", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},       {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.647f, 0, 1}},
+    {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.647f, 0.165f, 0.165f, 1}},
+    {"lime", {0, 1, 0, 1}},          {"navy", {0, 0, 0.5f, 1}},
+    {"teal", {0, 0.5f, 0.5f, 1}},    {"olive", {0.5f, 0.5f, 0, 1}},
+    {"maroon", {0.5f, 0, 0, 1}},     {"silver", {0.75f, 0.75f, 0.75f, 1}},
 };
 
 int Hex(char c) {
@@ -29,7 +32,8 @@ int Hex(char c) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -67,7 +71,8 @@ bool ApplyTag(std::string_view tag, Style& st) {
 void Append(std::vector<TextRun>& runs, std::string_view text, const Style& st) {
     if (text.empty()) return;
     TextRun run{std::string(text), st.colors.back(), st.sizes.back(), st.bold > 0};
-    if (!runs.empty() && runs.back().color == run.color && runs.back().size == run.size && runs.back().bold == run.bold)
+    if (!runs.empty() && runs.back().color == run.color && runs.back().size == run.size &&
+        runs.back().bold == run.bold)
         runs.back().text += text;
     else
         runs.push_back(std::move(run));
@@ -84,7 +89,8 @@ bool RichText::ParseColor(std::string_view v, Color& out) {
         if (h.size() == 3) {
             for (int i = 0; i < 3; ++i) c[i] = static_cast<float>(Hex(h[i]) * 17) / 255.0f;
         } else {
-            for (std::size_t i = 0; i < h.size() / 2; ++i) c[i] = static_cast<float>(Hex(h[i * 2]) * 16 + Hex(h[i * 2 + 1])) / 255.0f;
+            for (std::size_t i = 0; i < h.size() / 2; ++i)
+                c[i] = static_cast<float>(Hex(h[i * 2]) * 16 + Hex(h[i * 2 + 1])) / 255.0f;
         }
         out = {c[0], c[1], c[2], c[3]};
         return true;

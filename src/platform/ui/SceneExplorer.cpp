@@ -36,7 +36,8 @@ void SceneExplorer::DrawNode(GameObject& go) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (go.children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
     if (selected_.get() == &go) flags |= ImGuiTreeNodeFlags_Selected;
-    if (!go.activeInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    if (!go.activeInHierarchy())
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     const bool open = ImGui::TreeNodeEx("node", flags, "%s", go.name.c_str());
     if (!go.activeInHierarchy()) ImGui::PopStyleColor();
     if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) selected_ = &go;
@@ -78,8 +79,8 @@ void SceneExplorer::DrawTime(float frameMs) {
         ImGui::SliderFloat("timeScale", &Time::timeScale, 0, 4);
         const float peak = *std::max_element(frames_.begin(), frames_.end());
         ImGui::Text("frame %.2f ms (peak %.2f)", frameMs, peak);
-        ImGui::PlotLines("##frames", frames_.data(), static_cast<int>(frames_.size()), frameIndex_, nullptr, 0,
-                         std::max(peak, 20.0f), {-1, 80});
+        ImGui::PlotLines("##frames", frames_.data(), static_cast<int>(frames_.size()), frameIndex_, nullptr,
+                         0, std::max(peak, 20.0f), {-1, 80});
     }
     ImGui::End();
 }

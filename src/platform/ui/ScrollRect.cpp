@@ -28,10 +28,21 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& o)
-    : Component(o), IInitializePotentialDragHandler(o), IBeginDragHandler(o), IDragHandler(o), IEndDragHandler(o),
-      IScrollHandler(o), content(o.content), viewport(o.viewport), horizontal(o.horizontal), vertical(o.vertical),
-      movementType(o.movementType), elasticity(o.elasticity), inertia(o.inertia),
-      decelerationRate(o.decelerationRate), scrollSensitivity(o.scrollSensitivity) {}
+    : Component(o),
+      IInitializePotentialDragHandler(o),
+      IBeginDragHandler(o),
+      IDragHandler(o),
+      IEndDragHandler(o),
+      IScrollHandler(o),
+      content(o.content),
+      viewport(o.viewport),
+      horizontal(o.horizontal),
+      vertical(o.vertical),
+      movementType(o.movementType),
+      elasticity(o.elasticity),
+      inertia(o.inertia),
+      decelerationRate(o.decelerationRate),
+      scrollSensitivity(o.scrollSensitivity) {}
 
 void ScrollRect::Fields(FieldVisitor& v) {
     Component::Fields(v);
@@ -75,9 +86,12 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
         if (!(i == 0 ? horizontal : vertical)) continue;
         float lo = b.min[i], hi = b.max[i];
         const float excess = view.size()[i] - (hi - lo);
-        if (excess > 0) lo -= excess * pivot[i], hi += excess * (1 - pivot[i]);  // small content rests at its pivot
-        if (lo > view.min[i] + 0.001f) offset[i] = view.min[i] - lo;
-        else if (hi < view.max[i] - 0.001f) offset[i] = view.max[i] - hi;
+        if (excess > 0)
+            lo -= excess * pivot[i], hi += excess * (1 - pivot[i]);  // small content rests at its pivot
+        if (lo > view.min[i] + 0.001f)
+            offset[i] = view.min[i] - lo;
+        else if (hi < view.max[i] - 0.001f)
+            offset[i] = view.max[i] - hi;
     }
     return offset;
 }
@@ -113,8 +127,10 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     const Vector2 offset = Offset(target - content->anchoredPosition);
     for (int i = 0; i < 2; ++i) {
         if (offset[i] == 0) continue;
-        if (movementType == MovementType::Elastic) target[i] += offset[i] - Rubber(offset[i], view->rect().size()[i]);
-        else if (movementType == MovementType::Clamped) target[i] += offset[i];
+        if (movementType == MovementType::Elastic)
+            target[i] += offset[i] - Rubber(offset[i], view->rect().size()[i]);
+        else if (movementType == MovementType::Clamped)
+            target[i] += offset[i];
     }
     MoveTo(target);
 }
@@ -135,13 +151,15 @@ void ScrollRect::LateUpdate() {
     const Vector2 position = content->anchoredPosition;
     if (dt <= 0) return;
     if (dragging_) {
-        if (inertia) velocity_ = glm::mix(velocity_, (position - lastPosition_) / dt, std::min(dt * 10, 1.0f));
+        if (inertia)
+            velocity_ = glm::mix(velocity_, (position - lastPosition_) / dt, std::min(dt * 10, 1.0f));
     } else {
         const Vector2 offset = Offset({0, 0});
         Vector2 next = position;
         for (int i = 0; i < 2; ++i) {
             if (movementType == MovementType::Elastic && offset[i] != 0) {
-                next[i] = SmoothDamp(position[i], position[i] + offset[i], springVelocity_[i], elasticity, dt);
+                next[i] =
+                    SmoothDamp(position[i], position[i] + offset[i], springVelocity_[i], elasticity, dt);
                 if (std::abs(next[i] - (position[i] + offset[i])) < 0.01f) next[i] = position[i] + offset[i];
                 velocity_[i] = 0;
             } else if (inertia) {

@@ -33,7 +33,11 @@ void ColorBlock::Fields(FieldVisitor& v) {
 }
 
 Selectable::Selectable(const Selectable& o)
-    : Component(o), ClickTarget(o), interactable(o.interactable), transition(o.transition), colors(o.colors),
+    : Component(o),
+      ClickTarget(o),
+      interactable(o.interactable),
+      transition(o.transition),
+      colors(o.colors),
       targetGraphic(o.targetGraphic) {}
 
 void Selectable::Fields(FieldVisitor& v) {
@@ -44,7 +48,9 @@ void Selectable::Fields(FieldVisitor& v) {
     v("targetGraphic", targetGraphic);
 }
 
-const std::vector<Selectable*>& Selectable::All() { return Registry(); }
+const std::vector<Selectable*>& Selectable::All() {
+    return Registry();
+}
 
 void Selectable::OnEnable() {
     if (!registered_) Registry().push_back(this);
@@ -82,33 +88,52 @@ Graphic* Selectable::graphic() const {
 
 Color Selectable::TargetTint() const {
     Color c = colors.normalColor;
-    if (!IsInteractable()) c = colors.disabledColor;
-    else if (isPressed()) c = colors.pressedColor;
-    else if (inside_) c = colors.highlightedColor;
-    else if (selected_) c = colors.selectedColor;
+    if (!IsInteractable())
+        c = colors.disabledColor;
+    else if (isPressed())
+        c = colors.pressedColor;
+    else if (inside_)
+        c = colors.highlightedColor;
+    else if (selected_)
+        c = colors.selectedColor;
     const float m = colors.colorMultiplier;
-    return {std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f), std::min(c.a * m, 1.0f)};
+    return {std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f),
+            std::min(c.a * m, 1.0f)};
 }
 
 void Selectable::ApplyTint(bool instant) {
     Graphic* g = graphic();
     if (!g || transition != Transition::ColorTint) return;
     const Color target = TargetTint();
-    if (instant || colors.fadeDuration <= 0) current_ = target;
-    else current_ = Lerp(current_, target, std::clamp(Time::unscaledDeltaTime / colors.fadeDuration, 0.0f, 1.0f));
+    if (instant || colors.fadeDuration <= 0)
+        current_ = target;
+    else
+        current_ =
+            Lerp(current_, target, std::clamp(Time::unscaledDeltaTime / colors.fadeDuration, 0.0f, 1.0f));
     g->SetTint(current_);
 }
 
-void Selectable::Update() { ApplyTint(false); }
+void Selectable::Update() {
+    ApplyTint(false);
+}
 
-void Selectable::OnPointerDown(PointerEventData&) { pressed_ = true, inside_ = true; }
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
-void Selectable::OnPointerEnter(PointerEventData&) { inside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { inside_ = false; }
+void Selectable::OnPointerDown(PointerEventData&) {
+    pressed_ = true, inside_ = true;
+}
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
+void Selectable::OnPointerEnter(PointerEventData&) {
+    inside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    inside_ = false;
+}
 
 void Selectable::OnScriptClick() {
     PointerEventData e;
-    if (auto* rt = GetComponent<RectTransform>()) e.position = e.pressPosition = rt->LocalToScreen(rt->rect().center());
+    if (auto* rt = GetComponent<RectTransform>())
+        e.position = e.pressPosition = rt->LocalToScreen(rt->rect().center());
     e.pointerPress = gameObject();
     e.eligibleForClick = true;
     e.eventSystem = EventSystem::Current();
@@ -133,7 +158,8 @@ Selectable* Selectable::FindSelectable(Vector2 direction) const {
     Selectable* best = nullptr;
     float bestScore = 0;
     for (Selectable* s : Registry()) {
-        if (s == this || !s->isActiveAndEnabled() || !s->IsInteractable() || s->gameObject()->world() != gameObject()->world())
+        if (s == this || !s->isActiveAndEnabled() || !s->IsInteractable() ||
+            s->gameObject()->world() != gameObject()->world())
             continue;
         const Vector2 to = s->canvasCenter() - from;
         const float along = glm::dot(dir, to);

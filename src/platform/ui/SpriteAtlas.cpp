@@ -24,7 +24,8 @@ std::shared_ptr<SpriteAtlas>& SharedSlot() {
 Vector4 BorderOf(const SpriteShapeReader& reader, const nlohmann::json& j, const std::string& pointer) {
     if (!j.contains("border")) return {0, 0, 0, 0};
     const auto& b = j["border"];
-    if (!b.is_array() || b.size() != 4 || !std::all_of(b.begin(), b.end(), [](auto& e) { return e.is_number(); }))
+    if (!b.is_array() || b.size() != 4 ||
+        !std::all_of(b.begin(), b.end(), [](auto& e) { return e.is_number(); }))
         reader.Fail(pointer + "/border", "expected [left, bottom, right, top] in pixels");
     return {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
 }
@@ -97,8 +98,11 @@ void SpriteAtlas::PackAll(std::vector<Source>& sources) {
         for (int y = 0; y < s.h; ++y)
             for (int x = 0; x < s.w; ++x)
                 for (int c = 0; c < 4; ++c)
-                    pixels_[((static_cast<std::size_t>(py + y) * width_) + px + x) * 4 + c] = static_cast<std::uint8_t>(
-                        std::clamp(s.rgba[(static_cast<std::size_t>(y) * s.w + x) * 4 + c], 0.0f, 1.0f) * 255.0f + 0.5f);
+                    pixels_[((static_cast<std::size_t>(py + y) * width_) + px + x) * 4 + c] =
+                        static_cast<std::uint8_t>(
+                            std::clamp(s.rgba[(static_cast<std::size_t>(y) * s.w + x) * 4 + c], 0.0f, 1.0f) *
+                                255.0f +
+                            0.5f);
         auto sprite = std::make_shared<Sprite>();
         sprite->name = s.name;
         sprite->texture = texture_;
@@ -106,7 +110,8 @@ void SpriteAtlas::PackAll(std::vector<Source>& sources) {
         sprite->uvMax = {static_cast<float>(px + s.w) / width_, static_cast<float>(py + s.h) / height_};
         sprite->size = {static_cast<float>(s.w), static_cast<float>(s.h)};
         sprite->border = s.border;
-        if (sprites_.count(s.name)) Log::Warn("SpriteAtlas : sprite \"", s.name, "\" is defined twice; the last wins");
+        if (sprites_.count(s.name))
+            Log::Warn("SpriteAtlas : sprite \"", s.name, "\" is defined twice; the last wins");
         sprites_[s.name] = std::move(sprite);
     }
 }
@@ -135,12 +140,16 @@ SpriteAtlas& SpriteAtlas::Shared() {
     return *slot;
 }
 
-void SpriteAtlas::ResetShared() { SharedSlot().reset(); }
+void SpriteAtlas::ResetShared() {
+    SharedSlot().reset();
+}
 
 std::shared_ptr<const Sprite> SpriteAtlas::Get(std::string_view name) const {
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second;
-    if (!name.empty()) Log::WarnOnce(std::string("sprite:") + std::string(name), "SpriteAtlas : no sprite named \"" + std::string(name) + "\"");
+    if (!name.empty())
+        Log::WarnOnce(std::string("sprite:") + std::string(name),
+                      "SpriteAtlas : no sprite named \"" + std::string(name) + "\"");
     return nullptr;
 }
 

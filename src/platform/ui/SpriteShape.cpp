@@ -31,7 +31,7 @@ float PolygonDistance(Vector2 p, const std::vector<Vector2>& v) {
         const Vector2 e = v[j] - v[i], w = p - v[i];
         const Vector2 b = w - e * std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-6f), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -61,9 +61,9 @@ float SpriteShape::Distance(Vector2 p) const {
             const float a = AngleFromTop(p - c);
             // An arc may start below 0 to run over the top (-90..90 is the upper half).
             const bool inArc = arc.x < 0 ? (a >= arc.x + 360 || a <= arc.y) : (a >= arc.x && a <= arc.y);
-            if (arc.y - arc.x >= 360 || inArc)
-                return std::abs(glm::length(p - c) - mid) - width * 0.5f;
-            const float ends = std::min(glm::length(p - OnCircle(c, mid, arc.x)), glm::length(p - OnCircle(c, mid, arc.y)));
+            if (arc.y - arc.x >= 360 || inArc) return std::abs(glm::length(p - c) - mid) - width * 0.5f;
+            const float ends =
+                std::min(glm::length(p - OnCircle(c, mid, arc.x)), glm::length(p - OnCircle(c, mid, arc.y)));
             return ends - width * 0.5f;
         }
         case Kind::Polygon:
@@ -87,8 +87,7 @@ void SpriteShape::Draw(int w, int h, std::vector<float>& rgba) const {
             const float a = color.a * cover;
             const float outA = a + px[3] * (1 - a);
             const float src[3] = {color.r, color.g, color.b};
-            for (int i = 0; i < 3; ++i)
-                px[i] = outA > 0 ? (src[i] * a + px[i] * px[3] * (1 - a)) / outA : 0;
+            for (int i = 0; i < 3; ++i) px[i] = outA > 0 ? (src[i] * a + px[i] * px[3] * (1 - a)) / outA : 0;
             px[3] = outA;
         }
     }

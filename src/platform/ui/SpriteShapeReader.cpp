@@ -89,7 +89,9 @@ SpriteShape SpriteShapeReader::Read(const nlohmann::json& j, const std::string& 
     s.cut = j.value("cut", false);
     s.radius = Number(j, "radius", pointer, 0);
     s.width = Number(j, "width", pointer, 1);
-    const auto at = [&](const char* key) { return Point(j.value(key, nlohmann::json()), pointer + "/" + key); };
+    const auto at = [&](const char* key) {
+        return Point(j.value(key, nlohmann::json()), pointer + "/" + key);
+    };
     if (type == "roundRect") {
         s.kind = SpriteShape::Kind::RoundRect;
         const auto& r = j.value("rect", nlohmann::json());
@@ -103,7 +105,8 @@ SpriteShape SpriteShapeReader::Read(const nlohmann::json& j, const std::string& 
         s.kind = SpriteShape::Kind::Polygon;
         const auto& pts = j.value("points", nlohmann::json());
         if (!pts.is_array() || pts.size() < 3) Fail(pointer + "/points", "expected at least 3 points");
-        for (std::size_t i = 0; i < pts.size(); ++i) s.points.push_back(Point(pts[i], pointer + "/points/" + std::to_string(i)));
+        for (std::size_t i = 0; i < pts.size(); ++i)
+            s.points.push_back(Point(pts[i], pointer + "/points/" + std::to_string(i)));
     } else if (type == "line") {
         s.kind = SpriteShape::Kind::Line;
         s.points = {at("from"), at("to")};
@@ -111,7 +114,8 @@ SpriteShape SpriteShapeReader::Read(const nlohmann::json& j, const std::string& 
         s.kind = SpriteShape::Kind::Polygon;
         s.points = type == "star" ? Star(j, pointer) : Gear(j, pointer);
     } else {
-        Fail(pointer + "/type", "unknown shape \"" + type + "\" (roundRect, circle, ring, polygon, line, star, gear)");
+        Fail(pointer + "/type",
+             "unknown shape \"" + type + "\" (roundRect, circle, ring, polygon, line, star, gear)");
     }
     return s;
 }

@@ -10,10 +10,18 @@
 namespace platform {
 
 Text::Text(const Text& o)
-    : Graphic(o), text(o.text), fontSize(o.fontSize), fontStyle(o.fontStyle), alignment(o.alignment),
-      horizontalOverflow(o.horizontalOverflow), verticalOverflow(o.verticalOverflow), lineSpacing(o.lineSpacing),
-      supportRichText(o.supportRichText), resizeTextForBestFit(o.resizeTextForBestFit),
-      resizeTextMinSize(o.resizeTextMinSize), resizeTextMaxSize(o.resizeTextMaxSize) {}
+    : Graphic(o),
+      text(o.text),
+      fontSize(o.fontSize),
+      fontStyle(o.fontStyle),
+      alignment(o.alignment),
+      horizontalOverflow(o.horizontalOverflow),
+      verticalOverflow(o.verticalOverflow),
+      lineSpacing(o.lineSpacing),
+      supportRichText(o.supportRichText),
+      resizeTextForBestFit(o.resizeTextForBestFit),
+      resizeTextMinSize(o.resizeTextMinSize),
+      resizeTextMaxSize(o.resizeTextMaxSize) {}
 
 void Text::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
@@ -31,18 +39,20 @@ void Text::Fields(FieldVisitor& v) {
 }
 
 Text::Key Text::CurrentKey(Vector2 box) const {
-    return {text,      fontSize,          resizeTextMinSize, resizeTextMaxSize, fontStyle,
-            alignment, horizontalOverflow, verticalOverflow, lineSpacing,       supportRichText,
-            resizeTextForBestFit, box, color};
+    return {text,        fontSize,        resizeTextMinSize,    resizeTextMaxSize,
+            fontStyle,   alignment,       horizontalOverflow,   verticalOverflow,
+            lineSpacing, supportRichText, resizeTextForBestFit, box,
+            color};
 }
 
 // Compares in place: the per-frame check must not copy the text.
 bool Text::Unchanged(Vector2 box) const {
     const Key& k = key_;
-    return cached_ && k.box == box && k.fontSize == fontSize && k.style == fontStyle && k.alignment == alignment &&
-           k.h == horizontalOverflow && k.v == verticalOverflow && k.lineSpacing == lineSpacing &&
-           k.rich == supportRichText && k.bestFit == resizeTextForBestFit && k.minSize == resizeTextMinSize &&
-           k.maxSize == resizeTextMaxSize && k.color == color && k.text == text;
+    return cached_ && k.box == box && k.fontSize == fontSize && k.style == fontStyle &&
+           k.alignment == alignment && k.h == horizontalOverflow && k.v == verticalOverflow &&
+           k.lineSpacing == lineSpacing && k.rich == supportRichText && k.bestFit == resizeTextForBestFit &&
+           k.minSize == resizeTextMinSize && k.maxSize == resizeTextMaxSize && k.color == color &&
+           k.text == text;
 }
 
 TextLayout::Result Text::Build(float size) const {
@@ -70,8 +80,10 @@ const TextLayout::Result& Text::Layout() const {
         };
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            if (fits(mid)) lo = mid;
-            else hi = mid - 1;
+            if (fits(mid))
+                lo = mid;
+            else
+                hi = mid - 1;
         }
         drawnSize_ = static_cast<float>(lo);
     }
@@ -100,7 +112,8 @@ void Text::Paint(UiPainter& painter, const UiElement& element) {
     const float scale = glm::length(rt->PaintToScreen({0, 1}) - rt->PaintToScreen({0, 0}));
     const Color t = tint();
     for (const auto& run : layout.runs) {
-        const Color c{run.color.r * t.r, run.color.g * t.g, run.color.b * t.b, run.color.a * t.a * element.alpha};
+        const Color c{run.color.r * t.r, run.color.g * t.g, run.color.b * t.b,
+                      run.color.a * t.a * element.alpha};
         if (c.a <= 0) continue;
         const Vector2 local{r.min.x + run.position.x, r.max.y - run.position.y};
         painter.Text(rt->PaintToScreen(local), run.size * scale, run.bold, c, run.text);
@@ -118,7 +131,8 @@ Vector2 Text::CaretPosition(std::size_t offset, float* lineHeight) const {
     for (const auto& run : layout.runs) {
         if (offset < run.offset) break;
         const std::size_t within = std::min(offset - run.offset, run.text.size());
-        at = {run.position.x + fm.Width(std::string_view(run.text).substr(0, within), run.size, run.bold), run.position.y};
+        at = {run.position.x + fm.Width(std::string_view(run.text).substr(0, within), run.size, run.bold),
+              run.position.y};
         h = layout.lineHeights[run.line];
     }
     if (lineHeight) *lineHeight = h;

@@ -25,7 +25,8 @@ std::vector<Piece> Split(const std::vector<TextRun>& runs) {
         for (std::size_t i = 0; i < s.size();) {
             std::size_t j = i;
             const bool nl = s[i] == '\n', sp = s[i] == ' ';
-            if (nl) j = i + 1;
+            if (nl)
+                j = i + 1;
             else
                 while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == sp) ++j;
             const std::string_view piece = s.substr(i, j - i);
@@ -64,7 +65,8 @@ TextLayout::Result TextLayout::Build(const std::vector<TextRun>& runs, const Set
         }
         if (st.wrap && !p.space && x > 0 && x + p.width > st.box.x + 0.01f) breakLine(p.run->size);
         if (p.space && x == 0 && line > 0 && st.wrap) continue;  // a wrapped line starts at its word
-        Placed placed{std::string(p.text), {x, 0}, p.width, p.run->size, p.run->bold, p.run->color, p.offset, line};
+        Placed placed{std::string(p.text), {x, 0},       p.width,  p.run->size,
+                      p.run->bold,         p.run->color, p.offset, line};
         if (!r.runs.empty() && r.runs.back().line == line && r.runs.back().size == placed.size &&
             r.runs.back().bold == placed.bold && r.runs.back().color == placed.color) {
             r.runs.back().text += placed.text;
@@ -86,7 +88,8 @@ TextLayout::Result TextLayout::Build(const std::vector<TextRun>& runs, const Set
     }
     const int kept = static_cast<int>(r.lineTops.size());
     std::erase_if(r.runs, [&](const Placed& p) { return p.line >= kept; });
-    r.extent = {widths.empty() ? 0 : *std::max_element(widths.begin(), widths.begin() + std::max(kept, 1)), y};
+    r.extent = {widths.empty() ? 0 : *std::max_element(widths.begin(), widths.begin() + std::max(kept, 1)),
+                y};
     const float dy = (st.box.y - y) * AlignFactor(st.alignment, true);
     for (Placed& p : r.runs) {
         const float dx = (st.box.x - widths[p.line]) * AlignFactor(st.alignment, false);

@@ -61,7 +61,11 @@ void Toggle::ShowGraphic() {
     if (Graphic* g = graphic.get()) g->SetEnabled(isOn);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) { Flip(); }
-void Toggle::OnSubmit() { Flip(); }
+void Toggle::OnPointerClick(PointerEventData&) {
+    Flip();
+}
+void Toggle::OnSubmit() {
+    Flip();
+}
 
 }  // namespace platform

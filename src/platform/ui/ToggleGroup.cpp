@@ -25,8 +25,10 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
     for (const auto& r : std::vector<Ref<Toggle>>(toggles_)) {
         Toggle* t = r.get();
         if (!t || t == on || !t->isOn) continue;
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 

@@ -16,7 +16,7 @@ struct UiElement {
     bool blocksRaycasts = true;  // false when a canvas group above lets pointers through
     bool interactable = true;    // false when a canvas group above is not interactable
     bool clipped = false;
-    UiRect clip;                 // screen pixels, when clipped
+    UiRect clip;  // screen pixels, when clipped
 };
 
 }  // namespace platform

@@ -10,7 +10,8 @@ namespace platform {
 void UiFonts::Build(ImFontAtlas& atlas) {
     const bool haveRegular = std::filesystem::exists(FontMetrics::kRegular);
     const bool haveBold = std::filesystem::exists(FontMetrics::kBold);
-    if (!haveRegular || !haveBold) Log::Error("UiFonts : DejaVu Sans is missing (fonts-dejavu-core); using ImGui's font");
+    if (!haveRegular || !haveBold)
+        Log::Error("UiFonts : DejaVu Sans is missing (fonts-dejavu-core); using ImGui's font");
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
         ImFontConfig config;
         config.OversampleH = kSizes[i] < 32 ? 2 : 1;  // large glyphs need no sub-pixel copies

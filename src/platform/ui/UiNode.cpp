@@ -16,10 +16,14 @@ void UiNode::Rebuild(const GameObject& go) {
     drawables.clear();
     for (const auto& c : go.components()) {
         Component* comp = c.get();
-        if (auto* cv = dynamic_cast<Canvas*>(comp)) canvas = cv;
-        else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) groups.push_back(g);
-        else if (auto* m = dynamic_cast<RectMask*>(comp)) mask = m;
-        else if (auto* d = dynamic_cast<IUiDrawable*>(comp)) drawables.emplace_back(comp, d);
+        if (auto* cv = dynamic_cast<Canvas*>(comp))
+            canvas = cv;
+        else if (auto* g = dynamic_cast<CanvasGroup*>(comp))
+            groups.push_back(g);
+        else if (auto* m = dynamic_cast<RectMask*>(comp))
+            mask = m;
+        else if (auto* d = dynamic_cast<IUiDrawable*>(comp))
+            drawables.emplace_back(comp, d);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/ui/UiRenderer.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <string>
 
@@ -27,12 +27,24 @@ struct KeyName {
     const char* name;
 };
 constexpr KeyName kKeys[] = {
-    {ImGuiKey_Tab, "Tab"},       {ImGuiKey_LeftArrow, "Left"}, {ImGuiKey_RightArrow, "Right"},
-    {ImGuiKey_UpArrow, "Up"},    {ImGuiKey_DownArrow, "Down"}, {ImGuiKey_PageUp, "PageUp"},
-    {ImGuiKey_PageDown, "PageDown"}, {ImGuiKey_Home, "Home"},  {ImGuiKey_End, "End"},
-    {ImGuiKey_Delete, "Delete"}, {ImGuiKey_Backspace, "Backspace"}, {ImGuiKey_Enter, "Return"},
-    {ImGuiKey_Escape, "Escape"}, {ImGuiKey_KeyPadEnter, "Keypad Enter"}, {ImGuiKey_A, "A"},
-    {ImGuiKey_C, "C"},           {ImGuiKey_V, "V"},            {ImGuiKey_X, "X"},
+    {ImGuiKey_Tab, "Tab"},
+    {ImGuiKey_LeftArrow, "Left"},
+    {ImGuiKey_RightArrow, "Right"},
+    {ImGuiKey_UpArrow, "Up"},
+    {ImGuiKey_DownArrow, "Down"},
+    {ImGuiKey_PageUp, "PageUp"},
+    {ImGuiKey_PageDown, "PageDown"},
+    {ImGuiKey_Home, "Home"},
+    {ImGuiKey_End, "End"},
+    {ImGuiKey_Delete, "Delete"},
+    {ImGuiKey_Backspace, "Backspace"},
+    {ImGuiKey_Enter, "Return"},
+    {ImGuiKey_Escape, "Escape"},
+    {ImGuiKey_KeyPadEnter, "Keypad Enter"},
+    {ImGuiKey_A, "A"},
+    {ImGuiKey_C, "C"},
+    {ImGuiKey_V, "V"},
+    {ImGuiKey_X, "X"},
     {ImGuiKey_Z, "Z"},
 };
 }  // namespace
@@ -59,7 +71,8 @@ UiRenderer::UiRenderer(World& world, Mode mode) : impl_(std::make_unique<Impl>(I
     for (const KeyName& k : kKeys) io.KeyMap[k.key] = k.key;
     impl_->fonts.Build(*io.Fonts);
     if (mode == Mode::Gl) {
-        if (!ImGui_ImplOpenGL3_Init("#version 330")) Log::Error("UiRenderer : the ImGui OpenGL3 backend did not start");
+        if (!ImGui_ImplOpenGL3_Init("#version 330"))
+            Log::Error("UiRenderer : the ImGui OpenGL3 backend did not start");
         SpriteAtlas::Shared().Upload();
     }
 }
@@ -74,8 +87,12 @@ UiRenderer::~UiRenderer() {
     ImGui::DestroyContext(impl_->context);
 }
 
-bool UiRenderer::inspectorOpen() const { return impl_->inspectorOpen; }
-void UiRenderer::SetInspectorOpen(bool open) { impl_->inspectorOpen = open; }
+bool UiRenderer::inspectorOpen() const {
+    return impl_->inspectorOpen;
+}
+void UiRenderer::SetInspectorOpen(bool open) {
+    impl_->inspectorOpen = open;
+}
 
 void UiRenderer::InspectObject(GameObject* go) {
     impl_->inspectorOpen = true;
@@ -91,11 +108,14 @@ void UiRenderer::Impl::FeedInput(ImGuiIO& io) {
     io.KeyCtrl = Input::GetKey("Left Ctrl") || Input::GetKey("Right Ctrl");
     io.KeyShift = Input::GetKey("Left Shift") || Input::GetKey("Right Shift");
     io.KeyAlt = Input::GetKey("Left Alt") || Input::GetKey("Right Alt");
-    if (inspectorOpen && !Input::inputString().empty()) io.AddInputCharactersUTF8(Input::inputString().c_str());
+    if (inspectorOpen && !Input::inputString().empty())
+        io.AddInputCharactersUTF8(Input::inputString().c_str());
     const bool wantText = inspectorOpen && io.WantTextInput;
     if (wantText != wantedText) {
-        if (wantText) Input::StartTextInput();
-        else Input::StopTextInput();
+        if (wantText)
+            Input::StartTextInput();
+        else
+            Input::StopTextInput();
         wantedText = wantText;
     }
 }

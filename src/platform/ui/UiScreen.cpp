@@ -10,6 +10,8 @@ Vector2 UiScreen::Size() {
     return (s.x > 0 && s.y > 0) ? s : kFallback;
 }
 
-void UiScreen::SetOverride(std::optional<Vector2> size) { override_ = size; }
+void UiScreen::SetOverride(std::optional<Vector2> size) {
+    override_ = size;
+}
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 namespace platform {
 
 namespace {
-bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool Continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 }  // namespace
 
 std::size_t Utf8::Next(std::string_view s, std::size_t i) {
@@ -31,9 +33,12 @@ char32_t Utf8::Decode(std::string_view s, std::size_t& i) {
     const std::size_t end = Next(s, i);
     const std::size_t len = end - i;
     char32_t cp = 0xFFFD;
-    if (c < 0x80) cp = c;
-    else if ((c >> 5) == 0x6 && len == 2) cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
-    else if ((c >> 4) == 0xE && len == 3) cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+    if (c < 0x80)
+        cp = c;
+    else if ((c >> 5) == 0x6 && len == 2)
+        cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+    else if ((c >> 4) == 0xE && len == 3)
+        cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
     else if ((c >> 3) == 0x1E && len == 4)
         cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
     i = end;

@@ -30,8 +30,8 @@ void ClaimPopupView::ShowMessageWithDelay(const std::string& msg, const std::str
                                           Action action) {
     Fill(msg, icon, std::move(action));
     // A hidden view cannot run routines, so the wait runs on the always-active global manager.
-    platform::Component* owner = isActiveAndEnabled() ? static_cast<platform::Component*>(this)
-                                                      : GlobalUIManager::_instance;
+    platform::Component* owner =
+        isActiveAndEnabled() ? static_cast<platform::Component*>(this) : GlobalUIManager::_instance;
     if (!owner || !owner->isActiveAndEnabled()) {
         platform::Log::Warn("ClaimPopupView : nothing active to wait on, showing at once");
         Show();
@@ -45,7 +45,9 @@ platform::Routine ClaimPopupView::ShowAfter(platform::Ref<ClaimPopupView> view, 
     if (view) view->Show();
 }
 
-void ClaimPopupView::OnMessageOkButton() { Hide(); }
+void ClaimPopupView::OnMessageOkButton() {
+    Hide();
+}
 
 void ClaimPopupView::OnGoToShopButtonClick() {
     Hide();

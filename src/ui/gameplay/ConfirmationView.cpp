@@ -15,8 +15,12 @@ void ConfirmationView::Show(const std::string& msg, Action yes, Action no) {
     BaseView::Show();
 }
 
-void ConfirmationView::OnYesClick() { Answer(actionYes); }
-void ConfirmationView::OnNoClick() { Answer(actionNo); }
+void ConfirmationView::OnYesClick() {
+    Answer(actionYes);
+}
+void ConfirmationView::OnNoClick() {
+    Answer(actionNo);
+}
 
 void ConfirmationView::Answer(const Action& action) {
     // A copy: the callback may ask a new question, which replaces the stored callbacks.

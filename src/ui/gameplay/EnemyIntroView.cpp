@@ -15,8 +15,9 @@ void EnemyIntroView::Fields(platform::FieldVisitor& v) {
 }
 
 void EnemyIntroView::ShowView(BehaviourAllClassEnemyType allClassEnemyType) {
-    auto it = std::find_if(listEnemyData.begin(), listEnemyData.end(),
-                           [&](const EnemyIntroDetailsData& d) { return d.allClassEnemyType == allClassEnemyType; });
+    auto it = std::find_if(listEnemyData.begin(), listEnemyData.end(), [&](const EnemyIntroDetailsData& d) {
+        return d.allClassEnemyType == allClassEnemyType;
+    });
     if (it == listEnemyData.end()) return;
     if (imageEnemy) {
         imageEnemy->SetSprite(nullptr);

@@ -1,12 +1,12 @@
 #include "ui/gameplay/GamePauseView.h"
 
-#include "session/GameManager.h"
-#include "session/GameplayGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "player/Player.h"
 #include "services/AnalyticsManager.h"
+#include "session/GameManager.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/TimeFreeze.h"
 #include "ui/views/BackButtonStack.h"
 

@@ -53,8 +53,8 @@ void GameoverView::ShowView(int killReward) {
     if (buttonDoubleCoin) buttonDoubleCoin->SetActive(true);
     BaseView::Show();
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, killReward, 1, false));
-    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, killReward, killReward != 0 ? 1.65f : 1,
-                                                true));
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, killReward,
+                                                killReward != 0 ? 1.65f : 1, true));
     LevelEndFlow::ShowTopbar(false);
     ShowCount += 1;
     isAdShown = false;
@@ -80,7 +80,8 @@ void GameoverView::GiveDoubleReward() {
     if (_enemyKillReward) _enemyKillReward->text = std::to_string(2 * k);
     if (buttonDoubleCoin) buttonDoubleCoin->SetActive(false);
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, 2 * k, 0, false));
-    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, 2 * k, k != 0 ? 0.65f : 0, true));
+    StartRoutine(
+        LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, 2 * k, k != 0 ? 0.65f : 0, true));
 }
 
 bool GameoverView::ShowInterstitialAd(WatchResonInterstitial watchResonInterstitial) {
@@ -91,8 +92,10 @@ bool GameoverView::ShowInterstitialAd(WatchResonInterstitial watchResonInterstit
     // Once the ad is over the same button is pressed again, and this time goes on.
     auto pressAgain = [self = platform::Ref<GameoverView>(this), watchResonInterstitial] {
         if (!self) return;
-        if (watchResonInterstitial == WatchResonInterstitial::LevelFailRetry) self->OnRetryButtonClick();
-        else if (watchResonInterstitial == WatchResonInterstitial::LevelFailHome) self->HomeButtonClick();
+        if (watchResonInterstitial == WatchResonInterstitial::LevelFailRetry)
+            self->OnRetryButtonClick();
+        else if (watchResonInterstitial == WatchResonInterstitial::LevelFailHome)
+            self->HomeButtonClick();
     };
     return AdManager::Instance && AdManager::Instance->ShowInterstitialAd(watchResonInterstitial, pressAgain);
 }

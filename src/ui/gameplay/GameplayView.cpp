@@ -18,8 +18,10 @@
 namespace {
 template <class T> void Activate(const platform::Ref<T>& r, bool active) {
     if (!r) return;
-    if constexpr (std::is_same_v<T, platform::GameObject>) r->SetActive(active);
-    else r->gameObject()->SetActive(active);
+    if constexpr (std::is_same_v<T, platform::GameObject>)
+        r->SetActive(active);
+    else
+        r->gameObject()->SetActive(active);
 }
 }  // namespace
 
@@ -113,7 +115,8 @@ void GameplayView::Subscribe() {
     EventManager::onBulletFire.Add(this, &GameplayView::EventManagerOnBulletFire);
     EventManager::onWeaponReload.Add(this, &GameplayView::EventManagerOnWeaponReload);
     EventManager::onJoystickChange.Add(this, &GameplayView::EventManagerOnJoystickChange);
-    EventManager::onDefenceStructureTakeDamage.Add(this, &GameplayView::EventManagerOnDefenceStructureTakeDamage);
+    EventManager::onDefenceStructureTakeDamage.Add(this,
+                                                   &GameplayView::EventManagerOnDefenceStructureTakeDamage);
     EventManager::onRescuePlayerTakeDamage.Add(this, &GameplayView::EventManagerOnRescuePlayerTakeDamage);
     EventManager::onGrenadeThrow.Add(this, &GameplayView::EventManagerOnGrenadeThrow);
     EventManager::onNpcDied.Add(this, &GameplayView::EventManagerOnNpcDied);
@@ -128,7 +131,8 @@ void GameplayView::Unsubscribe() {
     EventManager::onBulletFire.Remove(this, &GameplayView::EventManagerOnBulletFire);
     EventManager::onWeaponReload.Remove(this, &GameplayView::EventManagerOnWeaponReload);
     EventManager::onJoystickChange.Remove(this, &GameplayView::EventManagerOnJoystickChange);
-    EventManager::onDefenceStructureTakeDamage.Remove(this, &GameplayView::EventManagerOnDefenceStructureTakeDamage);
+    EventManager::onDefenceStructureTakeDamage.Remove(
+        this, &GameplayView::EventManagerOnDefenceStructureTakeDamage);
     EventManager::onRescuePlayerTakeDamage.Remove(this, &GameplayView::EventManagerOnRescuePlayerTakeDamage);
     EventManager::onGrenadeThrow.Remove(this, &GameplayView::EventManagerOnGrenadeThrow);
     EventManager::onNpcDied.Remove(this, &GameplayView::EventManagerOnNpcDied);
@@ -140,8 +144,8 @@ void GameplayView::SetLevelTitle(GameplayType gameplayType) {
     Activate(defenceStructureHealthbar, defence);
     if (gameplayType != GameplayType::Rescue) Activate(rescueObjectHealthbar, false);
     if (textMissionTitle)
-        textMissionTitle->text =
-            defence ? std::string("Mission : Defence Structure") : "Mission : " + std::string(EnumName(gameplayType));
+        textMissionTitle->text = defence ? std::string("Mission : Defence Structure")
+                                         : "Mission : " + std::string(EnumName(gameplayType));
 }
 
 void GameplayView::SetLevelDetails(const std::string& s) {

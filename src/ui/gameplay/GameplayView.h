@@ -139,8 +139,8 @@ private:
     platform::Routine HitFlash();
     platform::Routine ReloadCountdown(float time);
     platform::Routine RefillRoutine(platform::Ref<platform::Image> fill, platform::Ref<platform::Image> trail,
-                                    platform::Ref<platform::Text> label, platform::Ref<platform::GameObject> effect,
-                                    float time);
+                                    platform::Ref<platform::Text> label,
+                                    platform::Ref<platform::GameObject> effect, float time);
     platform::Routine FadeLevelInfo();
 
     bool subscribed_ = false;

@@ -1,13 +1,13 @@
 // The HUD's buttons and the checks it runs each time it is shown.
 #include "core/Constants.h"
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/MessagePopupView.h"
@@ -21,7 +21,8 @@ Player* CurrentPlayer() {
 }
 
 PlayerExtraWeaponData* Extra(ExtraWeaponType type) {
-    return DataManager::_instance ? DataManager::_instance->playerData.GetPlayerExtraWeaponData(type) : nullptr;
+    return DataManager::_instance ? DataManager::_instance->playerData.GetPlayerExtraWeaponData(type)
+                                  : nullptr;
 }
 
 void SetActive(platform::GameObject* object, bool active) {
@@ -68,7 +69,8 @@ void GameplayView::OnHealthKitButtonClick() {
         return;
     }
     kits->count -= 1;
-    const ExtraWeaponDataConfig* config = DataManager::_instance->ExtraWeapons().GetConfig(ExtraWeaponType::HealthKit);
+    const ExtraWeaponDataConfig* config =
+        DataManager::_instance->ExtraWeapons().GetConfig(ExtraWeaponType::HealthKit);
     const float value = health.RestoreHealth(config ? config->healthRestore : 0);
     if (textPlayerHealth) textPlayerHealth->text = BarLabel(value);
     if (imagePlayerHealthFill) imagePlayerHealthFill->fillAmount = value;

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
@@ -13,10 +12,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/GameplayView.h"
 
 namespace {
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 // The number before "/" of a bar label; 0 when the label holds no number.
 int LabelNumber(const platform::Text* label) {
@@ -29,7 +31,8 @@ int LabelNumber(const platform::Text* label) {
 void GameplayView::SetBar(platform::Image* fill, platform::Image* trail, platform::Text* label, float value) {
     if (label) label->text = BarLabel(value);
     if (fill) fill->fillAmount = value;
-    if (trail && isActiveAndEnabled()) StartRoutine(AnimateTrail(platform::Ref<platform::Image>(trail), value));
+    if (trail && isActiveAndEnabled())
+        StartRoutine(AnimateTrail(platform::Ref<platform::Image>(trail), value));
 }
 
 platform::Routine GameplayView::AnimateTrail(platform::Ref<platform::Image> trail, float target) {
@@ -66,7 +69,8 @@ platform::Routine GameplayView::HitFlash() {
 
 void GameplayView::EventManagerOnArmourTakeDamage(float value) {
     if (!textArmourObjectHealth) return;
-    SetBar(imageArmourHealthFill.get(), imageArmourHealthAnimationFill.get(), textArmourObjectHealth.get(), value);
+    SetBar(imageArmourHealthFill.get(), imageArmourHealthAnimationFill.get(), textArmourObjectHealth.get(),
+           value);
 }
 
 void GameplayView::EventManagerOnDefenceStructureTakeDamage(float value) {
@@ -82,7 +86,8 @@ void GameplayView::EventManagerOnRescuePlayerTakeDamage(float value) {
 void GameplayView::EventManagerOnBulletFire(bool isInfinite, int count, int total) {
     if (currentGunIndex >= 0 && currentGunIndex < static_cast<int>(listtextGunsAmmo.size())) {
         if (platform::Text* label = listtextGunsAmmo[currentGunIndex].get())
-            label->text = isInfinite ? std::to_string(count) : std::to_string(count) + "/" + std::to_string(total);
+            label->text =
+                isInfinite ? std::to_string(count) : std::to_string(count) + "/" + std::to_string(total);
     }
     CheckForWeaponAmmoLow();
 }
@@ -113,7 +118,9 @@ platform::Routine GameplayView::ReloadCountdown(float time) {
     if (buttonReloadGun) buttonReloadGun->interactable = true;
 }
 
-void GameplayView::EventManagerOnJoystickChange() { ApplyJoystickMode(); }
+void GameplayView::EventManagerOnJoystickChange() {
+    ApplyJoystickMode();
+}
 
 void GameplayView::EventManagerOnGrenadeThrow(int count) {
     if (buttonGrenade) buttonGrenade->interactable = count != 0;
@@ -139,11 +146,12 @@ void GameplayView::RefillBar(platform::Image* fill, platform::Image* trail, plat
                              platform::GameObject* effect, float time) {
     if (!isActiveAndEnabled()) return;
     StartRoutine(RefillRoutine(platform::Ref<platform::Image>(fill), platform::Ref<platform::Image>(trail),
-                               platform::Ref<platform::Text>(label), platform::Ref<platform::GameObject>(effect),
-                               time));
+                               platform::Ref<platform::Text>(label),
+                               platform::Ref<platform::GameObject>(effect), time));
 }
 
-platform::Routine GameplayView::RefillRoutine(platform::Ref<platform::Image> fill, platform::Ref<platform::Image> trail,
+platform::Routine GameplayView::RefillRoutine(platform::Ref<platform::Image> fill,
+                                              platform::Ref<platform::Image> trail,
                                               platform::Ref<platform::Text> label,
                                               platform::Ref<platform::GameObject> effect, float time) {
     platform::ParticleSystem* particles = effect ? effect->GetComponent<platform::ParticleSystem>() : nullptr;

@@ -26,7 +26,8 @@ void RegisterHudTypes() {
     ActionRegistry::Register<GameplayView>("OnLossButtonClick", &GameplayView::OnLossButtonClick);
     ActionRegistry::Register<GameplayView>("StartRescueTutorial", &GameplayView::StartRescueTutorial);
 
-    ActionRegistry::Register<LevelCompleteView>("OnDoubleCoinButtonClick", &LevelCompleteView::OnDoubleCoinButtonClick);
+    ActionRegistry::Register<LevelCompleteView>("OnDoubleCoinButtonClick",
+                                                &LevelCompleteView::OnDoubleCoinButtonClick);
     ActionRegistry::Register<LevelCompleteView>("OnNextButtonClick", &LevelCompleteView::OnNextButtonClick);
     ActionRegistry::Register<LevelCompleteView>("OnHomeButtonClick", &LevelCompleteView::OnHomeButtonClick);
 

@@ -3,7 +3,6 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "session/LevelManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "session/LevelManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
 #include "ui/views/BackButtonStack.h"
 
@@ -44,7 +44,8 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
     EventManagerOnShopChange();
     const LevelManager* levels = LevelManager::_instance;
     if (textLevelDetails && levels)
-        textLevelDetails->text = LevelEndFlow::LevelLabel(levels->CurrentZoneIndex(), levels->CurrentLevelIndex());
+        textLevelDetails->text =
+            LevelEndFlow::LevelLabel(levels->CurrentZoneIndex(), levels->CurrentLevelIndex());
     enemyKillReward = killReward;
     levelCompleteReward = levelReward;
     isDoubleRewardGiven = false;
@@ -56,7 +57,8 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
 
     const bool kills = killReward != 0;
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, killReward, 1, false));
-    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, levelReward, kills ? 1.65f : 1, false));
+    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, levelReward,
+                                                kills ? 1.65f : 1, false));
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, killReward + levelReward,
                                                 kills ? 2.3f : 1.65f, true));
 
@@ -67,7 +69,8 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
     LevelEndFlow::ShowTopbar(false);
     isAdShown = false;
     if (auto* es = platform::EventSystem::Current())
-        if (auto* next = gameObject()->transform()->Find("Panel/NextButton")) es->SetSelectedGameObject(next->gameObject());
+        if (auto* next = gameObject()->transform()->Find("Panel/NextButton"))
+            es->SetSelectedGameObject(next->gameObject());
 }
 
 void LevelCompleteView::OnDoubleCoinButtonClick() {
@@ -86,8 +89,10 @@ void LevelCompleteView::GiveDoubleReward() {
     if (DataManager::_instance) DataManager::_instance->AddCoins(k + l, false);
     const bool kills = k != 0;
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, 2 * k, 0, false));
-    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, 2 * l, kills ? 0.65f : 0, false));
-    StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, 2 * (k + l), kills ? 1.3f : 0.65f, true));
+    StartRoutine(
+        LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, 2 * l, kills ? 0.65f : 0, false));
+    StartRoutine(
+        LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, 2 * (k + l), kills ? 1.3f : 0.65f, true));
     if (buttonDoubleCoin) buttonDoubleCoin->SetActive(false);
 }
 
@@ -97,8 +102,10 @@ bool LevelCompleteView::ShowInterstitialAd(WatchResonInterstitial watchResonInte
     // Once the ad is over the same button is pressed again, and this time goes on.
     auto pressAgain = [self = platform::Ref<LevelCompleteView>(this), watchResonInterstitial] {
         if (!self) return;
-        if (watchResonInterstitial == WatchResonInterstitial::LevelSuccessNext) self->OnNextButtonClick();
-        else if (watchResonInterstitial == WatchResonInterstitial::LevelSuccessHome) self->OnHomeButtonClick();
+        if (watchResonInterstitial == WatchResonInterstitial::LevelSuccessNext)
+            self->OnNextButtonClick();
+        else if (watchResonInterstitial == WatchResonInterstitial::LevelSuccessHome)
+            self->OnHomeButtonClick();
     };
     return AdManager::Instance && AdManager::Instance->ShowInterstitialAd(watchResonInterstitial, pressAgain);
 }
@@ -127,4 +134,3 @@ void LevelCompleteView::OnHomeButtonClick() {
     Hide();
     LevelEndFlow::LoadMainScene();
 }
-

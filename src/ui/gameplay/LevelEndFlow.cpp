@@ -4,18 +4,20 @@
 #include <cstdio>
 
 #include "core/DataManager.h"
-#include "session/GameManager.h"
 #include "core/LivesSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "session/GameManager.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/TopbarView.h"
+#include "ui/views/GlobalUIManager.h"
 
 namespace {
-TopbarView* Topbar() { return GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<TopbarView>() : nullptr; }
+TopbarView* Topbar() {
+    return GlobalUIManager::_instance ? GlobalUIManager::_instance->GetView<TopbarView>() : nullptr;
+}
 }  // namespace
 
 int LevelEndFlow::LabelValue(const platform::Text* text) {
@@ -23,8 +25,8 @@ int LevelEndFlow::LabelValue(const platform::Text* text) {
     return text && std::sscanf(text->text.c_str(), "%d", &n) == 1 ? n : 0;
 }
 
-platform::Routine LevelEndFlow::AnimateTextCount(float time, platform::Ref<platform::Text> text, int targetValue,
-                                                 float waitTime, bool canShowTopbarCoin) {
+platform::Routine LevelEndFlow::AnimateTextCount(float time, platform::Ref<platform::Text> text,
+                                                 int targetValue, float waitTime, bool canShowTopbarCoin) {
     if (waitTime > 0) co_await platform::WaitForSeconds{waitTime};
     const int start = LabelValue(text.get());
     float i = 0;
@@ -44,7 +46,8 @@ std::string LevelEndFlow::LevelLabel(int zone, int level) {
     int levels = 0;
     if (DataManager::_instance && DataManager::_instance->levelData) {
         const LevelData& data = *DataManager::_instance->levelData;
-        if (zone >= 0 && zone < static_cast<int>(data._zoneDataConfigs.size())) name = data._zoneDataConfigs[zone].zoneName;
+        if (zone >= 0 && zone < static_cast<int>(data._zoneDataConfigs.size()))
+            name = data._zoneDataConfigs[zone].zoneName;
         levels = data.LevelCount(zone);
     }
     return name + " : " + std::to_string(level + 1) + "/" + std::to_string(levels);
@@ -53,8 +56,8 @@ std::string LevelEndFlow::LevelLabel(int zone, int level) {
 bool LevelEndFlow::IsShopNotification() {
     const DataManager* data = DataManager::_instance;
     if (!data) return false;
-    return data->IsAnyWeaponAvailable(true) || data->IsAnyWeaponAvailable(false) || data->IsAnyWeaponAmmoLow(true) ||
-           data->IsAnyWeaponAmmoLow(false);
+    return data->IsAnyWeaponAvailable(true) || data->IsAnyWeaponAvailable(false) ||
+           data->IsAnyWeaponAmmoLow(true) || data->IsAnyWeaponAmmoLow(false);
 }
 
 void LevelEndFlow::ShowMessage(const std::string& text, float seconds) {
@@ -65,15 +68,19 @@ void LevelEndFlow::ShowMessage(const std::string& text, float seconds) {
 void LevelEndFlow::ShowTopbar(bool refreshCoins) {
     TopbarView* topbar = Topbar();
     if (!topbar) return;
-    if (refreshCoins) topbar->Show();
-    else topbar->ShowView();
+    if (refreshCoins)
+        topbar->Show();
+    else
+        topbar->ShowView();
 }
 
 void LevelEndFlow::HideTopbar() {
     if (TopbarView* topbar = Topbar()) topbar->Hide();
 }
 
-bool LevelEndFlow::HasEnergy() { return !LivesSystem::Instance || LivesSystem::Instance->GetCurrentLives() > 0; }
+bool LevelEndFlow::HasEnergy() {
+    return !LivesSystem::Instance || LivesSystem::Instance->GetCurrentLives() > 0;
+}
 
 void LevelEndFlow::ShowNoEnergyView() {
     if (!GlobalUIManager::_instance) return;

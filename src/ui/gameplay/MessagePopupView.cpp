@@ -37,6 +37,6 @@ void MessagePopupView::FitBackground() {
     const platform::Vector2 text = textPopupDetail->PreferredSize();
     background->SetSizeWithCurrentAnchors(Axis::Horizontal, text.x + kBackgroundPadding);
     // One line keeps the label's height; a message of several lines (a loading error) grows it.
-    background->SetSizeWithCurrentAnchors(Axis::Vertical,
-                                          std::max(label->rect().height(), text.y + kBackgroundVerticalPadding));
+    background->SetSizeWithCurrentAnchors(
+        Axis::Vertical, std::max(label->rect().height(), text.y + kBackgroundVerticalPadding));
 }

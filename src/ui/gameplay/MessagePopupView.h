@@ -6,9 +6,9 @@
 #include "platform/core/Routine.h"
 #include "ui/views/BaseView.h"
 
-// A message shown for a while, its background fitted to the text. The message on screen wins: another one asked for while
-// it shows is dropped. Its time runs in scaled seconds, so a message shown during a pause stays
-// up until its time has passed after the game resumes.
+// A message shown for a while, its background fitted to the text. The message on screen wins: another one
+// asked for while it shows is dropped. Its time runs in scaled seconds, so a message shown during a pause
+// stays up until its time has passed after the game resumes.
 class MessagePopupView : public BaseView {
     ZINTRA_COMPONENT(MessagePopupView)
 public:

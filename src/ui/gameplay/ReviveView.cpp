@@ -2,15 +2,15 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
-#include "session/GameplayGameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/PlayerPrefs.h"
 #include "platform/core/Transform.h"
+#include "platform/services/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "session/GameplayGameManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
 #include "ui/views/BackButtonStack.h"
 
@@ -76,5 +76,6 @@ void ReviveView::RevivePlayer() {
     Hide();
     LevelEndFlow::HideTopbar();
     if (GameplayGameManager::_instance) GameplayGameManager::_instance->RevivePlayer();
-    if (DataManager::_instance) GameplayGameManager::SetLastLoseLevel(DataManager::_instance->playerData.level + 1);
+    if (DataManager::_instance)
+        GameplayGameManager::SetLastLoseLevel(DataManager::_instance->playerData.level + 1);
 }

@@ -7,7 +7,9 @@
 
 TextWriterManager* TextWriterManager::instance = nullptr;
 
-void TextWriterManager::Awake() { platform::ClaimInstance(instance, this); }
+void TextWriterManager::Awake() {
+    platform::ClaimInstance(instance, this);
+}
 
 void TextWriterManager::OnDestroy() {
     for (auto& writer : textWriterSingleList) writer->StopSound();
@@ -15,18 +17,16 @@ void TextWriterManager::OnDestroy() {
     platform::ReleaseInstance(instance, this);
 }
 
-std::shared_ptr<TextWriterSingle> TextWriterManager::AddWriter_Static(platform::Text* uiText,
-                                                                      const std::string& textToWrite,
-                                                                      float timePerCharacter, bool invisibleCharacters,
-                                                                      bool removeWriterBeforeAdd,
-                                                                      std::function<void()> onComplete) {
+std::shared_ptr<TextWriterSingle> TextWriterManager::AddWriter_Static(
+    platform::Text* uiText, const std::string& textToWrite, float timePerCharacter, bool invisibleCharacters,
+    bool removeWriterBeforeAdd, std::function<void()> onComplete) {
     if (!instance) {
         platform::Log::Error("TextWriterManager : no manager in this scene, text not typed");
         return nullptr;
     }
     if (removeWriterBeforeAdd) instance->RemoveWriter(uiText);
-    auto writer = std::make_shared<TextWriterSingle>(uiText, textToWrite, timePerCharacter, invisibleCharacters,
-                                                     std::move(onComplete));
+    auto writer = std::make_shared<TextWriterSingle>(uiText, textToWrite, timePerCharacter,
+                                                     invisibleCharacters, std::move(onComplete));
     writer->removeWriters = &TextWriterManager::RemoveWriter_Static;
     instance->textWriterSingleList.push_back(writer);
     return writer;

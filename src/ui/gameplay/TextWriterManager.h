@@ -17,10 +17,9 @@ public:
     std::vector<std::shared_ptr<TextWriterSingle>> textWriterSingleList;
 
     // Null (and logged) when the scene has no manager.
-    static std::shared_ptr<TextWriterSingle> AddWriter_Static(platform::Text* uiText, const std::string& textToWrite,
-                                                              float timePerCharacter, bool invisibleCharacters,
-                                                              bool removeWriterBeforeAdd,
-                                                              std::function<void()> onComplete);
+    static std::shared_ptr<TextWriterSingle> AddWriter_Static(
+        platform::Text* uiText, const std::string& textToWrite, float timePerCharacter,
+        bool invisibleCharacters, bool removeWriterBeforeAdd, std::function<void()> onComplete);
     static void RemoveWriter_Static(platform::Text* uiText);
     void RemoveWriter(platform::Text* uiText);
 

@@ -12,20 +12,26 @@ constexpr const char* kHiddenOpen = "<color=#00000000>";
 constexpr const char* kHiddenClose = "</color>";
 }  // namespace
 
-TextWriterSingle::TextWriterSingle(platform::Text* text, std::string toWrite, float perCharacter, bool invisible,
-                                   std::function<void()> complete)
+TextWriterSingle::TextWriterSingle(platform::Text* text, std::string toWrite, float perCharacter,
+                                   bool invisible, std::function<void()> complete)
     : uiText(text),
       textToWrite(std::move(toWrite)),
       timePerCharacter(perCharacter),
       invisibleCharacters(invisible),
       onComplete(std::move(complete)),
       length_(static_cast<int>(platform::Utf8::Count(textToWrite))) {
-    if (auto* audio = platform::AudioManager::Current()) audioObject = audio->PlayLoop(kTypingSound);
-    else platform::Log::Warn("TextWriterSingle : no audio manager, typing without sound");
+    if (auto* audio = platform::AudioManager::Current())
+        audioObject = audio->PlayLoop(kTypingSound);
+    else
+        platform::Log::Warn("TextWriterSingle : no audio manager, typing without sound");
 }
 
-bool TextWriterSingle::IsActive() const { return characterIndex < length_; }
-platform::Text* TextWriterSingle::GetUIText() const { return uiText.get(); }
+bool TextWriterSingle::IsActive() const {
+    return characterIndex < length_;
+}
+platform::Text* TextWriterSingle::GetUIText() const {
+    return uiText.get();
+}
 
 std::string TextWriterSingle::Shown() const {
     std::size_t split = 0;

@@ -30,11 +30,15 @@ bool TimeFreeze::IsHeld() const {
     return std::find(holders.begin(), holders.end(), this) != holders.end();
 }
 
-std::size_t TimeFreeze::HeldCount() { return Holders().size(); }
+std::size_t TimeFreeze::HeldCount() {
+    return Holders().size();
+}
 
 void TimeFreeze::ReleaseAll() {
     Holders().clear();
     Apply();
 }
 
-void TimeFreeze::Apply() { platform::Time::timeScale = Holders().empty() ? 1.0f : 0.0f; }
+void TimeFreeze::Apply() {
+    platform::Time::timeScale = Holders().empty() ? 1.0f : 0.0f;
+}

@@ -48,9 +48,15 @@ void WeaponWheelItemView::Init(const std::string& s) {
 void WeaponWheelItemView::SetView() {
     if (!imageBg) return;
     switch (state) {
-        case WeaponWheelItemState::Selected: imageBg->color = colorSelected; break;
-        case WeaponWheelItemState::Unlocked: imageBg->color = colorUnlocked; break;
-        case WeaponWheelItemState::Locked: imageBg->color = colorLocked; break;
+        case WeaponWheelItemState::Selected:
+            imageBg->color = colorSelected;
+            break;
+        case WeaponWheelItemState::Unlocked:
+            imageBg->color = colorUnlocked;
+            break;
+        case WeaponWheelItemState::Locked:
+            imageBg->color = colorLocked;
+            break;
     }
 }
 

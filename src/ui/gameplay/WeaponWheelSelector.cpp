@@ -40,7 +40,8 @@ bool WeaponWheelSelector::PointAt(platform::Vector2 local, bool isRelease) {
     pointerItem = nullptr;
     const float distance = glm::length(local);
     platform::RectTransform* disc = platform::RectTransform::Of(gameObject());
-    const bool onDisc = (!disc || disc->rect().Contains(local)) && distance < kDiscRadius && distance >= centreRadius;
+    const bool onDisc =
+        (!disc || disc->rect().Contains(local)) && distance < kDiscRadius && distance >= centreRadius;
     if (onDisc && wheel) {
         const int index = ItemIndexAt(local, static_cast<int>(wheel->items.size()));
         if (index >= 0) pointerItem = wheel->items[static_cast<std::size_t>(index)];
@@ -51,7 +52,8 @@ bool WeaponWheelSelector::PointAt(platform::Vector2 local, bool isRelease) {
         selectedItem = pointerItem;
     }
     if (!isRelease || !pointerItem || pointerItem != selectedItem) return false;
-    if (Player* player = Player::Active()) player->ChangeGunTo(static_cast<int>(selectedItem->weaponType), true);
+    if (Player* player = Player::Active())
+        player->ChangeGunTo(static_cast<int>(selectedItem->weaponType), true);
     if (wheel) wheel->Hide();
     return true;
 }
@@ -66,7 +68,15 @@ void WeaponWheelSelector::Handle(platform::PointerEventData& e, bool isRelease) 
     PointAt(*local, isRelease);
 }
 
-void WeaponWheelSelector::OnPointerDown(platform::PointerEventData& e) { Handle(e, false); }
-void WeaponWheelSelector::OnDrag(platform::PointerEventData& e) { Handle(e, false); }
-void WeaponWheelSelector::OnPointerUp(platform::PointerEventData& e) { Handle(e, true); }
-void WeaponWheelSelector::OnInitializePotentialDrag(platform::PointerEventData& e) { e.useDragThreshold = false; }
+void WeaponWheelSelector::OnPointerDown(platform::PointerEventData& e) {
+    Handle(e, false);
+}
+void WeaponWheelSelector::OnDrag(platform::PointerEventData& e) {
+    Handle(e, false);
+}
+void WeaponWheelSelector::OnPointerUp(platform::PointerEventData& e) {
+    Handle(e, true);
+}
+void WeaponWheelSelector::OnInitializePotentialDrag(platform::PointerEventData& e) {
+    e.useDragThreshold = false;
+}

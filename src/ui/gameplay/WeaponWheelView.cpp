@@ -21,7 +21,8 @@ void WeaponWheelView::Show() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string text = i < texts.size() ? texts[i] : std::string();
         if (items[i]) items[i]->Init(text);
-        if (i < listWeaponBulletsCount.size() && listWeaponBulletsCount[i]) listWeaponBulletsCount[i]->text = text;
+        if (i < listWeaponBulletsCount.size() && listWeaponBulletsCount[i])
+            listWeaponBulletsCount[i]->text = text;
     }
     if (weaponWheelSelector) weaponWheelSelector->Init(this);
     BaseView::Show();
@@ -33,4 +34,6 @@ void WeaponWheelView::Hide() {
     BaseView::Hide();
 }
 
-void WeaponWheelView::OnCloseButtonClick() { Hide(); }
+void WeaponWheelView::OnCloseButtonClick() {
+    Hide();
+}

@@ -4,9 +4,9 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "ui/menus/TopbarView.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/GlobalUIManager.h"
-#include "ui/menus/TopbarView.h"
 
 void ClaimCoinView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -23,7 +23,8 @@ void ClaimCoinView::Show(int coinCount, const std::string& sTitle, const std::st
     // Backing out still claims: the coins are already in the record.
     BackButtonStack::Push(this, [this] { OnClaimButtonClick(); });
     if (auto* events = platform::EventSystem::Current())
-        if (auto* claim = transform()->Find("Panel/ClaimButton")) events->SetSelectedGameObject(claim->gameObject());
+        if (auto* claim = transform()->Find("Panel/ClaimButton"))
+            events->SetSelectedGameObject(claim->gameObject());
 }
 
 void ClaimCoinView::ShowView(int coinCount) {

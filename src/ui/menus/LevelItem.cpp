@@ -1,7 +1,6 @@
 #include "ui/menus/LevelItem.h"
 
 #include "core/DataManager.h"
-#include "session/GameManager.h"
 #include "core/LivesSystem.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -9,10 +8,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "session/GameManager.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/TopbarView.h"
+#include "ui/views/GlobalUIManager.h"
 
 using platform::Log;
 
@@ -34,7 +34,9 @@ void LevelItem::Fields(platform::FieldVisitor& v) {
 }
 
 // The routine ends with the component; a later press may start again.
-void LevelItem::OnDisable() { starting_ = false; }
+void LevelItem::OnDisable() {
+    starting_ = false;
+}
 
 void LevelItem::Update() {
     if (!objectSelected) return;
@@ -70,9 +72,12 @@ void LevelItem::SetDetails(int zoneIndex, int levelNumber, const std::string& le
     } else {
         Log::Error("LevelItem : no DataManager, the levels are shown from the first one");
     }
-    if (zoneIndex < pz || (zoneIndex == pz && levelNumber < pl)) ShowCleared();
-    else if (zoneIndex == pz && levelNumber == pl) ShowCurrent();
-    else ShowLocked(!gunLockSprite.empty());
+    if (zoneIndex < pz || (zoneIndex == pz && levelNumber < pl))
+        ShowCleared();
+    else if (zoneIndex == pz && levelNumber == pl)
+        ShowCurrent();
+    else
+        ShowLocked(!gunLockSprite.empty());
 }
 
 void LevelItem::ShowCleared() {
@@ -108,8 +113,10 @@ void LevelItem::ShowLocked(bool hasGunPicture) {
 
 void LevelItem::ShowMessage(const char* message) {
     auto* popup = GlobalUIManager::Find<MessagePopupView>();
-    if (popup) popup->ShowView(message, kMessageTime);
-    else Log::Error("LevelItem : no MessagePopupView to say \"", message, "\"");
+    if (popup)
+        popup->ShowView(message, kMessageTime);
+    else
+        Log::Error("LevelItem : no MessagePopupView to say \"", message, "\"");
 }
 
 void LevelItem::OnLevelButtonClick() {
@@ -118,8 +125,10 @@ void LevelItem::OnLevelButtonClick() {
     if (starting_) return;
     if (!LivesSystem::Instance || LivesSystem::Instance->GetCurrentLives() <= 0) {
         auto* noEnergy = GlobalUIManager::Find<NoEnergyView>();
-        if (noEnergy) noEnergy->Show();
-        else Log::Error("LevelItem : no NoEnergyView to show");
+        if (noEnergy)
+            noEnergy->Show();
+        else
+            Log::Error("LevelItem : no NoEnergyView to show");
         return;
     }
     // ALLY CONFIRMATION GOES HERE: owned allies before a defence level ask first, then go on below.
@@ -134,6 +143,8 @@ platform::Routine LevelItem::StartLevelRoutine() {
     if (topbar) topbar->StartLossEnergyAnimation();
     co_await platform::WaitForSeconds{kEnergyAnimationTime};
     if (LivesSystem::Instance) LivesSystem::Instance->RemoveLife();
-    if (GameManager::_instance) GameManager::_instance->LoadGameplayScene();
-    else Log::Error("LevelItem : no GameManager to load the level");
+    if (GameManager::_instance)
+        GameManager::_instance->LoadGameplayScene();
+    else
+        Log::Error("LevelItem : no GameManager to load the level");
 }

@@ -37,7 +37,8 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    void SetDetails(int zoneIndex, int levelNumber, const std::string& levelSprite, const std::string& gunLockSprite);
+    void SetDetails(int zoneIndex, int levelNumber, const std::string& levelSprite,
+                    const std::string& gunLockSprite);
     void OnLevelButtonClick();
 
     int zoneIndex() const { return zoneIndex_; }

@@ -8,11 +8,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/views/BackButtonStack.h"
 #include "ui/menus/LevelItem.h"
 #include "ui/menus/MainView.h"
-#include "ui/views/UIManager.h"
 #include "ui/menus/ZoneItem.h"
+#include "ui/views/BackButtonStack.h"
+#include "ui/views/UIManager.h"
 
 void LevelSelectionView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -69,6 +69,10 @@ void LevelSelectionView::Hide() {
     BaseView::Hide();
 }
 
-void LevelSelectionView::OnBackButtonClick() { Hide(); }
+void LevelSelectionView::OnBackButtonClick() {
+    Hide();
+}
 
-void LevelSelectionView::OnDisable() { BackButtonStack::Remove(this); }
+void LevelSelectionView::OnDisable() {
+    BackButtonStack::Remove(this);
+}

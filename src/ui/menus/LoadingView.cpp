@@ -42,6 +42,7 @@ void LoadingView::SetProgressDetails(float progress) {
 
 void LoadingView::SetRandomHit() {
     if (!textHints || listHints.empty()) return;
-    const int i = GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, static_cast<int>(listHints.size()));
+    const int i =
+        GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, static_cast<int>(listHints.size()));
     textHints->text = "Tip : " + listHints[i];
 }

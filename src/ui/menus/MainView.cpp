@@ -6,7 +6,6 @@
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "session/GameManager.h"
 #include "platform/core/DateTimeBinary.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -21,22 +20,25 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
+#include "session/GameManager.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
-#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/SaveProblemNotice.h"
 #include "ui/menus/TopbarView.h"
-#include "ui/views/UIManager.h"
 #include "ui/menus/ZoneSelectionView.h"
+#include "ui/views/GlobalUIManager.h"
+#include "ui/views/UIManager.h"
 
 namespace {
 
 template <class V> V* GlobalView() {
     return GlobalUIManager::Find<V>();
 }
-template <class V> V* MenuView() { return UIManager::Find<V>(); }
+template <class V> V* MenuView() {
+    return UIManager::Find<V>();
+}
 }  // namespace
 
 void MainView::Fields(platform::FieldVisitor& v) {
@@ -62,7 +64,9 @@ void MainView::OnDisable() {
     EventManager::onWeaponAmmoBuy.Remove(this, &MainView::CheckForShopNitification);
 }
 
-void MainView::ShowView() { Show(); }
+void MainView::ShowView() {
+    Show();
+}
 
 void MainView::Show() {
     // Availability follows the progress on every showing, so a fresh record already holds what its
@@ -105,7 +109,8 @@ void MainView::FillDevelopmentOptions() {
     }
     if (_DropdownLevel && _DropdownLevel->options.empty()) {
         std::vector<std::string> levels;
-        for (int i = 1; i <= data.levelData->MostLevels(); ++i) levels.push_back("Level " + std::to_string(i));
+        for (int i = 1; i <= data.levelData->MostLevels(); ++i)
+            levels.push_back("Level " + std::to_string(i));
         _DropdownLevel->AddOptions(levels);
     }
 }
@@ -133,7 +138,8 @@ bool MainView::IsFeedbackDue(const std::string& storedTime, platform::DateTime n
     const auto sent = platform::DateTimeBinary::FromText(storedTime);
     if (!sent) {
         // Treated as never sent: the worst outcome is one survey offered too early.
-        platform::Log::Error("MainView : FeedbackTime \"", storedTime, "\" is not a stored date-time; showing feedback");
+        platform::Log::Error("MainView : FeedbackTime \"", storedTime,
+                             "\" is not a stored date-time; showing feedback");
         return true;
     }
     const auto days = std::chrono::floor<std::chrono::days>(now - *sent).count();
@@ -168,7 +174,8 @@ void MainView::ShowBackground(const std::string& name) {
     if (!imageZone) return;
     platform::Transform* holder = imageZone->transform();
     for (const auto& entry : zoneSprites)
-        if (platform::Transform* picture = holder->Find(entry)) picture->gameObject()->SetActive(entry == name);
+        if (platform::Transform* picture = holder->Find(entry))
+            picture->gameObject()->SetActive(entry == name);
 }
 
 void MainView::CheckForRateusPopupShow() {
@@ -181,8 +188,10 @@ void MainView::CheckForRateusPopupShow() {
 }
 
 void MainView::ShowMessage(const std::string& text, float seconds) {
-    if (auto* popup = GlobalView<MessagePopupView>()) popup->ShowView(text, seconds);
-    else platform::Log::Warn("MainView : no MessagePopupView for \"", text, "\"");
+    if (auto* popup = GlobalView<MessagePopupView>())
+        popup->ShowView(text, seconds);
+    else
+        platform::Log::Warn("MainView : no MessagePopupView for \"", text, "\"");
 }
 
 void MainView::OnStartButtonClick() {
@@ -234,10 +243,18 @@ void MainView::OnRestArea() {
 }
 
 // The screens below arrive with later work; their buttons stay hidden in the template until then.
-void MainView::OnWeaponButtonClcik() { platform::Log::Warn("MainView : the shop is not in this build"); }
-void MainView::OnShopButtonClcik() { platform::Log::Warn("MainView : the shop is not in this build"); }
-void MainView::OnSettingButtonClick() { platform::Log::Warn("MainView : the settings are not in this build"); }
-void MainView::OnFeedback() { platform::Log::Warn("MainView : the feedback survey is not in this build"); }
+void MainView::OnWeaponButtonClcik() {
+    platform::Log::Warn("MainView : the shop is not in this build");
+}
+void MainView::OnShopButtonClcik() {
+    platform::Log::Warn("MainView : the shop is not in this build");
+}
+void MainView::OnSettingButtonClick() {
+    platform::Log::Warn("MainView : the settings are not in this build");
+}
+void MainView::OnFeedback() {
+    platform::Log::Warn("MainView : the feedback survey is not in this build");
+}
 
 void MainView::OnShareButtonClick() {
     platform::Log::Warn("MainView : sharing is not in this build");
@@ -253,8 +270,8 @@ void MainView::SetCustomLevelData() {
     if (!DataManager::_instance || !_dropDownZone || !_DropdownLevel) return;
     DataManager& data = *DataManager::_instance;
     data.playerData.zone = std::clamp(_dropDownZone->value, 0, std::max(0, data.ZoneCount() - 1));
-    data.playerData.level =
-        std::clamp(_DropdownLevel->value, 0, std::max(0, data.levelData->LevelCount(data.playerData.zone) - 1));
+    data.playerData.level = std::clamp(_DropdownLevel->value, 0,
+                                       std::max(0, data.levelData->LevelCount(data.playerData.zone) - 1));
     data.SavePlayerData();
     SetPlayButtonLevelText();
 }

@@ -1,7 +1,6 @@
 #include "ui/menus/NoEnergyView.h"
 
 #include "core/Constants.h"
-#include "session/GameManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -9,11 +8,14 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
+#include "session/GameManager.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/GlobalUIManager.h"
 
-void NoEnergyView::Fields(platform::FieldVisitor& v) { BaseView::Fields(v); }
+void NoEnergyView::Fields(platform::FieldVisitor& v) {
+    BaseView::Fields(v);
+}
 
 void NoEnergyView::Show() {
     BaseView::Show();
@@ -30,7 +32,8 @@ void NoEnergyView::Hide() {
 void NoEnergyView::OnAd() {
     // The ad manager adds the energy; the message is this popup's, which is hidden by then.
     auto tellEnergy = [] {
-        if (auto* popup = GlobalUIManager::Find<MessagePopupView>()) popup->ShowView(Constants::MSG_AD_FREE_ENERGY, 1);
+        if (auto* popup = GlobalUIManager::Find<MessagePopupView>())
+            popup->ShowView(Constants::MSG_AD_FREE_ENERGY, 1);
     };
     const bool shown = AdManager::Instance && AdManager::Instance->ShowAd(WatchReson::FreeEnergy, tellEnergy);
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->AdForFreeEnergyClick();
@@ -39,8 +42,10 @@ void NoEnergyView::OnAd() {
         return;
     }
     auto* popup = GlobalUIManager::Find<MessagePopupView>();
-    if (popup) popup->ShowView(Constants::MSG_AD_NOT_AVAILABLE, 1);
-    else platform::Log::Warn("NoEnergyView : no MessagePopupView to say the ad is not ready");
+    if (popup)
+        popup->ShowView(Constants::MSG_AD_NOT_AVAILABLE, 1);
+    else
+        platform::Log::Warn("NoEnergyView : no MessagePopupView to say the ad is not ready");
 }
 
 void NoEnergyView::OnRestArea() {
@@ -49,4 +54,6 @@ void NoEnergyView::OnRestArea() {
     if (GameManager::_instance) GameManager::_instance->LoadRestAreaScene(RestAreaVisitReason::Energy);
 }
 
-void NoEnergyView::OnClose() { Hide(); }
+void NoEnergyView::OnClose() {
+    Hide();
+}

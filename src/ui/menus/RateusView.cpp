@@ -10,14 +10,17 @@
 
 using platform::PlayerPrefs;
 
-void RateusView::Fields(platform::FieldVisitor& v) { BaseView::Fields(v); }
+void RateusView::Fields(platform::FieldVisitor& v) {
+    BaseView::Fields(v);
+}
 
 void RateusView::Show() {
     BaseView::Show();
     PlayerPrefs::SetInt(kLevelShowKey, PlayerPrefs::GetInt(kLevelShowKey, kFirstLevelShow) + kLevelStep);
     BackButtonStack::Push(this, [this] { OnLaterButtonClick(); });
     if (auto* events = platform::EventSystem::Current())
-        if (auto* rate = transform()->Find("Panel/RateNowButton")) events->SetSelectedGameObject(rate->gameObject());
+        if (auto* rate = transform()->Find("Panel/RateNowButton"))
+            events->SetSelectedGameObject(rate->gameObject());
 }
 
 void RateusView::Hide() {
@@ -31,4 +34,6 @@ void RateusView::OnRateNowButtonClick() {
     Hide();
 }
 
-void RateusView::OnLaterButtonClick() { Hide(); }
+void RateusView::OnLaterButtonClick() {
+    Hide();
+}

@@ -7,7 +7,9 @@
 
 std::string SaveProblemNotice::told_;
 
-std::string SaveProblemNotice::Text(const std::string& problem) { return kMessage + problem + "."; }
+std::string SaveProblemNotice::Text(const std::string& problem) {
+    return kMessage + problem + ".";
+}
 
 bool SaveProblemNotice::TellOnce() {
     if (!platform::PlayerPrefs::IsOpen()) return false;

@@ -32,8 +32,10 @@ void TopbarView::Fields(platform::FieldVisitor& v) {
 void TopbarView::OnEnable() {
     EventManager::onCoinValueChanged.Add(this, &TopbarView::OnCoinValueChanged);
     if (LivesSystem::Instance)
-        LivesSystem::Instance->Subscribe(this, &TopbarView::OnCountdownUpdated, &TopbarView::OnCountdownFinished);
-    else platform::Log::Warn("TopbarView : no LivesSystem, the energy slots stay as they are");
+        LivesSystem::Instance->Subscribe(this, &TopbarView::OnCountdownUpdated,
+                                         &TopbarView::OnCountdownFinished);
+    else
+        platform::Log::Warn("TopbarView : no LivesSystem, the energy slots stay as they are");
 }
 
 void TopbarView::OnDisable() {
@@ -52,7 +54,9 @@ void TopbarView::ShowView() {
     BaseView::Show();
 }
 
-int TopbarView::PlayerCoins() { return DataManager::_instance ? DataManager::_instance->playerData.coin : 0; }
+int TopbarView::PlayerCoins() {
+    return DataManager::_instance ? DataManager::_instance->playerData.coin : 0;
+}
 
 int TopbarView::ShownCoins() const {
     if (!textCoin) return PlayerCoins();
@@ -80,7 +84,9 @@ void TopbarView::StartCoinAnimation() {
     StartCount(CountToPlayerCoins(kCoinAnimationWait, kCoinAnimationTime));
 }
 
-void TopbarView::PlayCoinFakeAnimation(float waitTime) { StartCount(CountToPlayerCoins(waitTime, kCoinCountTime)); }
+void TopbarView::PlayCoinFakeAnimation(float waitTime) {
+    StartCount(CountToPlayerCoins(waitTime, kCoinCountTime));
+}
 
 platform::Routine TopbarView::CountToPlayerCoins(float wait, float duration) {
     co_await platform::WaitForSeconds{wait};
@@ -93,7 +99,8 @@ platform::Routine TopbarView::CountCoins(int from, int to, float duration) {
     while (i <= 1) {
         i += platform::Time::deltaTime / duration;
         const float t = std::clamp(i, 0.0f, 1.0f);
-        const float value = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
+        const float value =
+            static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
         if (textCoin) textCoin->text = std::to_string(static_cast<int>(value));
         co_await platform::NextFrame{};
     }
@@ -107,8 +114,12 @@ void TopbarView::SetEnergySlots(int lives) {
     }
 }
 
-void TopbarView::OnCountdownUpdated(LivesSystem::TimeSpan, int lives) { SetEnergySlots(lives); }
-void TopbarView::OnCountdownFinished(int lives) { SetEnergySlots(lives); }
+void TopbarView::OnCountdownUpdated(LivesSystem::TimeSpan, int lives) {
+    SetEnergySlots(lives);
+}
+void TopbarView::OnCountdownFinished(int lives) {
+    SetEnergySlots(lives);
+}
 
 void TopbarView::StartEnergyAnimation(platform::Transform* t, int count) {
     if (!effectEnergy || !t) return;
@@ -124,8 +135,10 @@ void TopbarView::StartLossEnergyAnimation() {
 
 namespace {
 void PlaceAt(platform::GameObject& go, const platform::Vector3& p) {
-    if (auto* rect = platform::RectTransform::Of(&go)) rect->anchoredPosition = {p.x, p.y};
-    else go.transform()->SetLocalPosition(p);
+    if (auto* rect = platform::RectTransform::Of(&go))
+        rect->anchoredPosition = {p.x, p.y};
+    else
+        go.transform()->SetLocalPosition(p);
 }
 }  // namespace
 
@@ -145,4 +158,6 @@ platform::Routine TopbarView::LossEnergy() {
 }
 
 // The shop arrives with later work; the bar's shop button stays hidden until then.
-void TopbarView::OnShopButtonClcik() { platform::Log::Warn("TopbarView : the shop is not in this build"); }
+void TopbarView::OnShopButtonClcik() {
+    platform::Log::Warn("TopbarView : the shop is not in this build");
+}

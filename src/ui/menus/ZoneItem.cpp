@@ -67,7 +67,9 @@ std::string ZoneItem::ZoneName(int index) {
     return zones[index].zoneName;
 }
 
-std::string ZoneItem::ZoneTitle(int index) { return "Zone " + std::to_string(index + 1) + " : " + ZoneName(index); }
+std::string ZoneItem::ZoneTitle(int index) {
+    return "Zone " + std::to_string(index + 1) + " : " + ZoneName(index);
+}
 
 void ZoneItem::SetDetails(int index, const std::string& s) {
     zoneIndex = index;
@@ -76,5 +78,6 @@ void ZoneItem::SetDetails(int index, const std::string& s) {
     if (imageZone && !s.empty()) imageZone->sprite = s;
     for (std::size_t j = 0; j < listLevelItem.size(); ++j)
         if (listLevelItem[j])
-            listLevelItem[j]->SetDetails(index, static_cast<int>(j), At(spritesLevel, j), At(spritesWeaponsUnlock, j));
+            listLevelItem[j]->SetDetails(index, static_cast<int>(j), At(spritesLevel, j),
+                                         At(spritesWeaponsUnlock, j));
 }

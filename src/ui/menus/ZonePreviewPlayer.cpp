@@ -29,7 +29,9 @@ void ZonePreviewPlayer::OnEnable() {
     if (clip && !isPlaying()) Play();
 }
 
-void ZonePreviewPlayer::OnDisable() { Stop(); }
+void ZonePreviewPlayer::OnDisable() {
+    Stop();
+}
 
 void ZonePreviewPlayer::Play() {
     Stop();
@@ -42,7 +44,9 @@ void ZonePreviewPlayer::Play() {
     if (!go) return;
     go->ForEachInTree([this](platform::GameObject& o) { o.SetLayer(previewLayer); });
     auto* camera = go->GetComponentInChildren<platform::Camera>(true);
-    if (!camera) camera = platform::CreateGameObject("PreviewCamera", go->transform())->AddComponent<platform::Camera>();
+    if (!camera)
+        camera =
+            platform::CreateGameObject("PreviewCamera", go->transform())->AddComponent<platform::Camera>();
     camera->gameObject()->SetLayer(previewLayer);
     camera->cullingMask = 1 << previewLayer;
     camera->targetTexture = state_->target.get();

@@ -10,10 +10,10 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/views/BackButtonStack.h"
 #include "ui/menus/MainView.h"
-#include "ui/views/UIManager.h"
 #include "ui/menus/ZoneViewItem.h"
+#include "ui/views/BackButtonStack.h"
+#include "ui/views/UIManager.h"
 
 void ZoneSelectionView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -90,4 +90,6 @@ void ZoneSelectionView::OnBackButtonClick() {
     DestroyRows();
 }
 
-void ZoneSelectionView::OnDisable() { BackButtonStack::Remove(this); }
+void ZoneSelectionView::OnDisable() {
+    BackButtonStack::Remove(this);
+}

@@ -21,6 +21,6 @@ public:
 
     void Fields(platform::FieldVisitor& v) override;
     // zoneIndex counts from 1.
-    void SetDetails(int zoneIndex, const platform::TemplateRef& clip, std::shared_ptr<platform::RenderTexture> texture,
-                    bool isZoneUnlock);
+    void SetDetails(int zoneIndex, const platform::TemplateRef& clip,
+                    std::shared_ptr<platform::RenderTexture> texture, bool isZoneUnlock);
 };

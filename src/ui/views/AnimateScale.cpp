@@ -46,7 +46,9 @@ void AnimateScale::ScaleOut() {
     if (!isAnimating) StartRoutine(Outro());
 }
 
-void AnimateScale::SetMySize(float size) { transform()->SetLocalScale({size, size, size}); }
+void AnimateScale::SetMySize(float size) {
+    transform()->SetLocalScale({size, size, size});
+}
 
 void AnimateScale::ApplyScale(float factor) {
     if (!cachedTransform_) cachedTransform_ = transform();
@@ -81,11 +83,17 @@ platform::Routine AnimateScale::Outro() {
     isAnimating = false;
 }
 
-void AnimateScale::WaitAndCallIntro(float waitTime) { StartRoutine(CallAfter(waitTime, false)); }
-void AnimateScale::WaitAndCallOutro(float waitTime) { StartRoutine(CallAfter(waitTime, true)); }
+void AnimateScale::WaitAndCallIntro(float waitTime) {
+    StartRoutine(CallAfter(waitTime, false));
+}
+void AnimateScale::WaitAndCallOutro(float waitTime) {
+    StartRoutine(CallAfter(waitTime, true));
+}
 
 platform::Routine AnimateScale::CallAfter(float waitTime, bool intro) {
     co_await platform::WaitForSeconds{waitTime};
-    if (intro) ScaleIn();
-    else ScaleOut();
+    if (intro)
+        ScaleIn();
+    else
+        ScaleOut();
 }

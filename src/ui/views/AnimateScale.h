@@ -1,12 +1,12 @@
 #pragma once
+#include <vector>
 #include "platform/Fwd.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/PersistentCall.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "platform/core/PersistentCall.h"
-#include <vector>
 
 // Grows an element from startSize to endSize along introCurve (and back along outroCurve), in
 // unscaled time, optionally looping; raises onClickEvent / onOutEvent after each pass.

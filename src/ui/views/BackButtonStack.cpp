@@ -23,6 +23,10 @@ bool BackButtonStack::Back() {
     return true;
 }
 
-std::size_t BackButtonStack::Count() { return Entries().size(); }
+std::size_t BackButtonStack::Count() {
+    return Entries().size();
+}
 
-void BackButtonStack::Clear() { Entries().clear(); }
+void BackButtonStack::Clear() {
+    Entries().clear();
+}

@@ -3,18 +3,26 @@
 #include "platform/core/GameObject.h"
 #include "ui/views/UIAnimationGroup.h"
 
-void BaseView::Init() { uiAnimationGroup = GetComponent<UIAnimationGroup>(); }
+void BaseView::Init() {
+    uiAnimationGroup = GetComponent<UIAnimationGroup>();
+}
 
-bool BaseView::IsActive() const { return gameObject()->activeSelf(); }
+bool BaseView::IsActive() const {
+    return gameObject()->activeSelf();
+}
 
 void BaseView::Show() {
     if (IsActive()) return;
-    if (uiAnimationGroup) uiAnimationGroup->PlayGroupIn();
-    else gameObject()->SetActive(true);
+    if (uiAnimationGroup)
+        uiAnimationGroup->PlayGroupIn();
+    else
+        gameObject()->SetActive(true);
 }
 
 void BaseView::Hide() {
     if (!IsActive()) return;
-    if (uiAnimationGroup) uiAnimationGroup->PlayGroupOut();
-    else gameObject()->SetActive(false);
+    if (uiAnimationGroup)
+        uiAnimationGroup->PlayGroupOut();
+    else
+        gameObject()->SetActive(false);
 }

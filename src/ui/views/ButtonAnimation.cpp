@@ -27,7 +27,9 @@ void ButtonAnimation::OnPointerDown(platform::PointerEventData&) {
     StartRoutine(Animate(true));
 }
 
-void ButtonAnimation::OnPointerUp(platform::PointerEventData&) { StartRoutine(Animate(false)); }
+void ButtonAnimation::OnPointerUp(platform::PointerEventData&) {
+    StartRoutine(Animate(false));
+}
 
 platform::Routine ButtonAnimation::Animate(bool down) {
     if (!data) {

@@ -16,8 +16,10 @@ void GameplayUIManager::Awake() {
     platform::ClaimInstance(_instance, this);
     MapViews();
     if (!doPlayGamePlayMusic) return;
-    if (SoundManager::Instance) SoundManager::Instance->PlayGamePlayMusic();
-    else platform::Log::Warn("GameplayUIManager : no SoundManager, gameplay music not started");
+    if (SoundManager::Instance)
+        SoundManager::Instance->PlayGamePlayMusic();
+    else
+        platform::Log::Warn("GameplayUIManager : no SoundManager, gameplay music not started");
 }
 
 void GameplayUIManager::OnDestroy() {

@@ -22,6 +22,8 @@ void MoveAnimation::Update() {
     const double elapsed = isUnscaledTime ? platform::Time::unscaledTimeExact : platform::Time::timeExact;
     const float phase = static_cast<float>(std::fmod(elapsed * moveSpeed, 1.0));
     const platform::Vector3 p = targetPosition * motionCurve.Evaluate(phase);
-    if (isLocalPosition) UIAnimation::SetElementPosition(*target->gameObject(), p);
-    else target->SetPosition(p);
+    if (isLocalPosition)
+        UIAnimation::SetElementPosition(*target->gameObject(), p);
+    else
+        target->SetPosition(p);
 }

@@ -36,15 +36,16 @@ void ParticleMoveAnimation::Update() {
     ps->GetParticles(particles);
     // Particles live in the system's space when it simulates locally.
     const bool local = ps->main.simulationSpace == platform::ParticleSystemSimulationSpace::Local;
-    const platform::Vector3 goal = local ? ps->transform()->InverseTransformPoint(target->position())
-                                         : target->position();
+    const platform::Vector3 goal =
+        local ? ps->transform()->InverseTransformPoint(target->position()) : target->position();
     const int count = std::min<int>(kSlots, static_cast<int>(particles.size()));
     for (int i = 0; i < count; ++i) {
         platform::Particle& p = particles[static_cast<std::size_t>(i)];
         const platform::Vector3 toGoal = goal - p.position;
         const float distance = glm::length(toGoal);
         if (distance > kArriveDistance) {
-            const float step = std::min(distance, speeds_[static_cast<std::size_t>(i)] * platform::Time::deltaTime);
+            const float step =
+                std::min(distance, speeds_[static_cast<std::size_t>(i)] * platform::Time::deltaTime);
             p.position += toGoal / distance * step;
         } else {
             p.remainingLifetime = 0;

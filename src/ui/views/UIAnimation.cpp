@@ -10,7 +10,9 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-float Ease(const platform::AnimationCurve& curve, float t) { return curve.keys.empty() ? t : curve.Evaluate(t); }
+float Ease(const platform::AnimationCurve& curve, float t) {
+    return curve.keys.empty() ? t : curve.Evaluate(t);
+}
 }  // namespace
 
 void UIAnimation::Fields(platform::FieldVisitor& v) {
@@ -33,8 +35,10 @@ platform::Vector3 UIAnimation::ElementPosition(const platform::GameObject& go) {
 }
 
 void UIAnimation::SetElementPosition(platform::GameObject& go, const platform::Vector3& p) {
-    if (auto* rect = platform::RectTransform::Of(&go)) rect->anchoredPosition = {p.x, p.y};
-    else go.transform()->SetLocalPosition(p);
+    if (auto* rect = platform::RectTransform::Of(&go))
+        rect->anchoredPosition = {p.x, p.y};
+    else
+        go.transform()->SetLocalPosition(p);
 }
 
 void UIAnimation::ApplyAlpha(float alpha) {
@@ -42,8 +46,12 @@ void UIAnimation::ApplyAlpha(float alpha) {
     if (_canvasGroup) _canvasGroup->alpha = alpha;
 }
 
-void UIAnimation::PlayInAnimation() { Play(inAnimation); }
-void UIAnimation::PlayOutAnimation() { Play(outAnimation); }
+void UIAnimation::PlayInAnimation() {
+    Play(inAnimation);
+}
+void UIAnimation::PlayOutAnimation() {
+    Play(outAnimation);
+}
 
 void UIAnimation::Play(const AnimationOutData& target) {
     const bool isShowIn = &target == &inAnimation;

@@ -24,17 +24,22 @@ void UIAnimationGroup::PlayAll(bool in) {
         UIAnimation* animation = entry.uiAnimation.get();
         if (!animation) continue;  // its element was destroyed: nothing left to animate
         animation->isAnimationDone = false;
-        if (entry.groupWaitime != 0) StartRoutine(PlayAfter(animation, entry.groupWaitime, in));
-        else if (in) animation->PlayInAnimation();
-        else animation->PlayOutAnimation();
+        if (entry.groupWaitime != 0)
+            StartRoutine(PlayAfter(animation, entry.groupWaitime, in));
+        else if (in)
+            animation->PlayInAnimation();
+        else
+            animation->PlayOutAnimation();
     }
 }
 
 platform::Routine UIAnimationGroup::PlayAfter(platform::Ref<UIAnimation> animation, float waitTime, bool in) {
     co_await platform::WaitForSeconds{waitTime};
     if (!animation) co_return;
-    if (in) animation->PlayInAnimation();
-    else animation->PlayOutAnimation();
+    if (in)
+        animation->PlayInAnimation();
+    else
+        animation->PlayOutAnimation();
 }
 
 bool UIAnimationGroup::IsAllAnimationDone() const {

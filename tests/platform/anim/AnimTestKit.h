@@ -18,7 +18,7 @@ namespace anim_test {
 
 class EventRecorder : public platform::Component, public platform::AnimationEventReceiver {
     ZINTRA_COMPONENT(EventRecorder)
-  public:
+public:
     std::vector<std::string> calls;  // "Name" or "Name:argument"
     std::vector<float> stateTimes;   // the state's normalized time when each call came
 
@@ -37,7 +37,7 @@ class EventRecorder : public platform::Component, public platform::AnimationEven
     void Scale(float f) { Note("Scale:" + std::to_string(static_cast<int>(f * 10))); }
     void Inspect(const platform::AnimationEvent& e) { Note("Inspect:" + std::string(e.stateName)); }
 
-  private:
+private:
     void Note(std::string line) {
         calls.push_back(std::move(line));
         auto* a = GetComponent<platform::Animator>();
@@ -46,7 +46,7 @@ class EventRecorder : public platform::Component, public platform::AnimationEven
 };
 
 class AnimatorTestBase : public zintra_test::WorldTest {
-  protected:
+protected:
     AnimatorTestBase() {
         platform::RegisterAnimTypes();
         platform::AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);

@@ -91,7 +91,7 @@ TEST_F(AnimationEventTest, EventNobodyAnswersIsWarnedOnce) {
 // A handler that replays its state: the rest of the step belongs to the new playback.
 class Replayer : public Component, public AnimationEventReceiver {
     ZINTRA_COMPONENT(Replayer)
-  public:
+public:
     int calls = 0;
     void AnimationEvents(AnimationEventTable& t) override { t.Add("OnStep", &Replayer::OnStep); }
     void OnStep(int) {

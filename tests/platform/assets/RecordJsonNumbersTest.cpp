@@ -33,8 +33,8 @@ struct Numbers {
 
 struct Bad {
     const char* json;
-    const char* error;       // what the strict reader says (at its path)
-    const char* repaired;    // the member as the mending reader leaves it, written again
+    const char* error;     // what the strict reader says (at its path)
+    const char* repaired;  // the member as the mending reader leaves it, written again
 };
 
 const Bad kBad[] = {
@@ -72,9 +72,11 @@ TEST(RecordJsonNumbers, OutOfRangeIsRefusedWithItsPathOrMendedWhenAsked) {
 }
 
 TEST(RecordJsonNumbers, WholeNumbersInRangeFitAnIntAndFractionsDoNot) {
-    const std::pair<const char*, int> fits[] = {
-        {R"({"i":2147483647})", INT_MAX}, {R"({"i":-2147483648})", INT_MIN}, {R"({"i":-2147483648.0})", INT_MIN},
-        {R"({"i":1e9})", 1000000000},     {R"({"i":-0.0})", 0}};
+    const std::pair<const char*, int> fits[] = {{R"({"i":2147483647})", INT_MAX},
+                                                {R"({"i":-2147483648})", INT_MIN},
+                                                {R"({"i":-2147483648.0})", INT_MIN},
+                                                {R"({"i":1e9})", 1000000000},
+                                                {R"({"i":-0.0})", 0}};
     for (const auto& [json, value] : fits) {
         Numbers n;
         platform::FromJsonText(json, n, "numbers");
@@ -92,9 +94,10 @@ TEST(RecordJsonNumbers, WholeNumbersInRangeFitAnIntAndFractionsDoNot) {
 // the nearest value a float holds, which then stays).
 TEST(RecordJsonNumbers, WhateverIsWrittenReadsBackAsTheSameRecord) {
     constexpr float inf = std::numeric_limits<float>::infinity();
-    const float floats[] = {0.0f,     -0.0f,    FLT_MIN,  -FLT_MIN, FLT_TRUE_MIN, FLT_MAX, -FLT_MAX, inf, -inf,
-                            NAN,      0.1f,     1.0f / 3, -255.0f,  1e-30f,       3e38f,   16777217.0f, 1e20f};
-    const double doubles[] = {0.0, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, 0.1, std::numeric_limits<double>::infinity(), NAN};
+    const float floats[] = {0.0f, -0.0f, FLT_MIN,  -FLT_MIN, FLT_TRUE_MIN, FLT_MAX, -FLT_MAX,    inf,  -inf,
+                            NAN,  0.1f,  1.0f / 3, -255.0f,  1e-30f,       3e38f,   16777217.0f, 1e20f};
+    const double doubles[] = {
+        0.0, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, 0.1, std::numeric_limits<double>::infinity(), NAN};
     const int ints[] = {0, 1, -1, INT_MAX, INT_MIN};
     std::size_t row = 0;
     for (float f : floats) {

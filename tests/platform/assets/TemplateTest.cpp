@@ -6,8 +6,8 @@
 #include "platform/assets/AssetError.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/TemplateBuilder.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "support/Gadget.h"
 #include "support/TempDir.h"
 #include "support/WorldTest.h"
@@ -77,7 +77,8 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
     GameObject* right = battery->transform()->Find("Right")->gameObject();
     EXPECT_EQ(left->GetComponent<Gadget>()->count, 3);
     EXPECT_EQ(left->transform()->localPosition(), Vector3(-5, 0, 0));
-    EXPECT_EQ(right->transform()->localPosition(), Vector3(0, 1, 0)) << "the nested template's own pose stays";
+    EXPECT_EQ(right->transform()->localPosition(), Vector3(0, 1, 0))
+        << "the nested template's own pose stays";
     auto* g = right->GetComponent<Gadget>();
     EXPECT_EQ(g->count, 9);
     EXPECT_EQ(g->mode, GadgetMode::Broken);
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, TemplateErrorTest,
     ::testing::Values(
         BadTemplate{R"({"name": "x",)", "malformed JSON"},
-        BadTemplate{R"({"components": [{"type": "Nope"}]})", "/components/0/type: unknown component type 'Nope'"},
+        BadTemplate{R"({"components": [{"type": "Nope"}]})",
+                    "/components/0/type: unknown component type 'Nope'"},
         BadTemplate{R"({"components": [{"type": "Gadget", "count": "3"}]})",
                     "/components/0/count: expected an integer, got a string"},
         BadTemplate{R"({"components": [{"type": "Gadget", "mode": "Sleeping"}]})",
@@ -173,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "/components/0/projectile: could not load object template"},
         BadTemplate{R"({"template": "templates/Bad.json"})", "reference cycle"},
         BadTemplate{R"({"layer": 40})", "/layer: expected a layer number"},
-        BadTemplate{R"({"children": [{"overrides": {"A/B": {}}}]})", "/children/0/overrides/A/B: no object at path"}));
+        BadTemplate{R"({"children": [{"overrides": {"A/B": {}}}]})",
+                    "/children/0/overrides/A/B: no object at path"}));
 
 TEST_F(TemplateTest, AssetPathsStayInsideTheAssetFolder) {
     EXPECT_THROW(AssetDatabase::ReadText("../secret.json"), AssetError);
@@ -210,7 +213,8 @@ TEST_F(TemplateTest, NestingIsLimitedInTemplatesAndScenes) {
             FAIL() << "no error";
         } catch (const AssetError& e) {
             EXPECT_EQ(e.file(), file);
-            EXPECT_NE(std::string(e.what()).find(tooDeep), std::string::npos) << std::string(e.what()).substr(0, 200);
+            EXPECT_NE(std::string(e.what()).find(tooDeep), std::string::npos)
+                << std::string(e.what()).substr(0, 200);
         }
     }
     try {
@@ -233,17 +237,21 @@ TEST_F(TemplateTest, AnErrorThroughReferencesKeepsTheBrokenAssetAsItsOrigin) {
     zintra_test::TempDir dir;
     AssetDatabase::SetRoot(dir.path());
     std::filesystem::create_directories(dir.path() / "templates");
-    std::ofstream(dir.path() / "templates/Broken.json") << R"({"components": [{"type": "Gadget", "count": "3"}]})";
+    std::ofstream(dir.path() / "templates/Broken.json")
+        << R"({"components": [{"type": "Gadget", "count": "3"}]})";
     std::ofstream(dir.path() / "templates/Holder.json")
         << R"({"components": [{"type": "Gadget", "projectile": "templates/Broken.json"}]})";
-    std::ofstream(dir.path() / "templates/Outer.json") << R"({"children": [{"template": "templates/Holder.json"}]})";
+    std::ofstream(dir.path() / "templates/Outer.json")
+        << R"({"children": [{"template": "templates/Holder.json"}]})";
     try {
         AssetDatabase::LoadTemplate("templates/Outer.json");
         FAIL() << "no error";
     } catch (const AssetError& e) {
         EXPECT_EQ(e.file(), "templates/Outer.json");
         EXPECT_EQ(e.jsonPath(), "/children/0/template");
-        EXPECT_NE(std::string(e.what()).find("templates/Holder.json: /components/0/projectile"), std::string::npos);
-        EXPECT_EQ(e.origin(), "templates/Broken.json: /components/0/count: expected an integer, got a string");
+        EXPECT_NE(std::string(e.what()).find("templates/Holder.json: /components/0/projectile"),
+                  std::string::npos);
+        EXPECT_EQ(e.origin(),
+                  "templates/Broken.json: /components/0/count: expected an integer, got a string");
     }
 }

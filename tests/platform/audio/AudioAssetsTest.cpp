@@ -52,7 +52,7 @@ struct BadCase {
 };
 
 class AudioAssetErrorTest : public ::testing::TestWithParam<BadCase> {
-  protected:
+protected:
     AudioAssetErrorTest() {
         std::filesystem::create_directories(dir.path() / "audio");
         AssetDatabase::SetRoot(dir.path());

@@ -17,7 +17,7 @@ namespace {
 
 // A world with the audio manager on the null back end, over the small items of tests/assets/audio.
 class AudioManagerTest : public zintra_test::WorldTest {
-  protected:
+protected:
     AudioManagerTest() {
         AssetDatabase::SetRoot(std::string(ZINTRA_TEST_ASSETS) + "/audio");
         auto backend = std::make_unique<NullAudioBackend>();

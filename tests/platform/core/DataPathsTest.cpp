@@ -22,7 +22,7 @@ const char* const kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "X
 
 // Gives each test its own home folder and puts the environment back afterwards.
 class DataPathsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (const char* name : kVariables)
             if (const char* value = std::getenv(name)) saved[name] = value;

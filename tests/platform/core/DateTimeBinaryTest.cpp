@@ -62,11 +62,11 @@ TEST(DateTimeBinaryTest, MalformedTextIsRejected) {
         "+-5",
         "--5",
         "0x10",
-        "9223372036854775808",    // one past the largest 64-bit value
-        "-9223372036854775809",   // one below the smallest
+        "9223372036854775808",   // one past the largest 64-bit value
+        "-9223372036854775809",  // one below the smallest
         "99999999999999999999",
-        "3155378976000000000",    // the tick after 9999-12-31
-        "-6067993060854775808",   // the same, flagged local
+        "3155378976000000000",   // the tick after 9999-12-31
+        "-6067993060854775808",  // the same, flagged local
     };
     for (const char* text : rows) {
         SCOPED_TRACE(text);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Level = Log::Level;
 
 class LogTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEnabled(true);
         Log::SetLevel(Level::Trace);

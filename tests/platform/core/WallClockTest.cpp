@@ -15,7 +15,7 @@ using std::chrono::seconds;
 
 // Runs a test in a chosen zone and puts the process's own zone back afterwards.
 class WallClockTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
     }
@@ -32,7 +32,7 @@ class WallClockTest : public ::testing::Test {
         tzset();
     }
 
-  private:
+private:
     std::optional<std::string> savedTz_;
 };
 
@@ -57,7 +57,9 @@ TEST_F(WallClockTest, FixedClockMovesOnlyWhenAdvanced) {
 TEST_F(WallClockTest, SystemClockTakesAnOffsetAndDropsItOnReset) {
     WallClock::UseSystem();
     EXPECT_FALSE(WallClock::IsFixed());
-    const auto system = [] { return std::chrono::time_point_cast<DateTimeTicks>(std::chrono::system_clock::now()); };
+    const auto system = [] {
+        return std::chrono::time_point_cast<DateTimeTicks>(std::chrono::system_clock::now());
+    };
     WallClock::Advance(86400);
     EXPECT_GE(WallClock::UtcNow(), system() + seconds(86400 - 60));
     WallClock::UseSystem();

@@ -22,7 +22,7 @@ struct AxisCase {
 };
 
 class KeyboardAxisTest : public ::testing::TestWithParam<AxisCase> {
-  protected:
+protected:
     KeyboardAxisTest() { Keyboard::Reset(); }
     ~KeyboardAxisTest() override { Keyboard::Reset(); }
 };
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardAxisTest,
 
 namespace {
 class InputFrameTest : public zintra_test::WorldTest {
-  protected:
+protected:
     InputFrameTest() { Keyboard::Reset(); }
     ~InputFrameTest() override { Keyboard::Reset(); }
 };

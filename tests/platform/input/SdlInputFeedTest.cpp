@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 class SdlInputFeedTest : public ::testing::Test {
-  protected:
+protected:
     SdlInputFeedTest() {
         Keyboard::Reset();
         // A high-DPI window: 1280x720 points drawn into 2560x1440 pixels.

@@ -91,7 +91,8 @@ TEST_F(NavQueryTest, SamplePositionFindsTheFloorWithinReach) {
         float reach;
         bool found;
     };
-    const Row rows[] = {{{5, 1, 5}, 2, true}, {{5, 3, 5}, 2, false}, {{30, 0, 0}, 3, false}, {{19, 0, 0}, 1, true}};
+    const Row rows[] = {
+        {{5, 1, 5}, 2, true}, {{5, 3, 5}, 2, false}, {{30, 0, 0}, 3, false}, {{19, 0, 0}, 1, true}};
     for (const Row& r : rows) {
         Vector3 out(-99);
         EXPECT_EQ(nav->SamplePosition(r.point, r.reach, out), r.found) << r.point.x << "," << r.point.y;

@@ -38,12 +38,9 @@ TEST_F(NavSetupTest, BadSettingsNameTheFieldAtFault) {
         const char* file;
         const char* pointer;
     };
-    const Row rows[] = {{"ZeroCell.json", "/cellSize"},
-                        {"SteepSlope.json", "/maxSlope"},
-                        {"WideFaces.json", "/vertsPerPoly"},
-                        {"UnknownPartition.json", "/partition"},
-                        {"TextCell.json", "/cellSize"},
-                        {"NoDetail.json", "/detailSampleDistance"}};
+    const Row rows[] = {{"ZeroCell.json", "/cellSize"},      {"SteepSlope.json", "/maxSlope"},
+                        {"WideFaces.json", "/vertsPerPoly"}, {"UnknownPartition.json", "/partition"},
+                        {"TextCell.json", "/cellSize"},      {"NoDetail.json", "/detailSampleDistance"}};
     for (const Row& r : rows) {
         const std::string path = std::string("nav/config/") + r.file;
         try {

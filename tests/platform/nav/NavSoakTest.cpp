@@ -23,7 +23,8 @@ TEST_F(NavSoakTest, SixtyAgentsChaseAMovingPointForAMinute) {
     };
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 60; ++i) {
-        NavMeshAgent* a = Spawn({-18.0f + static_cast<float>(i % 10) * 4, 0, -18.0f + static_cast<float>(i / 10) * 7});
+        NavMeshAgent* a =
+            Spawn({-18.0f + static_cast<float>(i % 10) * 4, 0, -18.0f + static_cast<float>(i / 10) * 7});
         a->stoppingDistance = 1.5f;
         a->speed = 3 + static_cast<float>(i % 3);
         agents.push_back(a);

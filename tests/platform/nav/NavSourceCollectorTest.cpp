@@ -35,7 +35,8 @@ struct CollectCase {
 
 const CollectCase kCases[] = {
     {"Box", [](GameObject& g) { g.AddComponent<BoxCollider>(); }, 1, NavSource::Shape::Box},
-    {"Trigger", [](GameObject& g) { g.AddComponent<BoxCollider>()->isTrigger = true; }, 0, NavSource::Shape::Box},
+    {"Trigger", [](GameObject& g) { g.AddComponent<BoxCollider>()->isTrigger = true; }, 0,
+     NavSource::Shape::Box},
     {"DisabledCollider", [](GameObject& g) { g.AddComponent<BoxCollider>()->SetEnabled(false); }, 0,
      NavSource::Shape::Box},
     {"InactiveObject",
@@ -56,7 +57,8 @@ const CollectCase kCases[] = {
          g.world()->CreateGameObject("Part", g.transform())->AddComponent<BoxCollider>();
      },
      0, NavSource::Shape::Box},
-    {"CharacterController", [](GameObject& g) { g.AddComponent<CharacterController>(); }, 0, NavSource::Shape::Box},
+    {"CharacterController", [](GameObject& g) { g.AddComponent<CharacterController>(); }, 0,
+     NavSource::Shape::Box},
     {"WithAgent",
      [](GameObject& g) {
          g.AddComponent<NavMeshAgent>();
@@ -64,13 +66,15 @@ const CollectCase kCases[] = {
      },
      0, NavSource::Shape::Box},
     {"Sphere", [](GameObject& g) { g.AddComponent<SphereCollider>(); }, 1, NavSource::Shape::Cylinder},
-    {"UprightCapsule", [](GameObject& g) { g.AddComponent<CapsuleCollider>(); }, 1, NavSource::Shape::Cylinder},
+    {"UprightCapsule", [](GameObject& g) { g.AddComponent<CapsuleCollider>(); }, 1,
+     NavSource::Shape::Cylinder},
     {"LyingCapsule", [](GameObject& g) { g.AddComponent<CapsuleCollider>()->direction = 0; }, 1,
      NavSource::Shape::Box},
     {"Ground", [](GameObject& g) { g.AddComponent<GroundCollider>(); }, 1, NavSource::Shape::Box},
 };
 
-class NavCollectCaseTest : public NavSourceCollectorTest, public ::testing::WithParamInterface<CollectCase> {};
+class NavCollectCaseTest : public NavSourceCollectorTest,
+                           public ::testing::WithParamInterface<CollectCase> {};
 
 TEST_P(NavCollectCaseTest, TakesOnlyStaticSolidColliders) {
     GetParam().make(*Child("Piece", {3, 0, 0}));

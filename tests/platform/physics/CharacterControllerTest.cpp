@@ -84,8 +84,9 @@ class SlopeTest : public CharacterControllerTest, public ::testing::WithParamInt
 TEST_P(SlopeTest, WalksUpOnlySlopesWithinTheLimit) {
     const float a = GetParam().degrees * math::kDeg2Rad;
     // A 10 m ramp whose top face rises along +X from the ground at x = 1.
-    BoxCollider* ramp = Box("Ramp", {1 + 5 * std::cos(a) + 0.5f * std::sin(a), 5 * std::sin(a) - 0.5f * std::cos(a), 0},
-                            {10, 1, 4});
+    BoxCollider* ramp =
+        Box("Ramp", {1 + 5 * std::cos(a) + 0.5f * std::sin(a), 5 * std::sin(a) - 0.5f * std::cos(a), 0},
+            {10, 1, 4});
     ramp->transform()->SetEulerAngles({0, 0, GetParam().degrees});
     Walk({1, 0, 0}, 100);
     if (GetParam().climbs) {

@@ -38,7 +38,9 @@ public:
     Collision last;
 
 private:
-    void Note(const char* hook, Collider& other) { Lines().push_back(name() + ":" + hook + ":" + other.name()); }
+    void Note(const char* hook, Collider& other) {
+        Lines().push_back(name() + ":" + hook + ":" + other.name());
+    }
 };
 
 class PhysicsTest : public zintra_test::WorldTest {
@@ -62,8 +64,8 @@ protected:
         c->size = size;
         return c;
     }
-    SphereCollider* Sphere(const std::string& name, const Vector3& position, float radius, bool trigger = false,
-                           int layer = 0) {
+    SphereCollider* Sphere(const std::string& name, const Vector3& position, float radius,
+                           bool trigger = false, int layer = 0) {
         auto* c = Make(name, position, layer)->AddComponent<SphereCollider>();
         c->radius = radius;
         c->isTrigger = trigger;

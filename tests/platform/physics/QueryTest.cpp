@@ -52,11 +52,12 @@ TEST_P(RayTest, FirstHitFollowsMaskTriggersAndReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RayTest,
-    ::testing::Values(RayCase{"AllLayersStopsAtTheWall", kAllLayers, QueryTriggers::Ignore, kInfinity, "Wall", 4.5f},
-                      RayCase{"TriggersIncludedOnRequest", kAllLayers, QueryTriggers::Collide, kInfinity, "Zone", 2.5f},
-                      RayCase{"MaskSkipsTheWall", 1 << 9, QueryTriggers::Ignore, kInfinity, "Target", 7.5f},
-                      RayCase{"ShortRayMisses", kAllLayers, QueryTriggers::Ignore, 4.0f, "", 0},
-                      RayCase{"EmptyMaskMisses", 0, QueryTriggers::Collide, kInfinity, "", 0}),
+    ::testing::Values(
+        RayCase{"AllLayersStopsAtTheWall", kAllLayers, QueryTriggers::Ignore, kInfinity, "Wall", 4.5f},
+        RayCase{"TriggersIncludedOnRequest", kAllLayers, QueryTriggers::Collide, kInfinity, "Zone", 2.5f},
+        RayCase{"MaskSkipsTheWall", 1 << 9, QueryTriggers::Ignore, kInfinity, "Target", 7.5f},
+        RayCase{"ShortRayMisses", kAllLayers, QueryTriggers::Ignore, 4.0f, "", 0},
+        RayCase{"EmptyMaskMisses", 0, QueryTriggers::Collide, kInfinity, "", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(QueryTest, RaycastAllIsSortedByDistanceThenInstanceId) {
@@ -64,7 +65,8 @@ TEST_F(QueryTest, RaycastAllIsSortedByDistanceThenInstanceId) {
     SphereCollider* twinA = Sphere("TwinA", {10, 0, 0}, 0.5f);
     SphereCollider* twinB = Sphere("TwinB", {10, 0, 0}, 0.5f);
     ASSERT_LT(twinA->GetInstanceID(), twinB->GetInstanceID());
-    const auto hits = Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, kInfinity, kAllLayers, QueryTriggers::Collide);
+    const auto hits =
+        Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, kInfinity, kAllLayers, QueryTriggers::Collide);
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"Zone", "Wall", "Target", "TwinA", "TwinB"}));
     EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 9.0f, LayerMask::GetMask({13, 9}))),
               (std::vector<std::string>{"Wall", "Target"}));
@@ -78,7 +80,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestOfRaycastAllInACrowd) {
     Ground(-1);
     for (int i = 0; i < 60; ++i) {
         GameObject* go = Make("Crowd", {uniform(-10, 10), uniform(0, 3), uniform(-10, 10)});
-        go->transform()->SetRotation(glm::normalize(Quaternion(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), 1)));
+        go->transform()->SetRotation(
+            glm::normalize(Quaternion(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), 1)));
         go->transform()->SetLocalScale({uniform(0.5f, 2), uniform(0.5f, 2), uniform(0.5f, 2)});
         Collider* c = nullptr;
         if (i % 4 == 0) c = go->AddComponent<SphereCollider>();
@@ -117,7 +120,8 @@ TEST_F(QueryTest, OverlapSphereOrdersByDistanceToBounds) {
     EXPECT_EQ(names(Physics::OverlapSphere({4, 0, 0}, 5, kAllLayers, QueryTriggers::Collide)),
               (std::vector<std::string>{"Wall", "Zone", "Target"}));
     EXPECT_EQ(names(Physics::OverlapSphere({4, 0, 0}, 5)), (std::vector<std::string>{"Wall", "Target"}));
-    EXPECT_EQ(names(Physics::OverlapSphere({4, 0, 0}, 5, ~LayerMask::GetMask({13}))), (std::vector<std::string>{"Target"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({4, 0, 0}, 5, ~LayerMask::GetMask({13}))),
+              (std::vector<std::string>{"Target"}));
     EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 1).empty());
 }
 

@@ -55,7 +55,9 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityAsNamed) {
     struct Row {
         ForceMode mode;
         float expected;  // x velocity after one step, mass 2, input 10
-    } rows[] = {{ForceMode::Impulse, 5}, {ForceMode::VelocityChange, 10}, {ForceMode::Force, 0.1f},
+    } rows[] = {{ForceMode::Impulse, 5},
+                {ForceMode::VelocityChange, 10},
+                {ForceMode::Force, 0.1f},
                 {ForceMode::Acceleration, 0.2f}};
     for (const Row& r : rows) {
         Rigidbody* rb = Body("B", {0, 50, 0}, 0.5f);

@@ -91,9 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, TriggerLeaveTest,
     ::testing::Values(
         // The bullet's object stays active, so its own log hears the exit too.
-        LeaveCase{"ColliderDisabled", [](Collider& c) { c.SetEnabled(false); }, {"Box:Exit:Bullet", "Bullet:Exit:Box"}},
-        LeaveCase{"ObjectDeactivated", [](Collider& c) { c.gameObject()->SetActive(false); }, {"Box:Exit:Bullet"}},
-        LeaveCase{"ObjectDestroyed", [](Collider& c) { DestroyImmediate(c.gameObject()); }, {"Box:Exit:Bullet"}}),
+        LeaveCase{"ColliderDisabled",
+                  [](Collider& c) { c.SetEnabled(false); },
+                  {"Box:Exit:Bullet", "Bullet:Exit:Box"}},
+        LeaveCase{
+            "ObjectDeactivated", [](Collider& c) { c.gameObject()->SetActive(false); }, {"Box:Exit:Bullet"}},
+        LeaveCase{
+            "ObjectDestroyed", [](Collider& c) { DestroyImmediate(c.gameObject()); }, {"Box:Exit:Bullet"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TriggerTest, ReenablingInsideEntersAgain) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "RenderTest.h"
 #include "platform/render/CameraConfiner.h"
 #include "platform/render/CameraRig.h"
-#include "RenderTest.h"
 
 using namespace platform;
 
@@ -69,12 +69,14 @@ TEST_F(CameraRigTest, ConfinerKeepsTheCameraInsideItsBox) {
     auto* box = rig->gameObject()->AddComponent<CameraConfiner>();
     box->SetBox({0, 12, -10}, {20, 10, 20});
     const Vector3 lo = box->center - box->size * 0.5f, hi = box->center + box->size * 0.5f;
-    for (const Vector3 walk : {Vector3(30, 0, 0), Vector3(-40, 0, 25), Vector3(0, 20, -60), Vector3(2, 0, -8)}) {
+    for (const Vector3 walk :
+         {Vector3(30, 0, 0), Vector3(-40, 0, 25), Vector3(0, 20, -60), Vector3(2, 0, -8)}) {
         player->SetPosition(walk);
         for (int i = 0; i < 90; ++i) {
             Frames(1);
             const Vector3 p = rig->transform()->position();
-            ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, lo - 1e-4f)) && glm::all(glm::lessThanEqual(p, hi + 1e-4f)))
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, lo - 1e-4f)) &&
+                        glm::all(glm::lessThanEqual(p, hi + 1e-4f)))
                 << "walk to " << walk.x << "," << walk.z << " frame " << i;
         }
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
 #include "RenderTest.h"
+#include "platform/render/Camera.h"
 
 using namespace platform;
 
@@ -34,9 +34,11 @@ protected:
 
 TEST_P(CameraProjectionTest, ScreenPointRayPassesThroughTheWorldPoint) {
     Camera* cam = MakeCamera();
-    const Vector3 forward = cam->transform()->forward(), right = cam->transform()->right(), up = cam->transform()->up();
+    const Vector3 forward = cam->transform()->forward(), right = cam->transform()->right(),
+                  up = cam->transform()->up();
     for (const Vector3 offset : {Vector3(0, 0, 0), Vector3(2, 1, 0), Vector3(-3, -2, 0), Vector3(1, -1, 0)}) {
-        const Vector3 world = cam->transform()->position() + forward * 9.0f + right * offset.x + up * offset.y;
+        const Vector3 world =
+            cam->transform()->position() + forward * 9.0f + right * offset.x + up * offset.y;
         const Vector3 screen = cam->WorldToScreenPoint(world);
         EXPECT_NEAR(screen.z, 9.0f, 1e-3f);
         const Ray ray = cam->ScreenPointToRay(screen);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RenderTest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -7,7 +8,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "RenderTest.h"
 
 using namespace platform;
 
@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(DrawListTest, SameMeshAndTextureShareOneInstancedBatch) {
-    for (int i = 0; i < 5; ++i) Mesh("cube", {static_cast<float>(i), 0, 10})->material().color = {0.1f * i, 0, 0, 1};
+    for (int i = 0; i < 5; ++i)
+        Mesh("cube", {static_cast<float>(i), 0, 10})->material().color = {0.1f * i, 0, 0, 1};
     Mesh("sphere", {0, 2, 10});
     Mesh("cube", {0, -2, 10})->material().texture = "textures/Ground.png";
     const DrawList& d = Collect();
@@ -66,7 +67,8 @@ TEST_F(DrawListTest, TransparentDrawsComeAfterOpaqueFromFarToNear) {
     ASSERT_EQ(d.opaqueBatchCount(), 1u);
     ASSERT_EQ(d.batches().size(), 2u);  // the three spheres are neighbours once sorted
     std::vector<float> z;
-    for (std::size_t i = d.batches()[1].first; i < d.instances().size(); ++i) z.push_back(d.instances()[i].model[3].z);
+    for (std::size_t i = d.batches()[1].first; i < d.instances().size(); ++i)
+        z.push_back(d.instances()[i].model[3].z);
     EXPECT_EQ(z, (std::vector<float>{30, 12, 5}));
 }
 
@@ -83,7 +85,8 @@ TEST_F(DrawListTest, SortingOrderDrawsHealthBarFillsOverTheirBackground) {
 TEST_F(DrawListTest, BillboardsFaceTheCamera) {
     camera->transform()->SetEulerAngles({30, 45, 0});
     auto* sprite = Spawn<SpriteRenderer>("Icon");
-    sprite->transform()->SetPosition(camera->transform()->position() + camera->transform()->forward() * 10.0f);
+    sprite->transform()->SetPosition(camera->transform()->position() +
+                                     camera->transform()->forward() * 10.0f);
     const DrawList& d = Collect();
     ASSERT_EQ(d.instances().size(), 1u);
     // The quad faces -Z locally: after placing it, its normal points back at the camera.
@@ -129,12 +132,12 @@ TEST_F(DrawListTest, FarOrShadowCastingRoundPartsDrawTheirCoarseCut) {
 
 TEST_F(DrawListTest, CastersCountOnlyWhenTheirShadowCanReachTheView) {
     // A light straight down over a wide box; the camera at the origin looks along +Z.
-    const RenderView light = RenderView::Orthographic({0, 100, 20}, math::LookRotation({0, -1, 0}, {0, 0, 1}), 200, 1,
-                                                      0.1f, 300);
-    Mesh("cube", {0, 0, 10});             // in view
-    Mesh("cube", {0, 20, 10});            // above the view: its shadow falls into it
-    Mesh("cube", {0, 0, -30});            // behind the camera: falls behind it too
-    Mesh("cube", {150, 0, 10});           // far off to the side
+    const RenderView light =
+        RenderView::Orthographic({0, 100, 20}, math::LookRotation({0, -1, 0}, {0, 0, 1}), 200, 1, 0.1f, 300);
+    Mesh("cube", {0, 0, 10});                           // in view
+    Mesh("cube", {0, 20, 10});                          // above the view: its shadow falls into it
+    Mesh("cube", {0, 0, -30});                          // behind the camera: falls behind it too
+    Mesh("cube", {150, 0, 10});                         // far off to the side
     Mesh("cube", {0, 0, 10}, RenderMode::Transparent);  // transparent: casts nothing
     Mesh("cube", {1, 0, 10})->castShadows = false;
     DrawList casters;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "RenderTest.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetError.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
-#include "RenderTest.h"
 
 using namespace platform;
 
@@ -64,8 +64,9 @@ TEST_F(MaterialTest, BrokenModelsNameTheFileAndThePlace) {
         const char* path;
         const char* where;
     };
-    for (const Broken& b : {Broken{"render/models/BadPrimitive.json", "/parts/1/mesh"},
-                            Broken{"render/models/NoParts.json", "/parts"}, Broken{"render/models/Missing.json", ""}}) {
+    for (const Broken& b :
+         {Broken{"render/models/BadPrimitive.json", "/parts/1/mesh"},
+          Broken{"render/models/NoParts.json", "/parts"}, Broken{"render/models/Missing.json", ""}}) {
         try {
             ModelLibrary::Get(b.path);
             ADD_FAILURE() << b.path << " loaded";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RenderTest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshRenderer.h"
@@ -7,7 +8,6 @@
 #include "platform/render/MinimapMarker.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
-#include "RenderTest.h"
 
 using namespace platform;
 
@@ -25,9 +25,7 @@ TEST_F(MinimapTest, WorldPointsMapOntoTheCapturedRectangle) {
     map->Capture({10, 0, -20}, {40, 20});
     const MapCase kCases[] = {
         {{10, 5, -20}, {0.5f, 0.5f}},  // height does not matter
-        {{-10, 0, -30}, {0, 0}},
-        {{30, 0, -10}, {1, 1}},
-        {{20, 0, -25}, {0.75f, 0.25f}},
+        {{-10, 0, -30}, {0, 0}},      {{30, 0, -10}, {1, 1}}, {{20, 0, -25}, {0.75f, 0.25f}},
         {{50, 0, -20}, {1.5f, 0.5f}},  // outside: beyond 0..1, for the UI to clip
     };
     for (const MapCase& c : kCases) {
@@ -72,7 +70,8 @@ TEST_F(MinimapTest, CaptureCollectsWhatLiesInTheRectangleOnly) {
     auto* ground = Spawn<MeshRenderer>("Ground", {0, 0, 4});
     ground->mesh = "plane";
     ground->transform()->SetLocalScale({6, 1, 6});
-    for (const Vector3& at : {Vector3(-20, 0.5f, -20), Vector3(20, 2, 28), Vector3(0, 1, 4)}) Spawn<MeshRenderer>("Prop", at);
+    for (const Vector3& at : {Vector3(-20, 0.5f, -20), Vector3(20, 2, 28), Vector3(0, 1, 4)})
+        Spawn<MeshRenderer>("Prop", at);
     Spawn<MeshRenderer>("FarAway", {200, 0, 4});
     DrawList list;
     render->Collect(map->CaptureView(), list);
@@ -88,7 +87,8 @@ TEST_F(MinimapTest, CaptureDrawsWithoutTheScenesFog) {
     auto* map = Spawn<Minimap>("Minimap");
     map->Capture({0, 0, 0}, {60, 60});
     EXPECT_EQ(render->LightingFor(map->CaptureView()).fogMode, -1);
-    EXPECT_EQ(render->LightingFor(Spawn<Camera>("Camera")->View()).fogMode, static_cast<int>(FogMode::Linear));
+    EXPECT_EQ(render->LightingFor(Spawn<Camera>("Camera")->View()).fogMode,
+              static_cast<int>(FogMode::Linear));
 }
 
 TEST_F(MinimapTest, MarkersListedWhileActive) {

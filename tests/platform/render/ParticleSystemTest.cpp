@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "RenderTest.h"
 #include "platform/core/Random.h"
 #include "platform/render/ParticleSystem.h"
-#include "RenderTest.h"
 
 using namespace platform;
 
@@ -111,7 +111,8 @@ TEST_F(ParticleSystemTest, GetAndSetParticlesRoundTrip) {
     ParticleSystem* ps = Make(0);
     ps->main.gravityModifier = 0;
     std::vector<Particle> list(3);
-    for (int i = 0; i < 3; ++i) list[i] = {{static_cast<float>(i), 0, 0}, {0, 1, 0}, 1.0f + i, 5, 0.5f, {1, 0, 0, 1}};
+    for (int i = 0; i < 3; ++i)
+        list[i] = {{static_cast<float>(i), 0, 0}, {0, 1, 0}, 1.0f + i, 5, 0.5f, {1, 0, 0, 1}};
     list.push_back({{9, 9, 9}, {0, 0, 0}, 0, 1, 1, {}});  // already dead: dropped
     ps->SetParticles(list);
     std::vector<Particle> out;

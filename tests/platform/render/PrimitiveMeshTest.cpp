@@ -51,7 +51,8 @@ TEST_P(PrimitiveMeshTest, NormalsAreUnitAndPointOutwards) {
             EXPECT_LT(glm::length(v.normal - GetParam().flatNormal), 1e-5f);
         } else {
             // Every built-in solid is convex around the origin.
-            EXPECT_GT(glm::dot(v.normal, v.position), 0.0f) << v.position.x << "," << v.position.y << "," << v.position.z;
+            EXPECT_GT(glm::dot(v.normal, v.position), 0.0f)
+                << v.position.x << "," << v.position.y << "," << v.position.z;
         }
     }
 }
@@ -59,7 +60,8 @@ TEST_P(PrimitiveMeshTest, NormalsAreUnitAndPointOutwards) {
 TEST_P(PrimitiveMeshTest, TrianglesWindTowardsTheirNormals) {
     const Mesh m = PrimitiveMesh::Create(GetParam().type, GetParam().detail);
     for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-        const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &c = m.vertices[m.indices[t + 2]];
+        const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                         &c = m.vertices[m.indices[t + 2]];
         const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
         ASSERT_GT(glm::length(face), 0.0f) << "degenerate triangle " << t / 3;
         EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << t / 3;
@@ -68,7 +70,8 @@ TEST_P(PrimitiveMeshTest, TrianglesWindTowardsTheirNormals) {
 
 TEST_P(PrimitiveMeshTest, BoundsHoldEveryVertex) {
     const Mesh m = PrimitiveMesh::Create(GetParam().type, GetParam().detail);
-    for (const MeshVertex& v : m.vertices) EXPECT_LE(glm::length(v.position - m.boundsCenter), m.boundsRadius + 1e-5f);
+    for (const MeshVertex& v : m.vertices)
+        EXPECT_LE(glm::length(v.position - m.boundsCenter), m.boundsRadius + 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes),
@@ -88,9 +91,10 @@ TEST(PrimitiveMeshSizes, ExtentsFollowTheEngineUnits) {
         PrimitiveType type;
         Vector3 half;
     };
-    const Extent kExtents[] = {{PrimitiveType::Cube, {0.5f, 0.5f, 0.5f}},     {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
-                               {PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}},  {PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}},
-                               {PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}},     {PrimitiveType::Plane, {5, 0, 5}}};
+    const Extent kExtents[] = {
+        {PrimitiveType::Cube, {0.5f, 0.5f, 0.5f}},    {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
+        {PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}}, {PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}},
+        {PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}},    {PrimitiveType::Plane, {5, 0, 5}}};
     for (const Extent& e : kExtents) {
         const Mesh m = PrimitiveMesh::Create(e.type);
         Vector3 hi(0);

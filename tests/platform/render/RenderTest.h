@@ -9,7 +9,9 @@ namespace zintra_test {
 // A headless world with a null renderer, so render components register and run.
 class RenderTest : public WorldTest {
 protected:
-    RenderTest() : render(world->AddSystem<platform::RenderSystem>(false)) { platform::RegisterRenderTypes(); }
+    RenderTest() : render(world->AddSystem<platform::RenderSystem>(false)) {
+        platform::RegisterRenderTypes();
+    }
 
     template <class T> T* Spawn(const char* name, const platform::Vector3& at = {0, 0, 0}) {
         platform::GameObject* go = world->CreateGameObject(name);

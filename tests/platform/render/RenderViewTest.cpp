@@ -9,7 +9,9 @@ using namespace platform;
 namespace {
 
 // An eye at the origin looking along +Z (60 degrees up and down, 16:9, 0.3 to 100).
-RenderView Eye() { return RenderView::Perspective({0, 0, 0}, Quaternion(1, 0, 0, 0), 60, 16.0f / 9.0f, 0.3f, 100); }
+RenderView Eye() {
+    return RenderView::Perspective({0, 0, 0}, Quaternion(1, 0, 0, 0), 60, 16.0f / 9.0f, 0.3f, 100);
+}
 
 struct SweepCase {
     const char* name;
@@ -46,7 +48,7 @@ TEST(RenderViewTest, ScreenFractionShrinksWithDistanceOnlyInPerspective) {
     const float cot = 1.0f / std::tan(30.0f * math::kDeg2Rad);
     EXPECT_NEAR(eye.ScreenFraction({0, 0, 10}, 1), cot / 10, 1e-5f);
     EXPECT_NEAR(eye.ScreenFraction({3, 2, 40}, 2), 2 * cot / 40, 1e-5f);  // depth along the sight line
-    EXPECT_FLOAT_EQ(eye.ScreenFraction({0, 0, 0.5f}, 1), 1.0f);          // around the eye
+    EXPECT_FLOAT_EQ(eye.ScreenFraction({0, 0, 0.5f}, 1), 1.0f);           // around the eye
     const RenderView map = RenderView::Orthographic({0, 0, 0}, Quaternion(1, 0, 0, 0), 20, 1, 0.1f, 100);
     EXPECT_NEAR(map.ScreenFraction({0, 0, 5}, 2), 0.1f, 1e-5f);
     EXPECT_NEAR(map.ScreenFraction({0, 0, 90}, 2), 0.1f, 1e-5f);

@@ -14,7 +14,7 @@ TEST(FrameStatsTest, PeakResidentIsTheVmHwmLineInKilobytes) {
         {"Name:\tzintra\nVmPeak:\t  900000 kB\nVmHWM:\t  123456 kB\nVmRSS:\t  100000 kB\n", 123456},
         {"VmHWM:\t0 kB\n", 0},
         {"Name:\tzintra\nVmRSS:\t  100000 kB\n", -1},  // no such line
-        {"VmHWM:\tlots\n", -1},                         // damaged value
+        {"VmHWM:\tlots\n", -1},                        // damaged value
         {"", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::FrameStats::PeakResidentKb(c.status), c.kb) << c.status;

@@ -30,7 +30,7 @@ using platform::ScriptDriver;
 
 class TestButton final : public platform::Component, public platform::ClickTarget {
     ZINTRA_COMPONENT(TestButton)
-  public:
+public:
     bool interactable = true;
     int clicks = 0;
     bool IsInteractable() const override { return interactable; }
@@ -39,13 +39,13 @@ class TestButton final : public platform::Component, public platform::ClickTarge
 
 class Lamp final : public platform::Component {
     ZINTRA_COMPONENT(Lamp)
-  public:
+public:
     int switched = 0;
     void Switch() { ++switched; }
 };
 
 class ScriptDriverTest : public zintra_test::WorldTest {
-  protected:
+protected:
     ScriptDriverTest() {
         platform::Keyboard::Reset();
         platform::TestInputState::Reset();
@@ -109,7 +109,8 @@ TEST_F(ScriptDriverTest, WaitUntilAListHoldsWhenAnyOfItsObjectsDoes) {
     EXPECT_TRUE(d.finished());
     ScriptDriver& late = Script("{\"waitUntil\": [\"Win\", \"Nowhere\"], \"timeout\": 0.1}\n");
     Frames(10);
-    EXPECT_NE(Failure(late).find("waiting for 'Win' or 'Nowhere' to be active"), std::string::npos) << Failure(late);
+    EXPECT_NE(Failure(late).find("waiting for 'Win' or 'Nowhere' to be active"), std::string::npos)
+        << Failure(late);
 }
 
 TEST_F(ScriptDriverTest, WaitUntilFailsOnTimeout) {
@@ -209,7 +210,7 @@ TEST_F(ScriptDriverTest, MoveAndAimSetTheTestInput) {
 
 // The script's fingers land on the screen as touches do, at the canvas point scaled to the screen.
 class ScriptPointerTest : public ScriptDriverTest {
-  protected:
+protected:
     ScriptPointerTest() {
         platform::Input::State().Reset();
         platform::UiScreen::SetOverride(platform::Vector2(2560, 1440));  // two pixels per canvas unit
@@ -230,9 +231,10 @@ class ScriptPointerTest : public ScriptDriverTest {
 };
 
 TEST_F(ScriptPointerTest, PressDragAndLiftAFingerInCanvasUnits) {
-    Script("{\"pointer\": [385, 77], \"down\": true}\n{\"waitFrames\": 1}\n"
-           "{\"pointer\": [425, 97]}\n{\"waitFrames\": 1}\n"
-           "{\"pointer\": [425, 97], \"down\": false}\n");
+    Script(
+        "{\"pointer\": [385, 77], \"down\": true}\n{\"waitFrames\": 1}\n"
+        "{\"pointer\": [425, 97]}\n{\"waitFrames\": 1}\n"
+        "{\"pointer\": [425, 97], \"down\": false}\n");
     Frames(1);
     const platform::Pointer* f = Finger();
     ASSERT_NE(f, nullptr);
@@ -329,8 +331,10 @@ TEST_F(ScriptDriverTest, CallRunsARegisteredHandlerAlsoOnAHiddenObject) {
     for (const auto& c : cases) {
         ScriptDriver& d = Script(std::string(c.line) + "\n");
         Frames(1);
-        if (*c.error) EXPECT_NE(Failure(d).find(c.error), std::string::npos) << Failure(d);
-        else EXPECT_FALSE(d.failure()) << Failure(d);
+        if (*c.error)
+            EXPECT_NE(Failure(d).find(c.error), std::string::npos) << Failure(d);
+        else
+            EXPECT_FALSE(d.failure()) << Failure(d);
     }
     EXPECT_EQ(lamp->switched, 1);
 }

@@ -30,7 +30,8 @@ TEST_F(SceneManagerTest, ProgressRisesOverSeveralFramesAndEndsAtOne) {
     auto op = scenes->LoadSceneAsync("Arena", [&] {
         // The new scene's objects exist and have woken when the completion runs.
         GameObject* keeper = world->FindByPath("Keeper");
-        completedAfterAwake = keeper && !EventLog::Lines().empty() && EventLog::Lines().front() == "keeper:Awake";
+        completedAfterAwake =
+            keeper && !EventLog::Lines().empty() && EventLog::Lines().front() == "keeper:Awake";
     });
     std::vector<float> seen;
     for (int i = 0; i < 20 && !op->isDone(); ++i) {
@@ -67,9 +68,12 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveAndTheOldSceneIsDisabledThenDes
     EXPECT_FALSE(tempRef);
     EXPECT_EQ(world->FindByPath("Services"), keep);
     const auto& lines = EventLog::Lines();
-    const auto pos = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) - lines.begin(); };
+    const auto pos = [&](const std::string& s) {
+        return std::find(lines.begin(), lines.end(), s) - lines.begin();
+    };
     EXPECT_LT(pos("floor:OnDisable"), pos("floor:OnDestroy"));
-    EXPECT_LT(pos("temp:OnDisable"), pos("floor:OnDestroy")) << "every old object is disabled before any is destroyed";
+    EXPECT_LT(pos("temp:OnDisable"), pos("floor:OnDestroy"))
+        << "every old object is disabled before any is destroyed";
     EXPECT_LT(pos("floor:OnDestroy"), pos("keeper:Awake"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "services:OnDisable"), 0);
 }

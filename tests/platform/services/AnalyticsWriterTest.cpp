@@ -27,7 +27,7 @@ std::vector<std::string> ReadLines(const fs::path& file) {
 
 // Error lines from any thread (the writer logs from its own).
 class ErrorCapture {
-  public:
+public:
     ErrorCapture()
         : id_(Log::AddSink([this](Log::Level level, std::string_view line) {
               std::lock_guard lock(mutex_);
@@ -39,7 +39,7 @@ class ErrorCapture {
         return lines_;
     }
 
-  private:
+private:
     std::mutex mutex_;
     std::vector<std::string> lines_;
     Log::SinkId id_;

@@ -33,7 +33,8 @@ std::string InReadOnlyFolder(const fs::path& folder, const std::function<std::st
     if (child == 0) {
         close(report[0]);
         if (geteuid() == 0) {
-            for (const auto& item : fs::directory_iterator(folder)) lchown(item.path().c_str(), kNobody, kNobody);
+            for (const auto& item : fs::directory_iterator(folder))
+                lchown(item.path().c_str(), kNobody, kNobody);
             if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
                 _exit(2);
         }
@@ -45,12 +46,14 @@ std::string InReadOnlyFolder(const fs::path& folder, const std::function<std::st
     close(report[1]);
     std::string text;
     char buffer[512];
-    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
     close(report[0]);
     int status = 0;
     waitpid(child, &status, 0);
     chmod(folder.c_str(), 0700);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += " (the child failed: " + std::to_string(status) + ")";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        text += " (the child failed: " + std::to_string(status) + ")";
     return text;
 }
 
@@ -60,8 +63,10 @@ const std::vector<Entry> kSave = {{"BasicTutorial", 0}, {"PDATA", std::string("{
 void WriteSave(const fs::path& file) {
     KeyValueStore store(file);
     for (const Entry& entry : kSave) {
-        if (entry.type() == KeyValueStore::Type::Int) store.SetInt(entry.key, std::get<int>(entry.value));
-        else store.SetString(entry.key, std::get<std::string>(entry.value));
+        if (entry.type() == KeyValueStore::Type::Int)
+            store.SetInt(entry.key, std::get<int>(entry.value));
+        else
+            store.SetString(entry.key, std::get<std::string>(entry.value));
     }
     store.Save();
 }
@@ -81,7 +86,7 @@ void WriteSaveAndDie(const fs::path& file) {
 }
 
 class KeyValueStoreAccessTest : public ::testing::Test {
-  protected:
+protected:
     zintra_test::TempDir dir;
     fs::path folder = dir.path() / "data";
     fs::path file = folder / KeyValueStore::kFileName;
@@ -106,7 +111,8 @@ TEST_F(KeyValueStoreAccessTest, AReadOnlyFolderShowsTheSaveAndKeepsChangesInMemo
         const std::string report = InReadOnlyFolder(folder, [this]() -> std::string {
             KeyValueStore store(file);
             if (store.All() != kSave) return "the save did not show";
-            if (store.SaveProblem() != "the data folder is read-only") return "problem: '" + store.SaveProblem() + "'";
+            if (store.SaveProblem() != "the data folder is read-only")
+                return "problem: '" + store.SaveProblem() + "'";
             if (store.IsPersistent()) return "claims to be persistent";
             store.SetInt("BasicTutorial", 1);
             store.SetInt("coins", 5);
@@ -171,7 +177,8 @@ TEST_F(KeyValueStoreAccessTest, TheFileAndItsLogAreTheUsersAloneWhateverTheUmask
     {
         KeyValueStore store(file);
         store.SetInt("level", 1);  // the log and its index exist while the store is open
-        for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(ModeOf(file.string() + suffix), 0600u) << suffix;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(ModeOf(file.string() + suffix), 0600u) << suffix;
     }
     // Files left loose by an older version (here by a killed game) are tightened when opened again.
     fs::remove(file);
@@ -183,7 +190,8 @@ TEST_F(KeyValueStoreAccessTest, TheFileAndItsLogAreTheUsersAloneWhateverTheUmask
     {
         KeyValueStore store(file);
         EXPECT_EQ(store.All(), kSave);
-        for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(ModeOf(file.string() + suffix), 0600u) << suffix;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            EXPECT_EQ(ModeOf(file.string() + suffix), 0600u) << suffix;
     }
     umask(old);
 }

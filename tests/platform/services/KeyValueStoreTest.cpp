@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/services/PlayerPrefs.h"
 #include "platform/services/KeyValueStoreTestKit.h"
+#include "platform/services/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -67,7 +67,7 @@ std::vector<Entry> Sorted(std::vector<Entry> entries) {
 }
 
 class KeyValueStoreTest : public ::testing::Test {
-  protected:
+protected:
     zintra_test::TempDir dir;
     fs::path file = dir.path() / KeyValueStore::kFileName;
 };

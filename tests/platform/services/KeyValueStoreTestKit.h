@@ -19,7 +19,7 @@
 namespace platform {
 
 class KvsLogCapture {
-  public:
+public:
     KvsLogCapture()
         : id_(Log::AddSink([this](Log::Level level, std::string_view line) {
               lines_.emplace_back(level, std::string(line));
@@ -35,7 +35,7 @@ class KvsLogCapture {
         });
     }
 
-  private:
+private:
     std::vector<std::pair<Log::Level, std::string>> lines_;
     Log::SinkId id_;
 };

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using Entry = KeyValueStore::Entry;
 
 class KeyValueTransactionTest : public ::testing::Test {
-  protected:
+protected:
     // What another program reading the file sees.
     std::vector<std::string> InFile() { return QueryRows(file, "SELECT key, value FROM prefs ORDER BY key"); }
 
@@ -98,7 +98,7 @@ TEST_F(KeyValueTransactionTest, LeavingByAnExceptionDropsTheChanges) {
 
 // Another program (a person with the sqlite3 shell, say) holds the file's write lock.
 class LockHolder {
-  public:
+public:
     explicit LockHolder(const fs::path& file) {
         EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -111,7 +111,7 @@ class LockHolder {
         db_ = nullptr;
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 

@@ -36,7 +36,9 @@ struct Calls {
         if (auto* rewarded = dynamic_cast<LocalRewardedAd*>(&ad))
             rewarded->onUserEarnedReward = [this] { lines.push_back("reward"); };
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
 };
 
 class LocalAdServiceTest : public zintra_test::WorldTest {
@@ -100,8 +102,9 @@ TEST_F(LocalAdServiceTest, NoFillNeverGetsReadyAndSaysWhy) {
     Log::RemoveSink(sink);
     EXPECT_FALSE(ad->IsLoaded());
     EXPECT_EQ(calls.lines, std::vector<std::string>{"failedToLoad:No fill"});
-    EXPECT_NE(std::find(logs.begin(), logs.end(), "LocalAdService : google has no interstitial ad to fill unit-7"),
-              logs.end());
+    EXPECT_NE(
+        std::find(logs.begin(), logs.end(), "LocalAdService : google has no interstitial ad to fill unit-7"),
+        logs.end());
     EXPECT_FALSE(ad->Show());
     EXPECT_EQ(View(), nullptr);
 }
@@ -117,8 +120,9 @@ TEST_F(LocalAdServiceTest, CloseComesOnWhenTheCountdownEnds) {
     const DurationCase cases[] = {{true, 5, "Reward in 5", "Reward earned"}, {false, 3, "3", ""}};
     for (const auto& c : cases) {
         calls.lines.clear();
-        std::shared_ptr<LocalAd> ad = c.rewarded ? std::shared_ptr<LocalAd>(Loaded(service->CreateRewardedAd("r")))
-                                                 : std::shared_ptr<LocalAd>(Loaded(service->CreateInterstitialAd("i")));
+        std::shared_ptr<LocalAd> ad =
+            c.rewarded ? std::shared_ptr<LocalAd>(Loaded(service->CreateRewardedAd("r")))
+                       : std::shared_ptr<LocalAd>(Loaded(service->CreateInterstitialAd("i")));
         ASSERT_TRUE(ad->Show());
         ASSERT_NE(View(), nullptr);
         EXPECT_EQ(View()->GetComponent<Canvas>()->sortingOrder, 1000);
@@ -183,8 +187,10 @@ struct FillCase {
 TEST(LocalAdSettingsTest, EnvironmentOverridesTheFillRateForTheRun) {
     const FillCase cases[] = {{nullptr, 1}, {"0", 0}, {"0.25", 0.25f}, {"2", 1}, {"none", 1}, {"", 1}};
     for (const auto& c : cases) {
-        if (c.environment) setenv(LocalAdServiceConfig::kFillRateVariable, c.environment, 1);
-        else unsetenv(LocalAdServiceConfig::kFillRateVariable);
+        if (c.environment)
+            setenv(LocalAdServiceConfig::kFillRateVariable, c.environment, 1);
+        else
+            unsetenv(LocalAdServiceConfig::kFillRateVariable);
         const LocalAdSettings settings = LocalAdServiceConfig::For("google");
         EXPECT_FLOAT_EQ(settings.fillRate, c.fillRate) << (c.environment ? c.environment : "unset");
         EXPECT_FLOAT_EQ(settings.rewardedDuration, 5);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 
@@ -15,7 +15,8 @@ protected:
         GameObject* canvas = MakeCanvas();
         MakeButton("Behind", canvas, {0, -100}, {600, 300})->onClick.AddListener([this] { ++behindClicks; });
         auto* image = MakeImage("Quality", canvas, {0, 100}, {200, 40});
-        auto* caption = MakeRect("Label", image->gameObject(), {0, 0}, {180, 40})->gameObject()->AddComponent<Text>();
+        auto* caption =
+            MakeRect("Label", image->gameObject(), {0, 0}, {180, 40})->gameObject()->AddComponent<Text>();
         auto* d = image->gameObject()->AddComponent<Dropdown>();
         d->captionText = caption;
         d->AddOptions({"Low", "Medium", "High"});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiHandlers.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 
@@ -132,7 +132,8 @@ TEST_F(EventRoutingTest, PressGoesToTheNearestHandlerAndClickNeedsReleaseOverIt)
     Frames(1);
     input->Release(0);
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"Panel:Enter", "Panel:Down", "Panel:Up", "Panel:Click", "Panel:Exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:Enter", "Panel:Down", "Panel:Up", "Panel:Click",
+                                             "Panel:Exit"}));
     log.clear();
     input->Press(0, Screen({0, 0}));
     Frames(1);

@@ -12,9 +12,9 @@ TEST(FillGeometryTest, LinearFillsGrowFromTheirOrigin) {
         UiRect expected;
     };
     const Case cases[] = {
-        {true, 0, 0.25f, {{0, 0}, {0.25f, 1}}},  {true, 1, 0.25f, {{0.75f, 0}, {1, 1}}},
-        {false, 0, 0.6f, {{0, 0}, {1, 0.6f}}},   {false, 1, 0.6f, {{0, 0.4f}, {1, 1}}},
-        {true, 0, 0, {{0, 0}, {0, 1}}},          {true, 0, 1.5f, {{0, 0}, {1, 1}}},
+        {true, 0, 0.25f, {{0, 0}, {0.25f, 1}}}, {true, 1, 0.25f, {{0.75f, 0}, {1, 1}}},
+        {false, 0, 0.6f, {{0, 0}, {1, 0.6f}}},  {false, 1, 0.6f, {{0, 0.4f}, {1, 1}}},
+        {true, 0, 0, {{0, 0}, {0, 1}}},         {true, 0, 1.5f, {{0, 0}, {1, 1}}},
         {false, 1, -1, {{0, 1}, {1, 1}}},
     };
     for (const auto& c : cases) {

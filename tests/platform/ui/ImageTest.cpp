@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/FillGeometry.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiRenderer.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 
@@ -22,10 +22,13 @@ public:
     std::vector<Shape> shapes;
     std::vector<std::pair<std::string, Color>> texts;
     void SetClip(const UiRect*) override {}
-    void Fan(std::span<const Vector2> p, std::span<const Vector2> uv, const Color& c, const Texture*) override {
+    void Fan(std::span<const Vector2> p, std::span<const Vector2> uv, const Color& c,
+             const Texture*) override {
         shapes.push_back({{p.begin(), p.end()}, {uv.begin(), uv.end()}, c});
     }
-    void Text(Vector2, float, bool, const Color& c, std::string_view t) override { texts.emplace_back(std::string(t), c); }
+    void Text(Vector2, float, bool, const Color& c, std::string_view t) override {
+        texts.emplace_back(std::string(t), c);
+    }
 };
 
 class ImageTest : public zintra_test::UiTestWorld {

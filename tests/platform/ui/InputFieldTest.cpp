@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/Joystick.h"
 #include "UiTestWorld.h"
+#include "platform/ui/Joystick.h"
 
 using namespace platform;
 
@@ -53,12 +53,9 @@ TEST_F(JoystickTest, DeflectionIsTheOffsetOverTheRadiusAtMostOne) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {"right half way", {50, 0}, 0, {0.5f, 0}},
-        {"up is +y", {0, -100}, 0, {0, 1}},
-        {"diagonal", {30, 40}, 0, {0.3f, -0.4f}},
-        {"beyond the rim", {300, -400}, 0, {0.6f, 0.8f}},
-        {"inside the dead zone", {15, 0}, 0.2f, {0, 0}},
-        {"outside the dead zone", {25, 0}, 0.2f, {0.25f, 0}},
+        {"right half way", {50, 0}, 0, {0.5f, 0}},       {"up is +y", {0, -100}, 0, {0, 1}},
+        {"diagonal", {30, 40}, 0, {0.3f, -0.4f}},        {"beyond the rim", {300, -400}, 0, {0.6f, 0.8f}},
+        {"inside the dead zone", {15, 0}, 0.2f, {0, 0}}, {"outside the dead zone", {25, 0}, 0.2f, {0.25f, 0}},
     };
     SetUpSticks();
     for (const auto& c : cases) {

@@ -38,7 +38,7 @@ TEST_F(NavigationTest, MovesToTheNearestSelectableInTheDirection) {
     const Case cases[] = {
         {"B_1_1", NavDirection::Up, "B_1_0"},    {"B_1_1", NavDirection::Down, "B_1_2"},
         {"B_1_1", NavDirection::Left, "B_0_1"},  {"B_1_1", NavDirection::Right, "B_2_1"},
-        {"B_0_0", NavDirection::Up, "B_0_0"},    // nothing above: stays
+        {"B_0_0", NavDirection::Up, "B_0_0"},  // nothing above: stays
         {"B_0_2", NavDirection::Right, "B_1_2"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Math.h"
 #include "UiTestWorld.h"
+#include "platform/core/Math.h"
 
 using namespace platform;
 
@@ -26,9 +26,27 @@ void ExpectRect(const UiRect& got, const UiRect& want, const std::string& label)
 
 TEST_F(RectTransformTest, AnchorsPivotsAndPositionsPlaceTheRectangle) {
     const LayoutCase cases[] = {
-        {"centred point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {{590, 335}, {690, 385}}},
-        {"offset point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-255, -283}, {200, 200}, {{285, -23}, {485, 177}}},
-        {"lower-left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 20}, {100, 50}, {{650, 380}, {750, 430}}},
+        {"centred point",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {{590, 335}, {690, 385}}},
+        {"offset point",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {-255, -283},
+         {200, 200},
+         {{285, -23}, {485, 177}}},
+        {"lower-left pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {10, 20},
+         {100, 50},
+         {{650, 380}, {750, 430}}},
         {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {{1170, 660}, {1270, 710}}},
         {"stretched full", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {{0, 0}, {1280, 720}}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {{20, 10}, {1260, 710}}},
@@ -66,9 +84,12 @@ TEST_F(RectTransformTest, ScalerMapsScreensOntoTheReferenceResolution) {
         Vector2 canvas;
     };
     const Case cases[] = {
-        {{1280, 720}, 1, 1, {1280, 720}},      {{1920, 1080}, 1, 1.5f, {1280, 720}},
-        {{2560, 1080}, 1, 1.5f, {1706.667f, 720}}, {{1280, 1024}, 0, 1, {1280, 1024}},
-        {{2560, 720}, 0.5f, 1.41421f, {1810.19f, 509.12f}}, {{640, 360}, 0, 0.5f, {1280, 720}},
+        {{1280, 720}, 1, 1, {1280, 720}},
+        {{1920, 1080}, 1, 1.5f, {1280, 720}},
+        {{2560, 1080}, 1, 1.5f, {1706.667f, 720}},
+        {{1280, 1024}, 0, 1, {1280, 1024}},
+        {{2560, 720}, 0.5f, 1.41421f, {1810.19f, 509.12f}},
+        {{640, 360}, 0, 0.5f, {1280, 720}},
     };
     GameObject* go = MakeCanvas();
     auto* scaler = go->GetComponent<CanvasScaler>();

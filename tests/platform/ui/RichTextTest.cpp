@@ -18,12 +18,14 @@ struct Case {
 TEST(RichTextTest, TagsSplitTextIntoStyledRuns) {
     const Case cases[] = {
         {"plain", {{"plain", kWhite, 20, false}}},
-        {"a <color=#FF0000>red</color> b", {{"a ", kWhite, 20, false}, {"red", kRed, 20, false}, {" b", kWhite, 20, false}}},
+        {"a <color=#FF0000>red</color> b",
+         {{"a ", kWhite, 20, false}, {"red", kRed, 20, false}, {" b", kWhite, 20, false}}},
         {"<color=red>named</color>", {{"named", kRed, 20, false}}},
         {"<color=\"blue\">quoted</color>", {{"quoted", kBlue, 20, false}}},
         {"<color=#00F>short</color>", {{"short", kBlue, 20, false}}},
         {"<color=#FF000080>half</color>", {{"half", {1, 0, 0, 128 / 255.0f}, 20, false}}},
-        {"<b>bold</b> <size=40>big</size>", {{"bold", kWhite, 20, true}, {" ", kWhite, 20, false}, {"big", kWhite, 40, false}}},
+        {"<b>bold</b> <size=40>big</size>",
+         {{"bold", kWhite, 20, true}, {" ", kWhite, 20, false}, {"big", kWhite, 40, false}}},
         {"<color=red>r<color=blue>b</color>r</color>w",
          {{"r", kRed, 20, false}, {"b", kBlue, 20, false}, {"r", kRed, 20, false}, {"w", kWhite, 20, false}}},
         {"<b><color=red>x</b>y</color>", {{"x", kRed, 20, true}, {"y", kRed, 20, false}}},
@@ -35,8 +37,8 @@ TEST(RichTextTest, TagsSplitTextIntoStyledRuns) {
 
 TEST(RichTextTest, MalformedTagsAreShownAsWritten) {
     const char* cases[] = {
-        "<color=nocolour>x</color>", "<colour=red>x", "</b>x", "a < b", "<size=big>x", "<size=0>x",
-        "<color=#12345>x", "x <b", "</color>", "<u>x</u>", "<<b>>",
+        "<color=nocolour>x</color>", "<colour=red>x", "</b>x",    "a < b",    "<size=big>x", "<size=0>x",
+        "<color=#12345>x",           "x <b",          "</color>", "<u>x</u>", "<<b>>",
     };
     for (const char* input : cases) {
         const auto runs = RichText::Parse(input, kWhite, 20, false);
@@ -58,9 +60,15 @@ TEST(RichTextTest, ColourValues) {
         Color color;
     };
     const ColourCase cases[] = {
-        {"#FFFFFF", true, {1, 1, 1, 1}}, {"#000000FF", true, {0, 0, 0, 1}}, {"#f00", true, kRed},
-        {"red", true, kRed},             {"grey", true, {0.5f, 0.5f, 0.5f, 1}}, {"#GG0000", false, {}},
-        {"Red", false, {}},              {"", false, {}},                   {"#", false, {}},
+        {"#FFFFFF", true, {1, 1, 1, 1}},
+        {"#000000FF", true, {0, 0, 0, 1}},
+        {"#f00", true, kRed},
+        {"red", true, kRed},
+        {"grey", true, {0.5f, 0.5f, 0.5f, 1}},
+        {"#GG0000", false, {}},
+        {"Red", false, {}},
+        {"", false, {}},
+        {"#", false, {}},
     };
     for (const auto& c : cases) {
         Color got;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 
@@ -21,8 +21,10 @@ protected:
         content->anchorMax = {1, 1};
         content->pivot = {0.5f, 1};
         for (int i = 0; i < 10; ++i) {
-            Button* b = MakeButton("Item_" + std::to_string(i), content->gameObject(), {0, -50 - 100.0f * i}, {280, 90});
-            b->GetComponent<RectTransform>()->anchorMin = b->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
+            Button* b = MakeButton("Item_" + std::to_string(i), content->gameObject(), {0, -50 - 100.0f * i},
+                                   {280, 90});
+            b->GetComponent<RectTransform>()->anchorMin =
+                b->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
             b->onClick.AddListener([this, i] { clicked.push_back(i); });
         }
         scroll = view->gameObject()->AddComponent<ScrollRect>();
@@ -74,7 +76,8 @@ TEST_F(ScrollRectTest, WheelAndNormalizedPosition) {
     input->Move(-1, Screen({0, 0}));
     input->Scroll({0, -2});
     Frames(1);
-    EXPECT_NEAR(content->anchoredPosition.y, 2 * scroll->scrollSensitivity, 1e-3f) << "wheel down shows what is below";
+    EXPECT_NEAR(content->anchoredPosition.y, 2 * scroll->scrollSensitivity, 1e-3f)
+        << "wheel down shows what is below";
     scroll->SetNormalizedPosition({0, 0});
     EXPECT_NEAR(content->anchoredPosition.y, 700, 1e-3f);
     input->Scroll({0, -5});

@@ -44,8 +44,8 @@ TEST_F(SpriteAtlasTest, PacksVectorShapesAndPngsIntoOneTexture) {
     EXPECT_EQ(Pixel(*atlas, *frame, 5, 10)[3], 255);
     EXPECT_EQ(Pixel(*atlas, *swatch, 3, 2)[1], 255);
     // Sprites do not overlap.
-    EXPECT_TRUE(dot->uvMax.x <= frame->uvMin.x || frame->uvMax.x <= dot->uvMin.x || dot->uvMax.y <= frame->uvMin.y ||
-                frame->uvMax.y <= dot->uvMin.y);
+    EXPECT_TRUE(dot->uvMax.x <= frame->uvMin.x || frame->uvMax.x <= dot->uvMin.x ||
+                dot->uvMax.y <= frame->uvMin.y || frame->uvMax.y <= dot->uvMin.y);
     EXPECT_EQ(atlas->Get("missing"), nullptr);
 }
 
@@ -73,10 +73,11 @@ TEST_F(SpriteAtlasTest, MalformedShapesNameTheFileAndThePlace) {
 TEST_F(SpriteAtlasTest, TheGameAtlasHasEverySpriteTheMenusAndHudUse) {
     AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     auto atlas = SpriteAtlas::Load("sprites");
-    const char* names[] = {"panel", "button", "circle", "ring", "joystick_base", "joystick_handle", "bar_bg",
-                           "bar_fill", "icon_coin", "icon_energy", "icon_lock", "icon_star", "icon_pause",
-                           "icon_home", "icon_settings", "icon_play", "icon_close", "icon_heart", "icon_shield",
-                           "icon_grenade", "arrow", "check"};
+    const char* names[] = {"panel",           "button",     "circle",     "ring",        "joystick_base",
+                           "joystick_handle", "bar_bg",     "bar_fill",   "icon_coin",   "icon_energy",
+                           "icon_lock",       "icon_star",  "icon_pause", "icon_home",   "icon_settings",
+                           "icon_play",       "icon_close", "icon_heart", "icon_shield", "icon_grenade",
+                           "arrow",           "check"};
     for (const char* name : names) {
         auto s = atlas->Get(name);
         ASSERT_NE(s, nullptr) << name;

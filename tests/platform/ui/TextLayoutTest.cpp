@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 
 namespace {
-std::vector<TextRun> Plain(const std::string& s, float size = 20) { return {{s, {1, 1, 1, 1}, size, false}}; }
+std::vector<TextRun> Plain(const std::string& s, float size = 20) {
+    return {{s, {1, 1, 1, 1}, size, false}};
+}
 
 std::vector<std::string> Lines(const TextLayout::Result& r) {
     std::vector<std::string> lines(r.lineTops.size());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 
@@ -10,7 +10,8 @@ namespace {
 
 class ToggleTest : public zintra_test::UiTestWorld {
 protected:
-    Toggle* MakeToggle(const std::string& name, GameObject* parent, Vector2 pos, ToggleGroup* group, bool on) {
+    Toggle* MakeToggle(const std::string& name, GameObject* parent, Vector2 pos, ToggleGroup* group,
+                       bool on) {
         auto* image = MakeImage(name, parent, pos, {60, 60});
         auto* check = MakeImage("Checkmark", image->gameObject(), {0, 0}, {40, 40});
         auto* t = image->gameObject()->AddComponent<Toggle>();
@@ -68,7 +69,8 @@ TEST_F(ToggleTest, GroupsKeepOneOn) {
         }
         Frames(1);
         for (int i : c.clicks) Tap(Screen({i * 100.0f, 0}));
-        EXPECT_EQ(States(ts), c.expected) << "allowSwitchOff " << c.allowSwitchOff << ", " << c.clicks.size() << " clicks";
+        EXPECT_EQ(States(ts), c.expected)
+            << "allowSwitchOff " << c.allowSwitchOff << ", " << c.clicks.size() << " clicks";
         EXPECT_EQ(group->AnyTogglesOn(), c.expected[0] || c.expected[1] || c.expected[2]);
         world->DestroyImmediate(canvas);
     }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "UiTestWorld.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTypes.h"
-#include "UiTestWorld.h"
 
 using namespace platform;
 
@@ -44,7 +44,8 @@ TEST_F(UiTemplateTest, AHudFromATemplateLaysOutAndResponds) {
     pause->onClick.AddListener([&] { ++paused; });
     Tap(pause->GetComponent<RectTransform>()->screenRect().center());
     EXPECT_EQ(paused, 1);
-    EXPECT_EQ(world->FindByPath("HUD/PauseButton/Label")->GetComponent<Text>()->alignment, TextAnchor::MiddleCenter);
+    EXPECT_EQ(world->FindByPath("HUD/PauseButton/Label")->GetComponent<Text>()->alignment,
+              TextAnchor::MiddleCenter);
 
     auto* stick = hud->GetComponentInChildren<Joystick>();
     ASSERT_NE(stick->background.get(), nullptr) << "references by path are resolved in the copy";

@@ -4,8 +4,8 @@
 
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -39,20 +39,20 @@ protected:
         go->AddComponent<platform::CanvasScaler>();
         return go;
     }
-    platform::RectTransform* MakeRect(const std::string& name, platform::GameObject* parent, platform::Vector2 position,
-                                      platform::Vector2 size) {
+    platform::RectTransform* MakeRect(const std::string& name, platform::GameObject* parent,
+                                      platform::Vector2 position, platform::Vector2 size) {
         auto* go = world->CreateGameObject(name, parent->transform());
         auto* rt = go->AddComponent<platform::RectTransform>();
         rt->anchoredPosition = position;
         rt->sizeDelta = size;
         return rt;
     }
-    platform::Image* MakeImage(const std::string& name, platform::GameObject* parent, platform::Vector2 position,
-                               platform::Vector2 size) {
+    platform::Image* MakeImage(const std::string& name, platform::GameObject* parent,
+                               platform::Vector2 position, platform::Vector2 size) {
         return MakeRect(name, parent, position, size)->gameObject()->AddComponent<platform::Image>();
     }
-    platform::Button* MakeButton(const std::string& name, platform::GameObject* parent, platform::Vector2 position,
-                                 platform::Vector2 size = {100, 50}) {
+    platform::Button* MakeButton(const std::string& name, platform::GameObject* parent,
+                                 platform::Vector2 position, platform::Vector2 size = {100, 50}) {
         auto* image = MakeImage(name, parent, position, size);
         return image->gameObject()->AddComponent<platform::Button>();
     }

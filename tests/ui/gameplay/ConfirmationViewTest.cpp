@@ -17,7 +17,7 @@ namespace {
 
 struct AnswerCase {
     const char* name;
-    bool yes;           // which button
+    bool yes;  // which button
     bool withYes, withNo;
     std::vector<std::string> expected;
 };
@@ -52,14 +52,18 @@ TEST_P(ConfirmationViewTest, AnAnswerRunsOnlyItsOwnCallbackThenHides) {
     view->Show("Are you sure you want to clear data?", yes, no);
     EXPECT_TRUE(view->IsActive());
     EXPECT_EQ(view->textMsg->text, "Are you sure you want to clear data?");
-    if (c.yes) view->OnYesClick();
-    else view->OnNoClick();
+    if (c.yes)
+        view->OnYesClick();
+    else
+        view->OnNoClick();
     EXPECT_EQ(ran, c.expected);
     EXPECT_FALSE(view->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ConfirmationViewTest, ::testing::ValuesIn(kAnswers),
-                         [](const ::testing::TestParamInfo<AnswerCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<AnswerCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 namespace {
 

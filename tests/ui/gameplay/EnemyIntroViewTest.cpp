@@ -18,7 +18,8 @@ protected:
         view = go->AddComponent<EnemyIntroView>();
         view->imageEnemy = world->CreateGameObject("Picture", go->transform())->AddComponent<Image>();
         view->textEnemyName = world->CreateGameObject("Name", go->transform())->AddComponent<Text>();
-        view->textEnemyDescription = world->CreateGameObject("Details", go->transform())->AddComponent<Text>();
+        view->textEnemyDescription =
+            world->CreateGameObject("Details", go->transform())->AddComponent<Text>();
         view->listEnemyData = {
             {BehaviourAllClassEnemyType::Bull1, "icon_shield", "Bull", "Charges straight at you."},
             {BehaviourAllClassEnemyType::Garoo, "icon_heart", "Garoo", "Leaps in close and claws."},

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "GameTypes.h"
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "enemies/EnemyTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/GameObject.h"
@@ -19,26 +21,30 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerTypes.h"
 #include "services/AdManager.h"
 #include "services/BaseAdNetwork.h"
 #include "support/GameWorldTest.h"
-#include "GameTypes.h"
-#include "enemies/EnemyTypes.h"
-#include "player/PlayerTypes.h"
-#include "weapons/WeaponTypes.h"
 #include "ui/gameplay/HudTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/GameplayUIManager.h"
 #include "ui/views/GlobalUIManager.h"
+#include "weapons/WeaponTypes.h"
 
 namespace zintra_test {
 
 class CountingAdNetwork : public BaseAdNetwork {
     ZINTRA_COMPONENT(CountingAdNetwork)
 public:
-    bool ShowRewardedAd() override { ++rewarded; return ready; }
-    bool ShowInterstitialAd() override { ++interstitials; return ready; }
+    bool ShowRewardedAd() override {
+        ++rewarded;
+        return ready;
+    }
+    bool ShowInterstitialAd() override {
+        ++interstitials;
+        return ready;
+    }
     bool ready = true;
     int rewarded = 0;
     int interstitials = 0;
@@ -77,10 +83,10 @@ protected:
         canvas->AddComponent<platform::CanvasScaler>();
         std::vector<platform::Ref<BaseView>> views;
         for (const char* name : names)
-            views.emplace_back(
-                platform::Instantiate(*platform::AssetDatabase::LoadTemplate(std::string("templates/ui/") + name + ".json"),
-                                      canvas->transform())
-                    ->GetComponent<BaseView>());
+            views.emplace_back(platform::Instantiate(*platform::AssetDatabase::LoadTemplate(
+                                                         std::string("templates/ui/") + name + ".json"),
+                                                     canvas->transform())
+                                   ->GetComponent<BaseView>());
         platform::GameObject* managers = world->CreateGameObject(std::string(canvasName) + "Manager");
         managers->SetActive(false);
         auto* manager = managers->AddComponent<M>();

@@ -24,10 +24,12 @@ protected:
 };
 
 TEST(GameplayViewLabels, BarLabelsRoundToTheNearestAndNeverCallTheLivingDeadOrTheHurtWhole) {
-    struct Case { float value; const char* label; } cases[] = {
-        {0.99f, "99/100"},  {1.0f, "100/100"}, {0.53f, "53/100"},   {53.0f / 100.0f, "53/100"},
-        {0.29f, "29/100"},  {0.574f, "57/100"}, {0.576f, "58/100"}, {0.0f, "0/100"},
-        {0.004f, "1/100"},  {0.009f, "1/100"},  {0.996f, "99/100"}, {0.5f, "50/100"}};
+    struct Case {
+        float value;
+        const char* label;
+    } cases[] = {{0.99f, "99/100"}, {1.0f, "100/100"},  {0.53f, "53/100"},  {53.0f / 100.0f, "53/100"},
+                 {0.29f, "29/100"}, {0.574f, "57/100"}, {0.576f, "58/100"}, {0.0f, "0/100"},
+                 {0.004f, "1/100"}, {0.009f, "1/100"},  {0.996f, "99/100"}, {0.5f, "50/100"}};
     for (const auto& c : cases) EXPECT_EQ(GameplayView::BarLabel(c.value), c.label) << c.value;
 }
 
@@ -56,8 +58,11 @@ TEST_F(GameplayViewTest, ArmourAndStructureBarsFollowTheirEvents) {
 }
 
 TEST_F(GameplayViewTest, AmmunitionShowsClipAndReserveOrTheClipAloneWhenInfinite) {
-    struct Case { bool infinite; int clip, reserve; const char* label; } cases[] = {
-        {false, 12, 48, "12/48"}, {true, 7, 0, "7"}, {false, 0, 0, "0/0"}};
+    struct Case {
+        bool infinite;
+        int clip, reserve;
+        const char* label;
+    } cases[] = {{false, 12, 48, "12/48"}, {true, 7, 0, "7"}, {false, 0, 0, "0/0"}};
     hud->ChangeCurrentGunSprite(1);
     for (const auto& c : cases) {
         EventManager::RaiseOnBulletFire(c.infinite, c.clip, c.reserve);
@@ -114,10 +119,13 @@ TEST_F(GameplayViewTest, AHiddenHudHearsNoEvents) {
 }
 
 TEST_F(GameplayViewTest, MissionTitleAndBarsFollowTheLevelKind) {
-    struct Case { GameplayType type; const char* title; bool structure; } cases[] = {
-        {GameplayType::Elimination, "Mission : Elimination", false},
-        {GameplayType::DefenceStructure, "Mission : Defence Structure", true},
-        {GameplayType::Rescue, "Mission : Rescue", false}};
+    struct Case {
+        GameplayType type;
+        const char* title;
+        bool structure;
+    } cases[] = {{GameplayType::Elimination, "Mission : Elimination", false},
+                 {GameplayType::DefenceStructure, "Mission : Defence Structure", true},
+                 {GameplayType::Rescue, "Mission : Rescue", false}};
     for (const auto& c : cases) {
         hud->rescueObjectHealthbar->SetActive(true);
         hud->SetLevelTitle(c.type);

@@ -1,5 +1,5 @@
-#include "ui/gameplay/GameplayTestKit.h"
 #include "ui/gameplay/GameoverView.h"
+#include "ui/gameplay/GameplayTestKit.h"
 #include "ui/gameplay/LevelCompleteView.h"
 
 namespace {
@@ -22,14 +22,20 @@ protected:
 
 // Each label starts counting after its wait and lands 0.65 s later, in the table's order.
 TEST_F(LevelCompleteViewTest, RewardsCountUpOneAfterAnother) {
-    struct Case { int kill, level; double killDone, levelDone, totalDone; } cases[] = {
+    struct Case {
+        int kill, level;
+        double killDone, levelDone, totalDone;
+    } cases[] = {
         {30, 50, 1.65, 2.3, 2.95},
         {0, 50, 1.65, 1.65, 2.3},
     };
     for (const auto& c : cases) {
         view->ShowView(c.kill, c.level);
         double t = 0;
-        auto runTo = [&](double until) { RunFor(until - t); t = until; };
+        auto runTo = [&](double until) {
+            RunFor(until - t);
+            t = until;
+        };
         runTo(c.killDone - 0.1);
         if (c.kill) {
             EXPECT_NE(Kill(), std::to_string(c.kill));
@@ -92,7 +98,10 @@ TEST_F(LevelCompleteViewTest, AWatchedAdContinuesInTheViewThatAskedForIt) {
 
 // The interstitial is asked for by the first press only, and only where the ad manager allows it.
 TEST_F(LevelCompleteViewTest, OnlyTheFirstPressAsksForAnInterstitial) {
-    struct Case { int zone, level; int asked; } cases[] = {{0, 1, 0}, {0, 2, 1}, {0, 7, 1}, {1, 5, 0}};
+    struct Case {
+        int zone, level;
+        int asked;
+    } cases[] = {{0, 1, 0}, {0, 2, 1}, {0, 7, 1}, {1, 5, 0}};
     auto* network = MakeAds();
     for (const auto& c : cases) {
         data->playerData.zone = c.zone;

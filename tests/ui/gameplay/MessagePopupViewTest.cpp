@@ -69,7 +69,10 @@ TEST_F(MessagePopupViewTest, TheBackgroundFitsTheTextWidthPlusPaddingAndTheLabel
 }
 
 TEST_F(MessagePopupViewTest, AMessageOfSeveralLinesGrowsTheBackgroundToHoldThemAll) {
-    view->ShowView("Could not load \"Gameplay Scene\":\ntemplates/enemies/Garoo.json: /components/5\nexpected an integer", 1);
+    view->ShowView(
+        "Could not load \"Gameplay Scene\":\ntemplates/enemies/Garoo.json: /components/5\nexpected an "
+        "integer",
+        1);
     Frames(1);
     auto* background = RectTransform::Of(view->imageParent->gameObject());
     EXPECT_GT(text->PreferredSize().y, 64);

@@ -1,7 +1,7 @@
 #include "platform/core/Time.h"
 #include "ui/gameplay/GamePauseView.h"
-#include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/GameplayTestKit.h"
+#include "ui/gameplay/GameplayView.h"
 
 namespace {
 

@@ -41,7 +41,8 @@ protected:
     ~PopupTemplatesTest() override { Time::timeScale = 1; }
 
     template <class V> V* Load(const std::string& name) {
-        GameObject* go = Instantiate(*AssetDatabase::LoadTemplate("templates/ui/" + name + ".json"), canvas->transform());
+        GameObject* go =
+            Instantiate(*AssetDatabase::LoadTemplate("templates/ui/" + name + ".json"), canvas->transform());
         GameObject* managers = world->CreateGameObject("GlobalUI");
         managers->SetActive(false);
         auto* manager = managers->AddComponent<GlobalUIManager>();
@@ -72,7 +73,8 @@ TEST_F(PopupTemplatesTest, TheConfirmationAnswersThroughItsButtonsAndFadesOutWhi
     auto* view = Load<ConfirmationView>("ConfirmationView");
     int yes = 0;
     Time::timeScale = 0;  // popups must work over the pause view
-    view->Show("Are you sure you want to exit the rest area?", [&] { ++yes; }, nullptr);
+    view->Show(
+        "Are you sure you want to exit the rest area?", [&] { ++yes; }, nullptr);
     RunFor(0.5);
     EXPECT_FLOAT_EQ(view->GetComponent<CanvasGroup>()->alpha, 1);
     EXPECT_TRUE(view->uiAnimationGroup->IsAllAnimationDone());

@@ -18,7 +18,11 @@ protected:
 };
 
 TEST_F(ReviveViewTest, CoinsReviveOnlyWithTheFullPrice) {
-    struct Case { int coins; bool revived; int left; } cases[] = {{100, true, 0}, {99, false, 99}, {250, true, 150}};
+    struct Case {
+        int coins;
+        bool revived;
+        int left;
+    } cases[] = {{100, true, 0}, {99, false, 99}, {250, true, 150}};
     for (const auto& c : cases) {
         data->playerData.coin = c.coins;
         session->gameState = GameState::NONE;

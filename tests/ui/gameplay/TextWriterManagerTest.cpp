@@ -25,8 +25,10 @@ protected:
     }
     ~TextWriterManagerTest() override { Time::timeScale = 1; }
 
-    std::shared_ptr<TextWriterSingle> Write(const std::string& s, bool invisible = false, bool replace = true) {
-        return TextWriterManager::AddWriter_Static(label, s, 0.05f, invisible, replace, [this] { ++completions; });
+    std::shared_ptr<TextWriterSingle> Write(const std::string& s, bool invisible = false,
+                                            bool replace = true) {
+        return TextWriterManager::AddWriter_Static(label, s, 0.05f, invisible, replace,
+                                                   [this] { ++completions; });
     }
     int TypingPlays() const {
         int n = 0;

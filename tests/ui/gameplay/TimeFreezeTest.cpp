@@ -49,12 +49,16 @@ TEST_F(TimeFreezeTest, TheIntroductionAndThePauseCloseInEitherOrder) {
         intro->ShowView(BehaviourAllClassEnemyType::Garoo);
         pause->Show();
         RunFor(0.5);
-        if (pauseFirst) pause->OnResumeButtonClick();
-        else Press(intro, "Panel/Hide");
+        if (pauseFirst)
+            pause->OnResumeButtonClick();
+        else
+            Press(intro, "Panel/Hide");
         EXPECT_EQ(Time::timeScale, 0) << pauseFirst;
         RunFor(0.5);
-        if (pauseFirst) Press(intro, "Panel/Hide");
-        else pause->OnResumeButtonClick();
+        if (pauseFirst)
+            Press(intro, "Panel/Hide");
+        else
+            pause->OnResumeButtonClick();
         EXPECT_EQ(Time::timeScale, 1) << pauseFirst;
         RunFor(0.5);
         EXPECT_EQ(TimeFreeze::HeldCount(), 0u);

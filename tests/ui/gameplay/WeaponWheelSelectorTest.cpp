@@ -30,11 +30,12 @@ TEST(WeaponWheelSectorTest, DirectionsPickSectorsClockwiseFromTheTop) {
         int index;
     };
     const Case cases[] = {
-        {6, 0, 0}, {6, 45, 1}, {6, 90, 2}, {6, 180, 3}, {6, 240, 4}, {6, 335, 0}, {6, 29, 0}, {6, 31, 1},
-        {7, 0, 0}, {7, 52, 1}, {7, 160, 3}, {7, 309, 6},
+        {6, 0, 0},  {6, 45, 1}, {6, 90, 2}, {6, 180, 3}, {6, 240, 4}, {6, 335, 0},
+        {6, 29, 0}, {6, 31, 1}, {7, 0, 0},  {7, 52, 1},  {7, 160, 3}, {7, 309, 6},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WeaponWheelSelector::ItemIndexAt(At(c.degrees), c.items), c.index) << c.items << " @ " << c.degrees;
+        EXPECT_EQ(WeaponWheelSelector::ItemIndexAt(At(c.degrees), c.items), c.index)
+            << c.items << " @ " << c.degrees;
 }
 
 class WeaponWheelSelectorTest : public zintra_test::GameWorldTest {
@@ -52,7 +53,8 @@ protected:
         selector = world->CreateGameObject("Disc", root->transform())->AddComponent<WeaponWheelSelector>();
         view->weaponWheelSelector = selector;
         for (int i = 0; i < 7; ++i) {
-            auto* item = world->CreateGameObject("Item", root->transform())->AddComponent<WeaponWheelItemView>();
+            auto* item =
+                world->CreateGameObject("Item", root->transform())->AddComponent<WeaponWheelItemView>();
             item->weaponType = static_cast<WeaponType>(i);
             platform::GameObject* count = world->CreateGameObject("Count", item->transform());
             item->objectBulletsCount = count;

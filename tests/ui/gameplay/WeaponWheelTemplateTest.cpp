@@ -35,7 +35,8 @@ TEST_F(WeaponWheelTemplateTest, EverySectorIsWiredInWeaponOrder) {
         WeaponWheelItemView* item = view->items[i].get();
         ASSERT_NE(item, nullptr) << i;
         EXPECT_EQ(static_cast<std::size_t>(item->weaponType), i);
-        EXPECT_TRUE(item->imageBg && item->imageItem && item->objectBulletsCount && item->textBulletsCount) << i;
+        EXPECT_TRUE(item->imageBg && item->imageItem && item->objectBulletsCount && item->textBulletsCount)
+            << i;
         EXPECT_EQ(item->gameObject()->name, "Item_" + std::to_string(i + 1));
     }
 }

@@ -2,9 +2,9 @@
 // after the top bar's animation second, and then the level scene is loaded.
 #include <gtest/gtest.h>
 
+#include "GameTypes.h"
 #include "core/Constants.h"
 #include "core/EventManager.h"
-#include "GameTypes.h"
 #include "core/LivesSystem.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
@@ -51,13 +51,14 @@ protected:
     }
     // The menu's level selection; made from its template when the scene does not hold one yet.
     LevelSelectionView* Selection() {
-        if (auto* go = world->FindByPath("Canvas/LevelSelectionView")) return go->GetComponent<LevelSelectionView>();
+        if (auto* go = world->FindByPath("Canvas/LevelSelectionView"))
+            return go->GetComponent<LevelSelectionView>();
         auto* canvas = world->FindByPath("Canvas");
-        auto* go = platform::Instantiate(*platform::AssetDatabase::LoadTemplate("templates/ui/LevelSelectionView.json"),
-                                         canvas ? canvas->transform() : nullptr);
+        auto* go = platform::Instantiate(
+            *platform::AssetDatabase::LoadTemplate("templates/ui/LevelSelectionView.json"),
+            canvas ? canvas->transform() : nullptr);
         return go->GetComponent<LevelSelectionView>();
     }
-
 };
 
 TEST_F(LevelSelectionStartTest, TheCurrentLevelTakesOnePointAfterOneSecondAndLoadsTheGameplayScene) {

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
+#include "GameTypes.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "GameTypes.h"
 #include "core/LivesSystem.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
@@ -23,13 +23,13 @@
 #include "support/GameObjects.h"
 #include "support/GameWorldTest.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/LevelItem.h"
 #include "ui/menus/LevelSelectionView.h"
-#include "ui/menus/NoEnergyView.h"
 #include "ui/menus/MenuTypes.h"
+#include "ui/menus/NoEnergyView.h"
 #include "ui/menus/SelectionTypes.h"
 #include "ui/menus/ZoneItem.h"
+#include "ui/views/GlobalUIManager.h"
 
 using namespace platform;
 
@@ -65,7 +65,8 @@ protected:
     }
 
     template <class V> V* Load(const std::string& name, GameObject* parent) {
-        GameObject* go = Instantiate(*AssetDatabase::LoadTemplate("templates/ui/" + name + ".json"), parent->transform());
+        GameObject* go =
+            Instantiate(*AssetDatabase::LoadTemplate("templates/ui/" + name + ".json"), parent->transform());
         return go->GetComponent<V>();
     }
 
@@ -98,7 +99,8 @@ TEST_F(LevelSelectionTest, AtZoneOneLevelZeroTheFirstZoneIsClearedOneLevelIsCurr
     const LevelData& levels = *dataManager->levelData;
     ASSERT_EQ(view->listZoneItems.size(), levels._zoneDataConfigs.size());
     for (int z = 0; z < 5; ++z) {
-        ASSERT_EQ(view->listZoneItems[z]->listLevelItem.size(), static_cast<std::size_t>(levels.LevelCount(z)));
+        ASSERT_EQ(view->listZoneItems[z]->listLevelItem.size(),
+                  static_cast<std::size_t>(levels.LevelCount(z)));
         for (int l = 0; l < levels.LevelCount(z); ++l) {
             SCOPED_TRACE(Path(z, l));
             LevelItem* item = Item(z, l);
@@ -109,7 +111,9 @@ TEST_F(LevelSelectionTest, AtZoneOneLevelZeroTheFirstZoneIsClearedOneLevelIsCurr
             EXPECT_EQ(Shown(item->objectCheckmark), cleared);
             EXPECT_EQ(Shown(item->objectLevelLock), !cleared && !current);
             EXPECT_EQ(Shown(item->textLevelStatus), current);
-            const Color expected = cleared ? item->clearedColor : current ? item->currentColor : item->lockedColor;
+            const Color expected = cleared   ? item->clearedColor
+                                   : current ? item->currentColor
+                                             : item->lockedColor;
             EXPECT_EQ(item->imageBg->color, expected);
             EXPECT_EQ(item->textLevelNumber->text, "Level " + std::to_string(l + 1));
         }
@@ -215,7 +219,9 @@ struct PressCase {
     int livesAfter;
 };
 
-void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelPressTest : public LevelSelectionTest, public ::testing::WithParamInterface<PressCase> {};
 
@@ -233,7 +239,8 @@ TEST_P(LevelPressTest, ThePressFollowsTheRulesInOrder) {
     }
     EXPECT_EQ(noEnergy->IsActive(), c.noEnergyShown);
     RunFor(0.9);
-    EXPECT_EQ(LivesSystem::Instance->GetCurrentLives(), c.lives) << "nothing is taken before the animation's 1 s";
+    EXPECT_EQ(LivesSystem::Instance->GetCurrentLives(), c.lives)
+        << "nothing is taken before the animation's 1 s";
     RunFor(0.3);
     EXPECT_EQ(LivesSystem::Instance->GetCurrentLives(), c.livesAfter);
     if (c.message) {

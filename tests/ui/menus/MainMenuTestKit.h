@@ -31,14 +31,14 @@
 #include "support/WorldTest.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/views/BackButtonStack.h"
 #include "ui/menus/ClaimCoinView.h"
-#include "ui/views/GlobalUIManager.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/MenuTypes.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/TopbarView.h"
+#include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 #include "ui/views/UIManager.h"
 
 namespace zintra_test {
@@ -105,7 +105,8 @@ protected:
     void MakeGlobalViews() {
         platform::GameObject* canvas = Canvas("GlobalCanvas");
         std::vector<platform::Ref<BaseView>> views;
-        for (const char* name : {"TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "MessagePopupView"})
+        for (const char* name :
+             {"TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "MessagePopupView"})
             views.emplace_back(Load(name, canvas)->GetComponent<BaseView>());
         platform::GameObject* managers = world->CreateGameObject("GlobalUI");
         managers->SetActive(false);

@@ -13,7 +13,9 @@ namespace {
 using namespace std::chrono_literals;
 using MainViewTest = zintra_test::MainMenuTest;
 
-const std::string& ZoneName(DataManager* data, int zone) { return data->levelData->_zoneDataConfigs.at(zone).zoneName; }
+const std::string& ZoneName(DataManager* data, int zone) {
+    return data->levelData->_zoneDataConfigs.at(zone).zoneName;
+}
 
 TEST_F(MainViewTest, ThePlayButtonShowsTheZoneAndTheNextLevel) {
     const int last = data->ZoneCount() - 1;
@@ -27,7 +29,8 @@ TEST_F(MainViewTest, ThePlayButtonShowsTheZoneAndTheNextLevel) {
         data->playerData.zone = row.zone;
         data->playerData.level = row.level;
         view->SetPlayButtonLevelText();
-        EXPECT_EQ(view->textLevelDetails->text, ZoneName(data, row.zone) + row.shown) << row.zone << "/" << row.level;
+        EXPECT_EQ(view->textLevelDetails->text, ZoneName(data, row.zone) + row.shown)
+            << row.zone << "/" << row.level;
     }
 }
 
@@ -52,16 +55,20 @@ TEST_F(MainViewTest, TheShopDotShowsSomethingToBuyOrRunningLow) {
     const Row rows[] = {
         {"nothing new, all stocked", [](PlayerData&, const DataManager&) {}, false},
         {"a gun to unlock", [](PlayerData& p, const DataManager&) { p.weapons[1].isUnlocked = false; }, true},
-        {"an extra item to unlock", [](PlayerData& p, const DataManager&) { p.extraWeapons[0].isUnlocked = false; },
-         true},
+        {"an extra item to unlock",
+         [](PlayerData& p, const DataManager&) { p.extraWeapons[0].isUnlocked = false; }, true},
         {"an owned gun below one clip",
          [](PlayerData& p, const DataManager& d) {
              p.weapons[1].bullets = d.Weapons()._weaponDataConfigs[1].weaponBulletClipCapacity - 1;
          },
          true},
-        {"an owned extra item used up", [](PlayerData& p, const DataManager&) { p.extraWeapons[0].count = 0; }, true},
+        {"an owned extra item used up",
+         [](PlayerData& p, const DataManager&) { p.extraWeapons[0].count = 0; }, true},
         {"locked and not yet available",
-         [](PlayerData& p, const DataManager&) { p.weapons[1].isAvailable = p.weapons[1].isUnlocked = false; }, false},
+         [](PlayerData& p, const DataManager&) {
+             p.weapons[1].isAvailable = p.weapons[1].isUnlocked = false;
+         },
+         false},
     };
     for (const auto& row : rows) {
         settle();

@@ -33,7 +33,8 @@ TEST_F(TopbarViewTest, ACoinChangeCountsTheLabelToTheNewTotalBothWays) {
         for (int frame = 0; frame < 30; ++frame) {
             Frames(1);
             const int shown = Label();
-            EXPECT_TRUE(row.change < 0 ? shown <= last : shown >= last) << "frame " << frame << " of " << row.change;
+            EXPECT_TRUE(row.change < 0 ? shown <= last : shown >= last)
+                << "frame " << frame << " of " << row.change;
             between = between || (shown != from && shown != to);
             last = shown;
         }

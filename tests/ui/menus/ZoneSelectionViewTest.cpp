@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "GameTypes.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/Transform.h"
@@ -92,7 +92,8 @@ TEST_F(ZoneSelectionTest, EachRowPlaysItsOwnDioramaIntoItsOwnTargetOutOfTheMenus
         ZonePreviewPlayer* player = row->videoPlayer.get();
         ASSERT_NE(player, nullptr);
         ASSERT_TRUE(player->isPlaying());
-        EXPECT_EQ(player->clip.path(), "templates/zones/preview/ZonePreview_" + std::to_string(i + 1) + ".json");
+        EXPECT_EQ(player->clip.path(),
+                  "templates/zones/preview/ZonePreview_" + std::to_string(i + 1) + ".json");
         EXPECT_EQ(row->rawImage->texture.get(), view->listRenderTexture[i].get());
         Camera* camera = player->previewCamera();
         ASSERT_NE(camera, nullptr);
@@ -101,12 +102,14 @@ TEST_F(ZoneSelectionTest, EachRowPlaysItsOwnDioramaIntoItsOwnTargetOutOfTheMenus
         EXPECT_EQ(camera->cullingMask, 1 << player->previewLayer);
         EXPECT_GT(glm::length(player->diorama()->transform()->position()), 1000.0f);
         bool allOnLayer = true;
-        player->diorama()->ForEachInTree([&](GameObject& o) { allOnLayer = allOnLayer && o.layer() == player->previewLayer; });
+        player->diorama()->ForEachInTree(
+            [&](GameObject& o) { allOnLayer = allOnLayer && o.layer() == player->previewLayer; });
         EXPECT_TRUE(allOnLayer);
         for (int j = 0; j < i; ++j) {
             const Vector3 d = player->diorama()->transform()->position() -
                               view->zoneItems[j]->videoPlayer->diorama()->transform()->position();
-            EXPECT_GT(glm::length(d), camera->farClipPlane) << "one preview camera never reaches another diorama";
+            EXPECT_GT(glm::length(d), camera->farClipPlane)
+                << "one preview camera never reaches another diorama";
         }
     }
 }

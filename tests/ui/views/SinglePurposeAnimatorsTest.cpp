@@ -37,7 +37,8 @@ TEST_F(SinglePurposeAnimatorsTest, TheSpriteSheetCyclesThroughItsSpritesAtItsInt
     std::vector<std::string> shown;
     for (int i = 0; i < 60; ++i) {
         Frames(1);
-        if (shown.empty() || shown.back() != sheet->imageHand->sprite) shown.push_back(sheet->imageHand->sprite);
+        if (shown.empty() || shown.back() != sheet->imageHand->sprite)
+            shown.push_back(sheet->imageHand->sprite);
     }
     ASSERT_GE(shown.size(), 9u);  // about one change every 0.1 s over 1 s
     EXPECT_EQ(shown[1], "icon_play");

@@ -141,4 +141,6 @@ TEST_P(ManagerMusicTest, CreatingTheManagerAsksForItsSceneMusic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ManagerMusicTest, ::testing::ValuesIn(kMusic),
-                         [](const ::testing::TestParamInfo<MusicCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<MusicCase>& p) {
+                             return std::string(p.param.name);
+                         });
