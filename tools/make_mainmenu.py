@@ -238,8 +238,9 @@ def particles(name, color, pos):
                 position=list(pos))
 
 
-FLY_START = [0, -60, 0]
-FLY_END = [0, -260, 0]
+# The spent point flies down from the middle of the energy meter (270 + 520 / 2 from the left).
+FLY_START = [530, -60, 0]
+FLY_END = [530, -260, 0]
 
 
 def topbar_view():
@@ -253,7 +254,8 @@ def topbar_view():
     # The slots are laid out from their left edge, so place each at its own left plus half a width.
     for child in slots["children"]:
         child["components"][0]["anchoredPosition"][0] += 14
-    energy = node("Energy", [rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(520, 62)),
+    # Beside the coins rather than centred: on a 4:3 screen the centred meter ran into them.
+    energy = node("Energy", [rect((0, 0.5), pivot=(0, 0.5), pos=(270, 0), size=(520, 62)),
                              image("#00000066", "rounded_rect", "Sliced", raycastTarget=False),
                              {"type": "LivesSystemListner", "numLivesText": "Energy/EnergyCount",
                               "timeToNextLifeText": "Energy/EnergyTimer"}],
@@ -262,7 +264,7 @@ def topbar_view():
                    slots,
                    label("EnergyTimer", "", rect((1, 0.5), pivot=(1, 0.5), pos=(-14, 0), size=(150, 40)), size=17,
                          color=MUTED, align="MiddleRight")])
-    flying = node("FlyingEnergy", [rect((0.5, 1), pos=FLY_START[:2], size=(64, 64)),
+    flying = node("FlyingEnergy", [rect((0, 1), pos=FLY_START[:2], size=(64, 64)),
                                    {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}],
                   [icon("Icon", "icon_energy", stretch(), "#FFD600"),
                    label("Minus", "-1", rect((1, 0.5), pos=(24, 0), size=(60, 40)), size=30, bold=True,

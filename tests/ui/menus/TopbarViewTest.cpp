@@ -1,7 +1,10 @@
 // The top bar: coin counting, energy slots and the energy-loss animation.
 #include <string>
 
+#include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiScreen.h"
 #include "ui/menus/MainMenuTestKit.h"
 
 namespace {
@@ -89,3 +92,23 @@ TEST_F(TopbarViewTest, TheFlyingEnergyIconEndsHiddenAtItsEndPosition) {
 }
 
 }  // namespace
+
+// The coin box and the energy meter sit side by side on every common screen shape, 4:3 and 5:4 too,
+// where a meter centred on the narrower canvas ran into the coins.
+TEST_F(TopbarViewTest, TheEnergyMeterNeverCoversTheCoinsWhateverTheScreenShape) {
+    // The canvas spans the screen, as the scenes' canvases do.
+    auto* canvas = platform::RectTransform::Of(Topbar()->gameObject()->parent());
+    canvas->anchorMin = {0, 0};
+    canvas->anchorMax = {1, 1};
+    canvas->sizeDelta = {0, 0};
+    for (const platform::Vector2 screen : {platform::Vector2(1280, 720), platform::Vector2(1920, 1080),
+                                           platform::Vector2(1024, 768), platform::Vector2(1280, 1024)}) {
+        platform::UiScreen::SetOverride(screen);
+        Frames(1);
+        const auto* coins = platform::RectTransform::Of(Topbar()->transform()->Find("Coins")->gameObject());
+        const auto* energy = platform::RectTransform::Of(Topbar()->transform()->Find("Energy")->gameObject());
+        EXPECT_LT(coins->screenRect().max.x, energy->screenRect().min.x) << screen.x << "x" << screen.y;
+        EXPECT_LE(energy->screenRect().max.x, screen.x) << screen.x << "x" << screen.y;
+    }
+    platform::UiScreen::SetOverride(std::nullopt);
+}
