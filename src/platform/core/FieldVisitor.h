@@ -82,11 +82,14 @@ private:
     const char* kind_;
 };
 
+// clang-format 14 and 16 lay out a one-line requires body differently; kept as written for both.
+// clang-format off
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 
 template <class T>
 concept IsAssetRef = requires(T& t) { typename T::IsAssetReference; };
+// clang-format on
 
 class FieldVisitor {
 public:
