@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -23,26 +24,34 @@ protected:
     }
     PlayerData& p() { return m->playerData; }
 
+    // From each (zone, level), one won level leads to (nextZone, nextLevel).
+    struct Advance {
+        int zone, level, nextZone, nextLevel;
+        bool allWon;
+    };
+    void ExpectAdvances(std::initializer_list<Advance> cases) {
+        for (const auto& c : cases) {
+            p().zone = c.zone;
+            p().level = c.level;
+            m->OnLevelComplete();
+            EXPECT_EQ(p().zone, c.nextZone) << c.zone << "/" << c.level;
+            EXPECT_EQ(p().level, c.nextLevel) << c.zone << "/" << c.level;
+            EXPECT_EQ(m->IsAllLevelCompleted(), c.allWon) << c.zone << "/" << c.level;
+        }
+    }
+
     DataManager* m = nullptr;
 };
 
 TEST_F(DataManagerTest, LevelCompleteAdvancesThroughZonesAndStopsOnTheLast) {
-    struct Case {
-        int zone, level, nextZone, nextLevel;
-        bool allWon;
-    };
-    const Case cases[] = {
-        {0, 0, 0, 1, false},  {0, 18, 0, 19, false}, {0, 19, 1, 0, false},
-        {1, 19, 2, 0, false}, {2, 18, 2, 19, false}, {2, 19, 2, 20, true},
-    };
-    for (const auto& c : cases) {
-        p().zone = c.zone;
-        p().level = c.level;
-        m->OnLevelComplete();
-        EXPECT_EQ(p().zone, c.nextZone) << c.zone << "/" << c.level;
-        EXPECT_EQ(p().level, c.nextLevel) << c.zone << "/" << c.level;
-        EXPECT_EQ(m->IsAllLevelCompleted(), c.allWon) << c.zone << "/" << c.level;
-    }
+    ExpectAdvances({
+        {0, 0, 0, 1, false},
+        {0, 18, 0, 19, false},
+        {0, 19, 1, 0, false},
+        {1, 19, 2, 0, false},
+        {2, 18, 2, 19, false},
+        {2, 19, 2, 20, true},
+    });
     EXPECT_EQ(m->GetCurrentZoneProgress(), 100.0f);
     p().level = 7;
     EXPECT_EQ(m->GetCurrentZoneProgress(), 35.0f);
@@ -52,19 +61,7 @@ TEST_F(DataManagerTest, LevelCompleteAdvancesThroughZonesAndStopsOnTheLast) {
 // Zones of 3 and 2 levels: every count comes from the zone's own level list.
 TEST_F(DataManagerTest, LevelCountsAreTheZonesOwn) {
     m->levelData = platform::ConfigRef<LevelData>("config/UnevenLevelData.json");
-    struct Case {
-        int zone, level, nextZone, nextLevel;
-        bool allWon;
-    };
-    const Case cases[] = {{0, 1, 0, 2, false}, {0, 2, 1, 0, false}, {1, 0, 1, 1, false}, {1, 1, 1, 2, true}};
-    for (const auto& c : cases) {
-        p().zone = c.zone;
-        p().level = c.level;
-        m->OnLevelComplete();
-        EXPECT_EQ(p().zone, c.nextZone) << c.zone << "/" << c.level;
-        EXPECT_EQ(p().level, c.nextLevel) << c.zone << "/" << c.level;
-        EXPECT_EQ(m->IsAllLevelCompleted(), c.allWon) << c.zone << "/" << c.level;
-    }
+    ExpectAdvances({{0, 1, 0, 2, false}, {0, 2, 1, 0, false}, {1, 0, 1, 1, false}, {1, 1, 1, 2, true}});
     EXPECT_EQ(m->GetCurrentZoneProgress(), 100.0f);
     EXPECT_EQ(m->levelData->LevelsBefore(1), 3);
     EXPECT_EQ(m->levelData->MostLevels(), 3);
