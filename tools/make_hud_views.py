@@ -58,6 +58,22 @@ def joystick(name, zone_min, zone_max, centre_anchor, pos):
     ])
 
 
+def crosshair():
+    """The mouse's reticle over the battlefield: a bright ring on a dark one (seen on snow and on
+    shadow alike), four ticks and a centre dot. Hidden until the mouse aims; catches no clicks."""
+    bright, dark = "#FFFFFFF0", "#000000A0"
+    quiet = {"raycastTarget": False}
+    parts = [node("Shadow", [rect(size=(50, 50)), image(dark, "ring", **quiet)]),
+             node("Ring", [rect(size=(42, 42)), image(bright, "ring", **quiet)])]
+    for name, pos, size in [("TickUp", (0, 27), (4, 14)), ("TickDown", (0, -27), (4, 14)),
+                            ("TickLeft", (-27, 0), (14, 4)), ("TickRight", (27, 0), (14, 4))]:
+        parts.append(node(name, [rect(pos=pos, size=(size[0] + 2, size[1] + 2)), image(dark, **quiet)],
+                          [node("Bar", [stretch(1), image(bright, **quiet)])]))
+    parts.append(node("Dot", [rect(size=(6, 6)), image(ACCENT, "circle", **quiet)]))
+    return node("Crosshair", [stretch(), {"type": "Crosshair", "reticle": "Crosshair/Reticle"}],
+                [node("Reticle", [rect(size=(64, 64))], parts, active=False)])
+
+
 def gameplay_view():
     hud = "GameplayView"
     fit = {"resizeTextForBestFit": True, "resizeTextMinSize": 11}
@@ -170,7 +186,8 @@ def gameplay_view():
     children = [joystick("MovementJoystick", (0, 0), (0.5, 1), (1, 0.5), (-255, -283)),
                 joystick("AimJoystick", (0.5, 0), (1, 1), (0, 0.5), (255, -283)), hit]
     children += top_left + centre + top_right + bottom_right + dev
-    return node("GameplayView", [stretch(), view], children, active=False)
+    children.append(crosshair())
+    return node("GameplayView", [stretch(), view, {"type": "TouchJoysticks"}], children, active=False)
 
 
 def gun_image():

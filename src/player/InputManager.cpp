@@ -39,6 +39,10 @@ InputType InputManager::StartInputType() const {
     return desktopInputType;
 }
 
+bool InputManager::IsPcScheme() {
+    return _instance && _instance->input && _instance->input->type == InputType::PC;
+}
+
 BaseInput* InputManager::GetInput(InputType inputType) const {
     for (const auto& source : inputs)
         if (source && source->type == inputType) return source.get();

@@ -24,6 +24,10 @@ public:
     void SetInput(InputType inputType);
     void SetActive(bool isActive);
 
+    // True while the scene's current source is the desktop's keyboard and mouse (PcInput): the mouse
+    // then aims, and the on-screen sticks wait for a finger.
+    static bool IsPcScheme();
+
     // The type chosen on creation (see desktopInputType).
     InputType StartInputType() const;
 

@@ -27,7 +27,7 @@ void PcInput::Fields(platform::FieldVisitor& v) {
 platform::Vector2 PcInput::GetMovementDirection() {
     moveVector = {platform::Input::GetAxisRaw("Horizontal"), platform::Input::GetAxisRaw("Vertical")};
     if (moveVector == zero) moveVector = Stick(platform::Input::GetGamepad(0).leftStick, gamepadDeadZone);
-    // The HUD's walking stick is on screen in this scheme too, and walks as it does on a phone.
+    // The HUD's walking stick comes on screen once a finger touches it, and walks as on a phone.
     if (moveVector == zero && FindJoysticks())
         moveVector = {playerMovementJoyStick->Horizontal(), playerMovementJoyStick->Vertical()};
     return moveVector;

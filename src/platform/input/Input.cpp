@@ -46,6 +46,20 @@ bool Input::GetMouseButtonUp(int button) {
     return State().pointers.MouseReleased(button);
 }
 
+namespace {
+bool gCursorVisible = true;
+}
+
+void Input::SetCursorVisible(bool visible) {
+    if (visible == gCursorVisible) return;
+    gCursorVisible = visible;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool Input::cursorVisible() {
+    return gCursorVisible;
+}
+
 const std::vector<Pointer>& Input::pointers() {
     return State().pointers.pointers();
 }

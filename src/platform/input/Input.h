@@ -60,6 +60,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // The system's mouse pointer over the window; a game that draws its own pointer hides it.
+    static void SetCursorVisible(bool visible);
+    static bool cursorVisible();
 
     // Every pointer this frame (the mouse first, then fingers in touch order), including the
     // ones released this frame.

@@ -24,6 +24,9 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::EarlyUpdate() {
     input_->Poll();
+    if (!pointersBlocked_)
+        for (const Pointer& p : input_->pointers())
+            if (p.pressedThisFrame) onPointerPress.Invoke(p);
     RebuildCanvases();
     for (auto& [id, st] : pointers_) st.seen = false;
     for (const Pointer& p : input_->pointers()) ProcessPointer(p);

@@ -55,6 +55,10 @@ public:
     void Submit();
     void Cancel();
     UiEvent<> onCancel;
+    // Each pointer pressed this frame, before the press is routed: a listener may show or hide
+    // widgets (the touch-only sticks appear under the first finger), and the press meets the tree
+    // as the listener left it.
+    UiEvent<const Pointer&> onPointerPress;
 
     // Forgets a pointer's press and drag (ends the drag) as if it were lifted, with no click.
     void ReleasePointer(int pointerId);

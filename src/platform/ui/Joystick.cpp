@@ -29,7 +29,8 @@ void Joystick::Fields(FieldVisitor& v) {
 }
 
 void Joystick::Start() {
-    SetMode(mode);
+    // A stick shown by the press that then lands on it starts out held: keep that finger.
+    if (pointer_ == kNoPointer) SetMode(mode);
 }
 
 void Joystick::OnDisable() {

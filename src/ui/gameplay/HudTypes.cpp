@@ -2,11 +2,13 @@
 
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
+#include "ui/gameplay/Crosshair.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameoverView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
 #include "ui/gameplay/ReviveView.h"
+#include "ui/gameplay/TouchJoysticks.h"
 
 void RegisterHudTypes() {
     using platform::ActionRegistry;
@@ -16,6 +18,8 @@ void RegisterHudTypes() {
     TypeRegistry::Register<GameoverView>();
     TypeRegistry::Register<ReviveView>();
     TypeRegistry::Register<GamePauseView>();
+    TypeRegistry::Register<Crosshair>();
+    TypeRegistry::Register<TouchJoysticks>();
 
     ActionRegistry::Register<GameplayView>("OnPauseButtonClick", &GameplayView::OnPauseButtonClick);
     ActionRegistry::Register<GameplayView>("OnGunReloadButtonClick", &GameplayView::OnGunReloadButtonClick);

@@ -198,3 +198,20 @@ TEST_F(EventRoutingTest, MovementBeforeAPressInTheSameFrameIsNotADragOfIt) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(surface->drags, 0);
 }
+
+TEST_F(EventRoutingTest, APressMeetsTheTreeAsItsPressListenerLeftIt) {
+    MakePair(MakeCanvas());
+    front->gameObject()->SetActive(false);
+    std::vector<int> heard;
+    // A finger shows the front button before the press is routed; the mouse hides it again.
+    events->onPointerPress.AddListener([&](const Pointer& p) {
+        heard.push_back(p.id);
+        front->gameObject()->SetActive(p.id >= 0);
+    });
+    Tap(Screen({60, 0}), 0);
+    Tap(Screen({60, 0}), -1);
+    input->Move(-1, Screen({60, 0}));
+    Frames(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Front", "Back"}));
+    EXPECT_EQ(heard, (std::vector<int>{0, -1})) << "heard once per press, not per frame held or moved";
+}
