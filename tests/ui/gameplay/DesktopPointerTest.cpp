@@ -1,9 +1,12 @@
 // The shipped HUD under the desktop's mouse and under fingers: the real event system reads the
 // device state, as the window feeds it, and the mouse aims from the character on screen.
+#include <SDL2/SDL.h>
+
 #include <cmath>
 
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
+#include "platform/input/SdlInputFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
@@ -25,8 +28,6 @@ using platform::Vector3;
 
 namespace {
 
-constexpr int kMouse = -1;
-
 class DesktopPointerTest : public zintra_test::HudTest {
 protected:
     void SetUp() override {
@@ -36,6 +37,7 @@ protected:
         HudTest::SetUp();
         world->AddSystem<platform::EventSystem>(*world);
         world->AddSystem<platform::RenderSystem>(false);
+        feed.SetSizes({1280, 720}, {1280, 720});
         MakeInputs();
         MakeCamera();
         platform::GameObject* go = world->CreateGameObject("Player");
@@ -90,30 +92,41 @@ protected:
         Frames(1);
         Input::State().BeginFrame();
     }
+    // Device events as SDL reports them from the window (int pixels for the mouse, 0..1 for fingers).
+    void Send(SDL_Event e) {
+        feed.Handle(e);
+        Step();
+    }
     void MouseTo(Vector2 at) {
-        Input::State().pointers.MouseMoved(at);
-        Step();
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(std::lround(at.x));
+        e.motion.y = static_cast<int>(std::lround(at.y));
+        Send(e);
     }
-    void MouseDown(Vector2 at) {
-        Input::State().pointers.MouseButton(0, true, at);
-        Step();
+    void MouseButton(bool down, Vector2 at, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(std::lround(at.x));
+        e.button.y = static_cast<int>(std::lround(at.y));
+        Send(e);
     }
-    void MouseUp(Vector2 at) {
-        Input::State().pointers.MouseButton(0, false, at);
-        Step();
+    void MouseDown(Vector2 at) { MouseButton(true, at); }
+    void MouseUp(Vector2 at) { MouseButton(false, at); }
+    void Finger(Uint32 type, Vector2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = at.x / 1280;
+        e.tfinger.y = at.y / 720;
+        Send(e);
     }
-    void FingerDown(Vector2 at) {
-        Input::State().pointers.FingerDown(7, at);
-        Step();
-    }
-    void FingerTo(Vector2 at) {
-        Input::State().pointers.FingerMoved(7, at);
-        Step();
-    }
-    void FingerUp(Vector2 at) {
-        Input::State().pointers.FingerUp(7, at);
-        Step();
-    }
+    void FingerDown(Vector2 at) { Finger(SDL_FINGERDOWN, at); }
+    void FingerTo(Vector2 at) { Finger(SDL_FINGERMOTION, at); }
+    void FingerUp(Vector2 at) { Finger(SDL_FINGERUP, at); }
 
     // Screen pixels (top-left origin) of a point on the ground.
     static Vector2 OnScreen(Vector3 ground) {
@@ -136,6 +149,7 @@ protected:
         return false;
     }
 
+    platform::SdlInputFeed feed{Input::State()};
     InputManager* manager = nullptr;
     MobileInput* mobile = nullptr;
     PcInput* pc = nullptr;
@@ -172,8 +186,9 @@ TEST_F(DesktopPointerTest, TheMouseAimsFromTheCharacterWhereverTheCameraLooks) {
         EXPECT_EQ(pc->GetAimDirection(), Vector2(0, 0)) << c.name << ": no button, no shot";
         MouseDown(cursor);
         const Vector2 want = glm::normalize(c.ground), got = pc->GetAimDirection();
-        EXPECT_NEAR(got.x, want.x, 1e-3f) << c.name;
-        EXPECT_NEAR(got.y, want.y, 1e-3f) << c.name;
+        // Within a degree: the window reports the cursor in whole pixels.
+        EXPECT_NEAR(got.x, want.x, 0.015f) << c.name;
+        EXPECT_NEAR(got.y, want.y, 0.015f) << c.name;
         EXPECT_TRUE(Player::IsFireInput(got)) << c.name << ": held, the gun fires";
         EXPECT_EQ(walk->Direction(), Vector2(0, 0)) << c.name << ": the press walks nowhere";
         EXPECT_EQ(pc->GetMovementDirection(), Vector2(0, 0)) << c.name;
@@ -226,6 +241,7 @@ TEST_F(DesktopPointerTest, AFingerBringsTheSticksBackAndDrivesTheOneItLandsOn) {
     const Vector2 ring = CentreOf(walk->background.get());
     ASSERT_FALSE(walk->gameObject()->activeInHierarchy());
     FingerDown(ring);
+    MouseButton(true, ring, SDL_TOUCH_MOUSEID);  // SDL's mouse double of the touch counts for nothing
     EXPECT_TRUE(walk->gameObject()->activeInHierarchy());
     EXPECT_TRUE(aim->gameObject()->activeInHierarchy());
     EXPECT_EQ(walk->pointerId(), 0) << "the first finger is held by the stick it brought back";
@@ -252,8 +268,8 @@ TEST_F(DesktopPointerTest, TheCrosshairStandsInForTheCursorOnlyOverTheBattlefiel
     EXPECT_TRUE(reticle->activeSelf());
     EXPECT_FALSE(Input::cursorVisible());
     const Vector2 drawn = CentreOf(reticle->GetComponent<platform::RectTransform>());
-    EXPECT_NEAR(drawn.x, field.x, 0.5f);
-    EXPECT_NEAR(drawn.y, field.y, 0.5f);
+    EXPECT_NEAR(drawn.x, field.x, 1);
+    EXPECT_NEAR(drawn.y, field.y, 1);
 
     MouseTo(CentreOf(hud->buttonReloadGun.get()));
     EXPECT_FALSE(reticle->activeSelf()) << "over a button";
