@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameoverView.h"
+#include "ui/gameplay/GameplayKeys.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
 #include "ui/gameplay/ReviveView.h"
@@ -16,6 +17,7 @@ void RegisterHudTypes() {
     TypeRegistry::Register<GameoverView>();
     TypeRegistry::Register<ReviveView>();
     TypeRegistry::Register<GamePauseView>();
+    TypeRegistry::Register<GameplayKeys>();
 
     ActionRegistry::Register<GameplayView>("OnPauseButtonClick", &GameplayView::OnPauseButtonClick);
     ActionRegistry::Register<GameplayView>("OnGunReloadButtonClick", &GameplayView::OnGunReloadButtonClick);
