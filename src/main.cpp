@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameTypes.h"
+#include "core/Constants.h"
 #include "platform/core/Log.h"
 #include "platform/runner/Application.h"
 #include "platform/runner/StopSignal.h"
@@ -60,6 +61,9 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
     app.add_flag("--bench", o.bench, "Print frame-time statistics (median, p99) when the run ends");
     app.add_option("--scene", o.scene, "Open this scene after start-up (e.g. Showcase)");
     app.add_flag("--autoplay", o.autoplay, "A bot plays the levels through the test input source");
+    app.add_flag("--dev", o.dev,
+                 "Developer tools: I wins the level, F1 opens the scene explorer, the HUD shows win/lose "
+                 "buttons (always on in a ZINTRA_DEV build)");
 }
 
 }  // namespace
@@ -86,10 +90,14 @@ int main(int argc, char** argv) {
         std::cout << "zintra " ZINTRA_VERSION << std::endl;
         return 0;
     }
+#ifdef ZINTRA_DEV_BUILD
+    options.dev = true;
+#endif
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.logLevel = *platform::Log::ParseLevel(level);
 
     RegisterGameTypes();
+    Constants::isProductionBuild = !options.dev;
     InputManager::desktopInputType = options.input == "mobile" ? InputType::MOBILE : InputType::PC;
     return platform::Application(std::move(options)).Run();
 }

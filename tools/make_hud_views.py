@@ -74,6 +74,61 @@ def crosshair():
                 [node("Reticle", [rect(size=(64, 64))], parts, active=False)])
 
 
+# ---------------------------------------------------------------- keys of play
+# One table for the keys and controller buttons of play (the GameplayKeys component) and the key
+# captions on the HUD's buttons: binding, HUD button pressed, keys, controller buttons.
+PLAY_KEYS = [
+    ("reload", "GunReloadButton", ["R"], ["X"]),
+    ("grenade", "GrenadeButton", ["G"], ["RightTrigger"]),
+    ("healthKit", "HealthKitButton", ["H"], ["LeftTrigger"]),
+    ("weaponWheel", "ChangeGunButton", ["Tab"], ["Y"]),
+    ("pause", "PauseButton", ["P"], ["Start"]),
+    ("nextGun", None, ["E"], ["RightShoulder"]),
+    ("previousGun", None, ["Q"], ["LeftShoulder"]),
+]
+
+
+def key_bindings():
+    keys = {"type": "GameplayKeys"}
+    for binding, target, key_names, pad in PLAY_KEYS:
+        keys[binding] = {"keys": key_names, "padButtons": pad}
+        if target:
+            keys[binding]["button"] = target
+    return keys
+
+
+def key_caption_text(target):
+    by_target = {t: k for _, t, k, _ in PLAY_KEYS if t}
+    by_binding = {b: k for b, _, k, _ in PLAY_KEYS}
+    caption = "/".join(by_target[target])
+    if target == "PauseButton":
+        caption = "Esc/" + caption  # Escape pauses as the screens' back key
+    if target == "ChangeGunButton":
+        caption += "  " + "/".join(by_binding["previousGun"] + by_binding["nextGun"])
+    return caption
+
+
+def key_caption(target, size):
+    """The key's caption, small and muted, at the bottom of a round button or the panel's corner."""
+    if target == "ChangeGunButton":
+        r = rect((0, 1), pivot=(0, 1), pos=(10, -6), size=(110, 18))
+        return label("KeyCaption", key_caption_text(target), r, size=13, color=MUTED, align="MiddleLeft")
+    r = rect(pos=(0, -size / 2 + 14), size=(size - 16, 18))
+    return label("KeyCaption", key_caption_text(target), r, size=13 if size < 90 else 14, color=MUTED)
+
+
+def add_key_captions(children):
+    """Writes each bound button's keys on it (replacing a caption drawn by hand)."""
+    for child in children:
+        target = child.get("name")
+        if target not in {t for _, t, _, _ in PLAY_KEYS if t}:
+            continue
+        size = child["components"][0]["sizeDelta"][1]
+        kids = [k for k in child.get("children", []) if k.get("name") not in ("Caption", "KeyCaption")]
+        child["children"] = kids + [key_caption(target, size)]
+    return children
+
+
 def gameplay_view():
     hud = "GameplayView"
     fit = {"resizeTextForBestFit": True, "resizeTextMinSize": 11}
@@ -186,8 +241,10 @@ def gameplay_view():
     children = [joystick("MovementJoystick", (0, 0), (0.5, 1), (1, 0.5), (-255, -283)),
                 joystick("AimJoystick", (0.5, 0), (1, 1), (0, 0.5), (255, -283)), hit]
     children += top_left + centre + top_right + bottom_right + dev
+    children = add_key_captions(children)
     children.append(crosshair())
-    return node("GameplayView", [stretch(), view, {"type": "TouchJoysticks"}], children, active=False)
+    return node("GameplayView", [stretch(), view, {"type": "TouchJoysticks"}, key_bindings()], children,
+                active=False)
 
 
 def gun_image():

@@ -177,6 +177,12 @@ def development_controls():
                  load], active=False)
 
 
+def quit_button():
+    """Leaving the game, in the corner under the top bar's right end (it asks first)."""
+    return button("QuitButton", "QUIT", rect((1, 1), pivot=(1, 1), pos=(-40, -104), size=(120, 52)), "#4A5A70E6",
+                  call("MainView", "OnQuitButtonClick"), caption_size=22)
+
+
 def main_view():
     pictures = [node(n, [stretch()], build(), active=False) for n, build in BACKGROUNDS]
     background = node("Background", [stretch(), image(INK, raycastTarget=False)], pictures)
@@ -213,7 +219,7 @@ def main_view():
             "customLevelLoadObjects": ["CustomLevelLoad"], "goStartButton": "StartButton"}
     comps = [stretch(), view, {"type": "CanvasGroup", "alpha": 0}, fade(), group(".")]
     return node("MainView", comps, [background] + shade + title + [play_button(), ad_button()] + left +
-                [development_controls()], active=False)
+                [development_controls(), quit_button()], active=False)
 
 
 # ---------------------------------------------------------------- top bar

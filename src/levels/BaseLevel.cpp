@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/Constants.h"
 #include "core/DataManager.h"
 #include "enemies/AIEnemy.h"
 #include "enemies/AIEnemyMovement.h"
@@ -60,8 +61,8 @@ void BaseLevel::Update() {
         CheckForLevelCompletion();
         CheckForLevelFailure();
     }
-    // A development shortcut kept from the level tools: I wins the level at once.
-    if (platform::Input::GetKeyDown("I") && !isLevelEnd && Session()) {
+    // A developer's shortcut (development builds and --dev only): I wins the level at once.
+    if (!Constants::isProductionBuild && platform::Input::GetKeyDown("I") && !isLevelEnd && Session()) {
         if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
         Session()->LevelComplete();
     }

@@ -9,6 +9,7 @@
 #include "core/LivesSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SingletonInstance.h"
+#include "platform/runner/StopSignal.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/NetworkReachability.h"
 #include "platform/services/PlayerPrefs.h"
@@ -93,6 +94,11 @@ void GameManager::LoadTutorialScene() {
 void GameManager::LoadMainScene() {
     DataManager::_instance->SavePlayerData();
     SceneLoader::Instance->LoadScene(Constants::MAIN_SCENE, nullptr);
+}
+
+void GameManager::QuitGame() {
+    DataManager::_instance->SavePlayerData();
+    platform::StopSignal::Request();
 }
 
 void GameManager::LoadGameplayScene() {

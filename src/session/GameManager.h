@@ -25,6 +25,8 @@ public:
     void LoadMainScene();
     void LoadGameplayScene();
     void LoadRestAreaScene(RestAreaVisitReason visitReason);
+    // Leaves the game: saves the player record as the way home does, then ends the run cleanly.
+    void QuitGame();
     void ToggleEngineLog();
     void CheckInternetConnection();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Constants.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -57,12 +58,14 @@ void Trajectory::Aim(const platform::Vector2& v) {
 
 void Trajectory::Update() {
     if (!rb) return;
-    // Developer keys: R puts the preview body back, T launches it along the arc.
-    if (platform::Input::GetKeyDown("R")) {
+    // Developer keys, with the developer tools only, and off the letters the player's keys use
+    // (R reloads): F6 puts the preview body back, F7 launches it along the arc.
+    if (Constants::isProductionBuild) return;
+    if (platform::Input::GetKeyDown("F6")) {
         rb->gameObject()->SetActive(false);
         rb->transform()->SetLocalPosition(kPreviewRest);
     }
-    if (platform::Input::GetKeyDown("T")) {
+    if (platform::Input::GetKeyDown("F7")) {
         rb->transform()->SetLocalPosition(kPreviewRest);
         rb->gameObject()->SetActive(true);
         ThrowBomb();

@@ -70,5 +70,26 @@ TEST(ScriptInputTest, AFingerOnTheMovementStickWalksThePlayer) {
     EXPECT_NEAR(end[2].get<float>(), start[2].get<float>(), 0.5f) << start << " -> " << end;
 }
 
+// The developer's I key wins a level only in a run started with --dev; a player's run ignores it.
+TEST(ScriptInputTest, TheIKeyWinsALevelOnlyWithDev) {
+    const std::string script = std::string(kMenuReady) +
+                               "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n"
+                               "{\"click\": \"LevelItem_1_1\"}\n"
+                               "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n{\"wait\": 1}\n"
+                               "{\"key\": \"I\"}\n{\"wait\": 2}\n"
+                               "{\"dump\": \"state.json\"}\n";
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev ? "--dev" : "a player's run");
+#ifdef ZINTRA_DEV_BUILD
+        if (!dev) continue;  // a development build has no player's run
+#endif
+        TempDir dir;
+        const auto dump =
+            RunScript(dir, script, dev ? std::vector<std::string>{"--dev"} : std::vector<std::string>{});
+        const auto record = nlohmann::json::parse(dump.at("prefs").at("PDATA").get<std::string>());
+        EXPECT_EQ(record.at("level"), dev ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace zintra_test

@@ -39,9 +39,11 @@ void GamepadSet::SetAxis(int instanceId, GamepadAxis axis, float value) {
             break;
         case GamepadAxis::LeftTrigger:
             pad->state.leftTrigger = value > triggerDeadZone ? std::min(value, 1.0f) : 0;
+            SetButton(instanceId, GamepadButton::LeftTrigger, pad->state.leftTrigger >= kTriggerPressed);
             break;
         case GamepadAxis::RightTrigger:
             pad->state.rightTrigger = value > triggerDeadZone ? std::min(value, 1.0f) : 0;
+            SetButton(instanceId, GamepadButton::RightTrigger, pad->state.rightTrigger >= kTriggerPressed);
             break;
     }
     Refresh(*pad);

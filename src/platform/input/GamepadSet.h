@@ -14,7 +14,8 @@ enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger
 // edges hold for the frame they happened in (cleared by BeginFrame).
 class GamepadSet {
 public:
-    static constexpr int kButtonCount = static_cast<int>(GamepadButton::DPadRight) + 1;
+    static constexpr int kButtonCount = static_cast<int>(GamepadButton::RightTrigger) + 1;
+    static constexpr float kTriggerPressed = 0.5f;
 
     StickDeadZone leftDeadZone{0.2f};
     StickDeadZone rightDeadZone{0.25f};

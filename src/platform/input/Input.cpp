@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
@@ -96,6 +98,28 @@ bool Input::GetButtonDown(GamepadButton button, int gamepad) {
 }
 bool Input::GetButtonUp(GamepadButton button, int gamepad) {
     return State().gamepads.Released(button, gamepad);
+}
+
+std::optional<GamepadButton> Input::GamepadButtonFromName(std::string_view name) {
+    static constexpr std::pair<std::string_view, GamepadButton> kNames[] = {
+        {"A", GamepadButton::A},
+        {"B", GamepadButton::B},
+        {"X", GamepadButton::X},
+        {"Y", GamepadButton::Y},
+        {"Back", GamepadButton::Back},
+        {"Start", GamepadButton::Start},
+        {"LeftShoulder", GamepadButton::LeftShoulder},
+        {"RightShoulder", GamepadButton::RightShoulder},
+        {"DPadUp", GamepadButton::DPadUp},
+        {"DPadDown", GamepadButton::DPadDown},
+        {"DPadLeft", GamepadButton::DPadLeft},
+        {"DPadRight", GamepadButton::DPadRight},
+        {"LeftTrigger", GamepadButton::LeftTrigger},
+        {"RightTrigger", GamepadButton::RightTrigger},
+    };
+    for (const auto& [text, button] : kNames)
+        if (text == name) return button;
+    return std::nullopt;
 }
 
 Vector2 Input::screenSize() {

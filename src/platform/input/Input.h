@@ -3,6 +3,7 @@
 // events (and by scripts); headless runs read neutral values unless a script or test sets them.
 // Positions are in drawable pixels with the origin at the top-left corner of the window.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,10 @@ enum class GamepadButton {
     DPadUp,
     DPadDown,
     DPadLeft,
-    DPadRight
+    DPadRight,
+    // The triggers as buttons: held from half-way down.
+    LeftTrigger,
+    RightTrigger
 };
 
 struct GamepadState {
@@ -84,6 +88,9 @@ public:
     static bool GetButton(GamepadButton button, int gamepad = 0);
     static bool GetButtonDown(GamepadButton button, int gamepad = 0);
     static bool GetButtonUp(GamepadButton button, int gamepad = 0);
+    // "A", "B", "X", "Y", "Back", "Start", "LeftShoulder", "RightShoulder", "DPadUp" ...,
+    // "LeftTrigger", "RightTrigger" (the enumerator's name); nullopt when unknown.
+    static std::optional<GamepadButton> GamepadButtonFromName(std::string_view name);
 
     // Size of the drawable area in pixels (the UI canvas scales from it).
     static Vector2 screenSize();

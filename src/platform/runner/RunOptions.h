@@ -26,6 +26,7 @@ struct RunOptions {
     bool bench = false;                // print frame-time medians and 99th percentiles at the end
     std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow
     bool autoplay = false;             // a bot plays the levels through the test input source
+    bool dev = false;                  // developer tools on (--dev, or always in a development build)
 
     // Loaded right after the start-up scene when that scene started no load of its own. The
     // start-up scene's managers will load the next scene themselves; the game then sets this empty.

@@ -22,4 +22,12 @@ bool StopSignal::Requested() {
     return gRequested != 0;
 }
 
+void StopSignal::Request() {
+    gRequested = 1;
+}
+
+void StopSignal::Clear() {
+    gRequested = 0;
+}
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/runner/RunOptions.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IUiDrawable.h"
@@ -127,8 +128,9 @@ int UiRenderer::BuildFrame() {
     const Vector2 screen = UiScreen::Size();
     io.DisplaySize = {screen.x, screen.y};
     io.DeltaTime = Time::unscaledDeltaTime > 0 ? Time::unscaledDeltaTime : 1.0f / 60.0f;
+    // The explorer edits the live game: a developer's tool, off in the game a player starts.
+    if (RunOptions::Current().dev && Input::GetKeyDown("F1")) impl_->inspectorOpen = !impl_->inspectorOpen;
     if (impl_->mode == Mode::Gl) {
-        if (Input::GetKeyDown("F1")) impl_->inspectorOpen = !impl_->inspectorOpen;
         impl_->FeedInput(io);
         ImGui_ImplOpenGL3_NewFrame();
     }

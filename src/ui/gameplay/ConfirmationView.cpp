@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Text.h"
+#include "ui/views/BackButtonStack.h"
 
 void ConfirmationView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -13,6 +14,17 @@ void ConfirmationView::Show(const std::string& msg, Action yes, Action no) {
     actionYes = std::move(yes);
     actionNo = std::move(no);
     BaseView::Show();
+    // Escape (or a controller's B) answers no, before the screen under the question closes.
+    BackButtonStack::Push(this, [this] { OnNoClick(); });
+}
+
+void ConfirmationView::Hide() {
+    BackButtonStack::Remove(this);
+    BaseView::Hide();
+}
+
+void ConfirmationView::OnDisable() {
+    BackButtonStack::Remove(this);
 }
 
 void ConfirmationView::OnYesClick() {

@@ -23,6 +23,8 @@ public:
     void Show(const std::string& msg, Action yes, Action no);
     void OnYesClick();
     void OnNoClick();
+    void Hide() override;
+    void OnDisable() override;
 
 private:
     void Answer(const Action& action);

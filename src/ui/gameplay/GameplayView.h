@@ -100,6 +100,9 @@ public:
     void OnHealthKitButtonClick();
     void OnWonButtonClick();
     void OnLossButtonClick();
+    // The next (+1) or previous (-1) unlocked gun, wrapping, as the wheel would pick it; with the
+    // grenade in hand it puts the grenade away instead, as the change-gun button does.
+    void ChangeGunBy(int step);
 
     // Event hub handlers.
     void EventManagerOnPlayerTakeDamage(float value);

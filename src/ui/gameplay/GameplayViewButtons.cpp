@@ -1,4 +1,6 @@
 // The HUD's buttons and the checks it runs each time it is shown.
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +48,21 @@ void GameplayView::OnChangeGunButtonClick() {
         if (buttonReloadGun) buttonReloadGun->interactable = true;
     } else if (GameplayGameManager::_instance) {
         GameplayGameManager::_instance->ChangePlayerGun();
+    }
+    CheckForWeaponAmmoLow();
+}
+
+void GameplayView::ChangeGunBy(int step) {
+    Player* player = CurrentPlayer();
+    if (!player || player->isGrenadeSelected) return OnChangeGunButtonClick();
+    const auto& record = DataManager::_instance->playerData.weapons;
+    const int count =
+        std::min(static_cast<int>(player->listWeaponBase.size()), static_cast<int>(record.size()));
+    for (int i = 1; i < count; ++i) {
+        const int index = ((player->currentGunIndex + step * i) % count + count) % count;
+        if (!record[static_cast<std::size_t>(index)].isUnlocked) continue;
+        player->ChangeGunTo(index, true);
+        break;
     }
     CheckForWeaponAmmoLow();
 }

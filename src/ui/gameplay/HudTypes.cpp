@@ -5,6 +5,7 @@
 #include "ui/gameplay/Crosshair.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameoverView.h"
+#include "ui/gameplay/GameplayKeys.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
 #include "ui/gameplay/ReviveView.h"
@@ -20,6 +21,7 @@ void RegisterHudTypes() {
     TypeRegistry::Register<GamePauseView>();
     TypeRegistry::Register<Crosshair>();
     TypeRegistry::Register<TouchJoysticks>();
+    TypeRegistry::Register<GameplayKeys>();
 
     ActionRegistry::Register<GameplayView>("OnPauseButtonClick", &GameplayView::OnPauseButtonClick);
     ActionRegistry::Register<GameplayView>("OnGunReloadButtonClick", &GameplayView::OnGunReloadButtonClick);

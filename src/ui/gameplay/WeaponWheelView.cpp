@@ -7,6 +7,7 @@
 #include "player/Player.h"
 #include "ui/gameplay/WeaponWheelItemView.h"
 #include "ui/gameplay/WeaponWheelSelector.h"
+#include "ui/views/BackButtonStack.h"
 
 void WeaponWheelView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -27,11 +28,18 @@ void WeaponWheelView::Show() {
     if (weaponWheelSelector) weaponWheelSelector->Init(this);
     BaseView::Show();
     freeze_.Hold();
+    // Escape closes the wheel before anything under it (the HUD would pause).
+    BackButtonStack::Push(this, [this] { OnCloseButtonClick(); });
 }
 
 void WeaponWheelView::Hide() {
+    BackButtonStack::Remove(this);
     freeze_.Release();
     BaseView::Hide();
+}
+
+void WeaponWheelView::OnDisable() {
+    BackButtonStack::Remove(this);
 }
 
 void WeaponWheelView::OnCloseButtonClick() {

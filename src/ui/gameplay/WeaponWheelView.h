@@ -19,6 +19,7 @@ public:
 
     void Show() override;
     void Hide() override;
+    void OnDisable() override;
     // Closes the wheel without a choice (the close button).
     void OnCloseButtonClick();
 

@@ -21,6 +21,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
 #include "session/GameManager.h"
+#include "ui/gameplay/ConfirmationView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
 #include "ui/menus/LevelSelectionView.h"
@@ -28,6 +29,7 @@
 #include "ui/menus/SaveProblemNotice.h"
 #include "ui/menus/TopbarView.h"
 #include "ui/menus/ZoneSelectionView.h"
+#include "ui/views/BackButtonStack.h"
 #include "ui/views/GlobalUIManager.h"
 #include "ui/views/UIManager.h"
 
@@ -59,7 +61,27 @@ void MainView::OnEnable() {
     EventManager::onWeaponAmmoBuy.Add(this, &MainView::CheckForShopNitification);
 }
 
+void MainView::Hide() {
+    BackButtonStack::Remove(this);
+    BaseView::Hide();
+}
+
+void MainView::OnQuitButtonClick() {
+    auto* question = GlobalView<ConfirmationView>();
+    if (!question) {
+        platform::Log::Error("MainView : no ConfirmationView to ask whether to quit");
+        return;
+    }
+    question->Show(
+        kQuitQuestion,
+        [] {
+            if (GameManager::_instance) GameManager::_instance->QuitGame();
+        },
+        nullptr);
+}
+
 void MainView::OnDisable() {
+    BackButtonStack::Remove(this);
     EventManager::onWeaponUnlock.Remove(this, &MainView::CheckForShopNitification);
     EventManager::onWeaponAmmoBuy.Remove(this, &MainView::CheckForShopNitification);
 }
@@ -80,6 +102,8 @@ void MainView::Show() {
     CheckForShopNitification();
     CheckForFeedbackParentShow();
     BaseView::Show();
+    // Before the rating prompt can open over the view, so Escape closes the prompt first.
+    BackButtonStack::Push(this, [this] { OnQuitButtonClick(); });
     if (auto* topbar = GlobalView<TopbarView>()) topbar->Show();
     SetRandomBgImage();
     CheckForRateusPopupShow();

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kFeedbackTimeKey = "FeedbackTime";
     static constexpr int kFeedbackDays = 30;
     static constexpr int kAdFreeCoins = 100;
+    static constexpr const char* kQuitQuestion = "Quit the game?";
 
     platform::Ref<platform::Text> textLevelDetails;
     platform::Ref<platform::GameObject> objectNotification;
@@ -56,6 +57,9 @@ public:
     void OnShareButtonClick();
     void OnFeedback();
     void OnSpinWheelButtonClick();
+    // The corner's quit button, and Escape on the home screen: asks, then saves and leaves.
+    void OnQuitButtonClick();
+    void Hide() override;
 
     void Fields(platform::FieldVisitor& v) override;
     void OnEnable() override;

@@ -24,6 +24,7 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<MainView>("OnAdButtonClick", &MainView::OnAdButtonClick);
     ActionRegistry::Register<MainView>("OnZoneScreenButtonClick", &MainView::OnZoneScreenButtonClick);
     ActionRegistry::Register<MainView>("OnRestArea", &MainView::OnRestArea);
+    ActionRegistry::Register<MainView>("OnQuitButtonClick", &MainView::OnQuitButtonClick);
     ActionRegistry::Register<MainView>("OnShareButtonClick", &MainView::OnShareButtonClick);
     ActionRegistry::Register<MainView>("OnFeedback", &MainView::OnFeedback);
     ActionRegistry::Register<MainView>("OnSpinWheelButtonClick", &MainView::OnSpinWheelButtonClick);

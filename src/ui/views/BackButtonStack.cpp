@@ -23,6 +23,10 @@ bool BackButtonStack::Back() {
     return true;
 }
 
+const void* BackButtonStack::Top() {
+    return Entries().empty() ? nullptr : Entries().back().owner;
+}
+
 std::size_t BackButtonStack::Count() {
     return Entries().size();
 }

@@ -14,6 +14,8 @@ public:
     // Runs the top entry's action; false when no screen has a way back.
     static bool Back();
     static std::size_t Count();
+    // The owner whose way back Escape takes next; nullptr when none.
+    static const void* Top();
     static void Clear();
 
 private:

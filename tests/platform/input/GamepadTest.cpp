@@ -99,3 +99,19 @@ TEST(GamepadSetTest, ButtonEdgesLastOneFrame) {
     EXPECT_FALSE(pads.Released(GamepadButton::A, 0));
     EXPECT_FALSE(pads.Held(GamepadButton::A, 1));  // no second pad
 }
+
+TEST(GamepadSetTest, ATriggerIsAlsoAButtonPressedFromHalfWayDown) {
+    GamepadSet pads;
+    pads.Add(4);
+    pads.SetAxis(4, GamepadAxis::RightTrigger, 0.3f);
+    EXPECT_FALSE(pads.Held(GamepadButton::RightTrigger, 0));
+    pads.SetAxis(4, GamepadAxis::RightTrigger, 0.8f);
+    EXPECT_TRUE(pads.Pressed(GamepadButton::RightTrigger, 0));
+    pads.BeginFrame();
+    pads.SetAxis(4, GamepadAxis::RightTrigger, 1);  // further down: no second press
+    EXPECT_FALSE(pads.Pressed(GamepadButton::RightTrigger, 0));
+    EXPECT_TRUE(pads.Held(GamepadButton::RightTrigger, 0));
+    pads.SetAxis(4, GamepadAxis::RightTrigger, 0.1f);
+    EXPECT_TRUE(pads.Released(GamepadButton::RightTrigger, 0));
+    EXPECT_FALSE(pads.Held(GamepadButton::LeftTrigger, 0));
+}

@@ -1,0 +1,71 @@
+#include "ui/gameplay/GameplayKeys.h"
+
+#include <algorithm>
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "ui/gameplay/GameplayView.h"
+#include "ui/gameplay/WeaponWheelView.h"
+#include "ui/views/BackButtonStack.h"
+#include "ui/views/GameplayUIManager.h"
+
+namespace {
+void Press(const KeyBinding& binding) {
+    if (binding.button) binding.button->Press();
+}
+
+bool Usable(const platform::Ref<platform::Button>& button) {
+    return button && button->isActiveAndEnabled() && button->IsInteractable();
+}
+}  // namespace
+
+void GameplayKeys::Fields(platform::FieldVisitor& v) {
+    Component::Fields(v);
+    v("hud", hud);
+    v("reload", reload);
+    v("grenade", grenade);
+    v("healthKit", healthKit);
+    v("weaponWheel", weaponWheel);
+    v("pause", pause);
+    v("nextGun", nextGun);
+    v("previousGun", previousGun);
+    v("mouseWheelChangesGun", mouseWheelChangesGun);
+}
+
+void GameplayKeys::Awake() {
+    if (!hud) hud = GetComponent<GameplayView>();
+    for (const KeyBinding* b : {&reload, &grenade, &healthKit, &weaponWheel, &pause, &nextGun, &previousGun})
+        for (const std::string& name : b->UnknownNames())
+            platform::Log::Error("GameplayKeys : '", name, "' is no key or controller button");
+}
+
+void GameplayKeys::Update() {
+    if (!hud || !hud->IsActive()) return;
+    const void* top = BackButtonStack::Top();
+    auto* wheel = GameplayUIManager::Find<WeaponWheelView>();
+    if (wheel && top == wheel) {
+        if (weaponWheel.Pressed()) wheel->OnCloseButtonClick();
+        return;
+    }
+    if (top != hud.get()) return;  // a screen over the HUD takes the keys
+    if (reload.Pressed()) Press(reload);
+    if (grenade.Pressed()) Press(grenade);
+    if (healthKit.Pressed()) Press(healthKit);
+    if (const int step = GunStep(); step != 0 && Usable(weaponWheel.button)) hud->ChangeGunBy(step);
+    if (weaponWheel.Pressed()) Press(weaponWheel);
+    if (pause.Pressed()) Press(pause);
+}
+
+int GameplayKeys::GunStep() const {
+    int step = 0;
+    if (nextGun.Pressed()) ++step;
+    if (previousGun.Pressed()) --step;
+    if (mouseWheelChangesGun) {
+        const float scroll = platform::Input::mouseScrollDelta().y;
+        if (scroll < 0) ++step;
+        if (scroll > 0) --step;
+    }
+    return std::clamp(step, -1, 1);  // a key and the wheel together still move one gun
+}
