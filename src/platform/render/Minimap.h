@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -40,6 +41,7 @@ public:
 
     Vector2 WorldToMinimap(const Vector3& world) const;
     std::vector<MinimapMarker*> markers() const;
+    std::vector<MinimapMarker*> markers(std::string_view kind) const;
 
     // The render system's side: draws a pending capture.
     bool capturePending() const { return state_->pending; }
