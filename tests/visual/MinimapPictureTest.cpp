@@ -26,6 +26,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlSurface.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Minimap.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr const char* kChildFlag = "ZINTRA_MINIMAP_PICTURE_CHILD";
 constexpr int kResolution = 128;
+constexpr Color kActor{1, 0, 1, 1};  // magenta: no zone has it
 
 // One zone built alone in a world of its own and captured the way the HUD's minimap does it.
 std::vector<std::uint8_t> CaptureZone(int zone, float size) {
@@ -45,9 +47,15 @@ std::vector<std::uint8_t> CaptureZone(int zone, float size) {
     auto* render = world.AddSystem<RenderSystem>(true);
     world.AddSystem<PhysicsWorld>();
     render->SetDrawableSize(320, 240);
-    Instantiate(TemplateRef("templates/zones/Zone_" + std::to_string(zone) + ".json"));
+    GameObject* built = Instantiate(TemplateRef("templates/zones/Zone_" + std::to_string(zone) + ".json"));
+    // An actor in the middle of the zone: the picture is of the zone alone.
+    auto* actor = world.CreateGameObject("Actor")->AddComponent<MeshRenderer>();
+    actor->mesh = "cube";
+    actor->transform()->SetLocalScale({12, 2, 12});
+    actor->material().color = kActor;
     auto* map = world.CreateGameObject("Map")->AddComponent<Minimap>();
     map->resolution = kResolution;
+    map->captureRoot = built->transform();
     map->Capture({0, 0, 0}, {size, size});
     world.Step(1.0 / 60);
     EXPECT_TRUE(map->captured()) << "zone " << zone;
@@ -98,6 +106,11 @@ void RunChild() {
         EXPECT_GT(Shades(*px), 40u);
     }
     EXPECT_GT(MeanDifference(dustwood, frostveil), 30) << "sand and snow give the same picture";
+    for (const auto* px : {&dustwood, &frostveil}) {
+        const std::size_t centre = (kResolution / 2 * kResolution + kResolution / 2) * 4;
+        const int r = (*px)[centre], g = (*px)[centre + 1], b = (*px)[centre + 2];
+        EXPECT_FALSE(r > 200 && b > 200 && g < 80) << "the actor in the middle is in the picture";
+    }
 }
 
 TEST(MinimapPictureTest, EachZoneIsDrawnFromAboveIntoItsOwnPicture) {

@@ -17,6 +17,7 @@ void Minimap::Fields(FieldVisitor& v) {
     v("captureHeight", captureHeight);
     v("cullingMask", cullingMask);
     v("backgroundColor", backgroundColor);
+    v("captureRoot", captureRoot);
 }
 
 void Minimap::OnEnable() {
@@ -68,6 +69,7 @@ RenderView Minimap::CaptureView() const {
                                                aspect, 0.1f, captureHeight * 2 + 100);
     view.cullingMask = cullingMask;
     view.fog = false;
+    view.onlyUnder = captureRoot.get();
     return view;
 }
 

@@ -26,6 +26,7 @@ public:
     float captureHeight = 100;  // camera height above the centre
     int cullingMask = -1;
     Color backgroundColor{0, 0, 0, 0};
+    Ref<Transform> captureRoot;  // when set, the picture holds only what lies under it (the zone)
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
