@@ -74,9 +74,11 @@ def minimap_contents():
             node("Markers", [stretch(), {"type": "MinimapMarkers", "image": "MinimapFrame/Map",
                                          "defaultIcon": "circle", "outlineColor": "#0B1119D0",
                                          "outlineWidth": 1.5}]),
-            # A light ring keeps the player's dot apart from any zone's ground.
-            node("PlayerDot", [rect(size=(14, 14)), image("#FFFFFF", "circle")], [
-                node("Fill", [stretch(2.5), image(ACCENT, "circle")]),
+            # A light and a dark ring keep the player's dot apart from any zone's ground.
+            node("PlayerDot", [rect(size=(16, 16)), image("#FFFFFF", "circle")], [
+                node("Ring", [stretch(1.5), image("#0B1119", "circle")], [
+                    node("Fill", [stretch(2), image(ACCENT, "circle")]),
+                ]),
             ]),
         ]),
     ]
