@@ -129,6 +129,32 @@ def add_key_captions(children):
     return children
 
 
+# Layers the map's picture leaves out: the player, enemies, shots and the zone previews' layer.
+MINIMAP_SKIPPED_LAYERS = (8, 9, 12, 30)
+
+
+def minimap_contents():
+    """The zone's picture, taken once from above when the level is built, scrolling under the
+    player's dot, with the markers of enemies and the like drawn over it."""
+    mask = ~sum(1 << layer for layer in MINIMAP_SKIPPED_LAYERS)
+    return [
+        node("Map", [stretch(6), {"type": "RawImage", "color": "#FFFFFF"},
+                     {"type": "Minimap", "cullingMask": mask},
+                     {"type": "MinimapImage", "minimap": "MinimapFrame/Map", "captureOnStart": False,
+                      "viewSize": 40, "playerDot": "MinimapFrame/Map/PlayerDot"}], [
+            node("Markers", [stretch(), {"type": "MinimapMarkers", "image": "MinimapFrame/Map",
+                                         "defaultIcon": "circle", "outlineColor": "#0B1119D0",
+                                         "outlineWidth": 1.5}]),
+            # A light and a dark ring keep the player's dot apart from any zone's ground.
+            node("PlayerDot", [rect(size=(16, 16)), image("#FFFFFF", "circle")], [
+                node("Ring", [stretch(1.5), image("#0B1119", "circle")], [
+                    node("Fill", [stretch(2), image(ACCENT, "circle")]),
+                ]),
+            ]),
+        ]),
+    ]
+
+
 def gameplay_view():
     hud = "GameplayView"
     fit = {"resizeTextForBestFit": True, "resizeTextMinSize": 11}
@@ -168,12 +194,7 @@ def gameplay_view():
         icon_button("PauseButton", "icon_pause", rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(72, 72)),
                     [call(hud, "OnPauseButtonClick")], icon_size=36),
         node("MinimapFrame", [rect((1, 1), pivot=(1, 1), pos=(-20, -104), size=(168, 168)),
-                              image("#0B1119E0", "rounded_rect", "Sliced")], [
-            node("Map", [stretch(6), {"type": "RawImage", "color": "#FFFFFF"},
-                         {"type": "Minimap"},
-                         {"type": "MinimapImage", "minimap": "MinimapFrame/Map", "captureOnStart": False}]),
-            node("PlayerDot", [rect(size=(12, 12)), image(ACCENT, "circle")]),
-        ]),
+                              image("#0B1119E0", "rounded_rect", "Sliced")], minimap_contents()),
     ]
     reload_fill = node("ReloadFill", [stretch(), image("#FF8A3DB0", "circle", "Filled", fillMethod="Radial360",
                                                         fillOrigin=2, fillAmount=0)],

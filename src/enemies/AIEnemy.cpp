@@ -63,7 +63,8 @@ void AIEnemy::KillSelf() {
     } else if (_aiEnemyAnimatorHandler) {
         _aiEnemyAnimatorHandler->SetDeath(true);
     }
-    if (auto* marker = GetComponent<platform::MinimapMarker>()) platform::Destroy(marker);
+    // Off the map in this frame; the body stays a while for its death.
+    if (auto* marker = GetComponent<platform::MinimapMarker>()) marker->SetEnabled(false);
     if (droppedWeaponAmmo && EnemyLevelLink::IsDefenceStructureLevel(_baseLevel.get()))
         GivePlayerRandomAmmo();
     if (_collider) _collider->SetEnabled(false);

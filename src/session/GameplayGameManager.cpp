@@ -164,6 +164,8 @@ void GameplayGameManager::SetMinimapData() {
     if (!minimap) return;
     const DataManager* data = DataManager::_instance;
     if (_player) minimap->target = _player->gameObject()->transform();
+    // The picture is taken of the zone as this level built it, without the actors standing on it.
+    if (currentZone) minimap->captureRoot = currentZone->transform();
     const platform::Vector2 size = data->GetCurrentZoneMiimapTextureSize();
     minimap->Capture(platform::Vector3(0, 0, 0), size);
     if (auto* parent = minimap->gameObject()->parent()) parent->SetActive(true);

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EnemyTestWorld.h"
 #include "enemies/AIEnemyAnimatorHandler.h"
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "enemies/AIEnemySplit.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemySfx.h"
 #include "enemies/HealthBar.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Instantiate.h"
+#include "platform/render/Minimap.h"
+#include "platform/render/MinimapMarker.h"
+#include "platform/render/RenderSystem.h"
 
 using namespace enemy_test;
 
@@ -66,5 +72,53 @@ TEST_P(EnemyTemplateTest, EachKindIsWiredChasesBitesOrShootsAndDiesForGood) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, EnemyTemplateTest,
                          ::testing::Range(0, static_cast<int>(std::size(kRoster))));
+
+class EnemyMinimapTest : public EnemyTemplateTest {
+protected:
+    EnemyMinimapTest() {
+        world->AddSystem<platform::RenderSystem>(false);
+        map = world->CreateGameObject("Map")->AddComponent<platform::Minimap>();
+        map->Capture({0, 0, 0}, {40, 40});
+    }
+    platform::Minimap* map = nullptr;
+};
+
+TEST_P(EnemyMinimapTest, EachKindIsAnEnemyMarkerFromSpawnUntilDeath) {
+    Bake();
+    EnemyManager* manager = LoadManager();
+    const auto& prefab = manager->listEnemyPrefeb[GetParam()];
+    EXPECT_TRUE(map->markers("Enemy").empty());
+    platform::GameObject* go =
+        platform::Instantiate(prefab, Vector3(6, 0, -9), platform::Quaternion(1, 0, 0, 0));
+    auto* enemy = go->GetComponent<AIEnemy>();
+    ASSERT_NE(enemy, nullptr);
+    enemy->_baseLevel = level;
+    level->_listEnemy.emplace_back(enemy);
+    const std::vector<platform::MinimapMarker*> shown = map->markers("Enemy");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->gameObject(), go);
+    EXPECT_GT(shown[0]->color.r, 0.8f) << "enemies are marked in red";
+    EXPECT_LT(shown[0]->color.g, 0.4f) << "enemies are marked in red";
+    const platform::Vector2 at = map->WorldToMinimap(shown[0]->transform()->position());
+    EXPECT_NEAR(at.x, 0.65f, 1e-5f);
+    EXPECT_NEAR(at.y, 0.275f, 1e-5f);
+    const platform::Ref<platform::MinimapMarker> own = shown[0];
+    // A kind that splits leaves the enemies it carried, each on the map from then on.
+    const auto* split = go->GetComponent<AIEnemySplit>();
+    const std::size_t carried = split ? split->splittedEnemy.size() : 0;
+    auto listed = [&] { return std::ranges::count(map->markers(), own.get()); };
+    enemy->_aiEnemyHealth->TakeDamage(100000);
+    EXPECT_EQ(listed(), 0) << "the dead are off the map in the frame they die";
+    EXPECT_EQ(map->markers("Enemy").size(), carried);
+    RunFor(AIEnemy::kRemoveDelay + 0.1);
+    EXPECT_EQ(listed(), 0);
+    platform::Destroy(go);
+    Frames(1);
+    EXPECT_FALSE(own) << "the marker went with its enemy";
+    EXPECT_EQ(map->markers("Enemy").size(), carried);
+    for (const platform::MinimapMarker* m : map->markers()) EXPECT_TRUE(m->gameObject()->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, EnemyMinimapTest, ::testing::Range(0, static_cast<int>(std::size(kRoster))));
 
 }  // namespace

@@ -29,7 +29,8 @@ Color Times(const Color& a, const Color& b) {
 
 bool DrawCollector::InView(const Component& c) const {
     const int layer = c.gameObject()->layer();
-    return (out_.view().cullingMask & (1 << layer)) != 0;
+    const Transform* root = out_.view().onlyUnder;
+    return (out_.view().cullingMask & (1 << layer)) != 0 && (!root || c.transform()->IsChildOf(*root));
 }
 
 Matrix4 DrawCollector::Facing(const Vector3& position, const Vector3& scale) const {

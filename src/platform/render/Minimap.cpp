@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/MinimapMarker.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 
@@ -16,6 +17,7 @@ void Minimap::Fields(FieldVisitor& v) {
     v("captureHeight", captureHeight);
     v("cullingMask", cullingMask);
     v("backgroundColor", backgroundColor);
+    v("captureRoot", captureRoot);
 }
 
 void Minimap::OnEnable() {
@@ -67,6 +69,7 @@ RenderView Minimap::CaptureView() const {
                                                aspect, 0.1f, captureHeight * 2 + 100);
     view.cullingMask = cullingMask;
     view.fog = false;
+    view.onlyUnder = captureRoot.get();
     return view;
 }
 
@@ -79,6 +82,12 @@ Vector2 Minimap::WorldToMinimap(const Vector3& world) const {
 std::vector<MinimapMarker*> Minimap::markers() const {
     auto* rs = RenderSystem::Of(*this);
     return rs ? rs->All<MinimapMarker>() : std::vector<MinimapMarker*>{};
+}
+
+std::vector<MinimapMarker*> Minimap::markers(std::string_view kind) const {
+    std::vector<MinimapMarker*> out = markers();
+    std::erase_if(out, [kind](const MinimapMarker* m) { return m->kind != kind; });
+    return out;
 }
 
 }  // namespace platform

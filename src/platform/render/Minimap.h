@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,7 @@ public:
     float captureHeight = 100;  // camera height above the centre
     int cullingMask = -1;
     Color backgroundColor{0, 0, 0, 0};
+    Ref<Transform> captureRoot;  // when set, the picture holds only what lies under it (the zone)
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
@@ -40,6 +42,7 @@ public:
 
     Vector2 WorldToMinimap(const Vector3& world) const;
     std::vector<MinimapMarker*> markers() const;
+    std::vector<MinimapMarker*> markers(std::string_view kind) const;
 
     // The render system's side: draws a pending capture.
     bool capturePending() const { return state_->pending; }

@@ -34,4 +34,15 @@ bool RenderTexture::Create() {
     return complete;
 }
 
+std::vector<std::uint8_t> RenderTexture::ReadPixels() const {
+    if (!framebuffer_) return {};
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                                     4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
+
 }  // namespace platform

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -14,6 +17,8 @@ public:
     bool Create();
     bool IsCreated() const { return framebuffer_ != 0; }
     unsigned framebuffer() const { return framebuffer_; }
+    // The pixels as RGBA8, row 0 first (GL's bottom row); empty when it was never drawn.
+    std::vector<std::uint8_t> ReadPixels() const;
 
 private:
     unsigned framebuffer_ = 0;

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Transform;
+
 // One picture to draw: where from, how it projects, which layers, and into which pixels.
 // View space follows OpenGL (looking down -Z); world space is +Z forward, so the view matrix
 // flips Z once, which keeps +X on the right of the picture.
@@ -19,6 +21,9 @@ struct RenderView {
     // Distance fog hazes what a viewer sees across the ground; a map taken from far above would
     // drown in it (fog colour everywhere), so captures turn it off.
     bool fog = true;
+    // When set, only what lies under this object is drawn (a map of the scenery without the
+    // actors standing on it).
+    const Transform* onlyUnder = nullptr;
     std::array<Vector4, 6> planes{};  // frustum planes (xyz inward normal, w offset)
 
     static RenderView Perspective(const Vector3& position, const Quaternion& rotation, float fovDegrees,

@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/MinimapImage.h"
+#include "platform/ui/MinimapMarkers.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -37,6 +38,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<ScrollRect>();
     TypeRegistry::Register<Joystick>();
     TypeRegistry::Register<MinimapImage>();
+    TypeRegistry::Register<MinimapMarkers>();
 }
 
 }  // namespace platform

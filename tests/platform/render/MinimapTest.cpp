@@ -79,6 +79,23 @@ TEST_F(MinimapTest, CaptureCollectsWhatLiesInTheRectangleOnly) {
     EXPECT_EQ(list.culledCount(), 1u);
 }
 
+TEST_F(MinimapTest, ACaptureRootKeepsTheActorsOnTheGroundOutOfThePicture) {
+    auto* map = Spawn<Minimap>("Minimap");
+    auto* zone = Spawn<MeshRenderer>("Zone");
+    zone->mesh = "plane";
+    auto* prop = Spawn<MeshRenderer>("Rock", {5, 0, 5});
+    prop->transform()->SetParent(zone->transform());
+    Spawn<MeshRenderer>("Player", {0, 1, 0});
+    Spawn<MeshRenderer>("Enemy", {5, 1, -5});
+    map->Capture({0, 0, 0}, {60, 60});
+    DrawList list;
+    render->Collect(map->CaptureView(), list);
+    EXPECT_EQ(list.instances().size(), 4u) << "without a root everything in the rectangle is drawn";
+    map->captureRoot = zone->transform();
+    render->Collect(map->CaptureView(), list);
+    EXPECT_EQ(list.instances().size(), 2u);
+}
+
 TEST_F(MinimapTest, CaptureDrawsWithoutTheScenesFog) {
     // Linear fog ending well below the capture height would paint the whole map in fog colour.
     auto* settings = Spawn<RenderSettings>("Settings");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordingPainter.h"
 #include "UiTestWorld.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/FillGeometry.h"
@@ -12,24 +13,7 @@ using namespace platform;
 
 namespace {
 
-// Keeps what widgets paint.
-class RecordingPainter final : public UiPainter {
-public:
-    struct Shape {
-        std::vector<Vector2> points, uvs;
-        Color color;
-    };
-    std::vector<Shape> shapes;
-    std::vector<std::pair<std::string, Color>> texts;
-    void SetClip(const UiRect*) override {}
-    void Fan(std::span<const Vector2> p, std::span<const Vector2> uv, const Color& c,
-             const Texture*) override {
-        shapes.push_back({{p.begin(), p.end()}, {uv.begin(), uv.end()}, c});
-    }
-    void Text(Vector2, float, bool, const Color& c, std::string_view t) override {
-        texts.emplace_back(std::string(t), c);
-    }
-};
+using zintra_test::RecordingPainter;
 
 class ImageTest : public zintra_test::UiTestWorld {
 protected:
