@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Adds the weapon and item pictures (a coloured one for owned, a grey one for locked) and the zone
-emblems of tools/selection_sprites.json to assets/sprites/shapes.json. Silhouettes are drawn on a
+emblems of tools/selection_sprites.json to assets/sprites/shapes.json, and the soft shapes of the
+menu's backdrops (see backdrop_sprites). Silhouettes are drawn on a
 256 x 128 canvas for the guns and 128 x 128 for the items, facing right.
 Run from anywhere: tools/make_icon_sprites.py"""
 import json
@@ -58,6 +59,26 @@ ITEMS = {
     "armour": lambda b, d, a: [poly([[64, 8], [112, 24], [108, 70], [64, 120], [20, 70], [16, 24]], b),
                                poly([[64, 24], [96, 34], [93, 68], [64, 102]], d), rr(56, 44, 72, 84, 3, a)],
 }
+def backdrop_sprites():
+    """White shapes the backdrops tint: a shade that fades out upwards, a band that fades out both
+    ways (rows of rising alpha, smooth once stretched), and a mountain range whose slopes are drawn
+    anti-aliased inside the picture, so a scaled one has no stair-stepped edges."""
+    rows = 64
+
+    def rows_of(alpha):
+        return [{"type": "roundRect", "rect": [-2, y, 6, y + 1], "radius": 0,
+                 "color": "#FFFFFF%02X" % round(255 * alpha((y + 0.5) / rows))} for y in range(rows)]
+
+    ridge = [[0, 126], [18, 92], [40, 70], [58, 80], [84, 34], [104, 52], [128, 6], [150, 40], [170, 30],
+             [196, 66], [218, 58], [240, 90], [256, 126]]
+    return {
+        "fade_up": {"size": [4, rows], "shapes": rows_of(lambda t: t * t * (3 - 2 * t))},
+        "glow_band": {"size": [4, rows], "shapes": rows_of(lambda t: 1 - abs(2 * t - 1) ** 1.6)},
+        "mountains": {"size": [256, 128], "shapes": [poly(ridge + [[256, 128], [0, 128]], "#FFFFFF")]},
+        "peak": {"size": [128, 64], "shapes": [poly([[2, 63], [64, 2], [126, 63]], "#FFFFFF")]},
+    }
+
+
 OWNED = ("#D9DEE5", "#3C4654", "#FF8A3D")
 LOCKED = ("#5A6270", "#3A404A", "#6E7683")
 
@@ -73,6 +94,7 @@ def main():
         sprites["item_" + name + "_locked"] = {"size": [128, 128], "shapes": draw(*LOCKED)}
     with open(os.path.join(ROOT, "tools", "selection_sprites.json")) as f:
         sprites.update(json.load(f))
+    sprites.update(backdrop_sprites())
     write(SHAPES, doc)
     finish()
 
