@@ -5,6 +5,7 @@ menu's backdrops (see backdrop_sprites). Silhouettes are drawn on a
 256 x 128 canvas for the guns and 128 x 128 for the items, facing right.
 Run from anywhere: tools/make_icon_sprites.py"""
 import json
+import math
 import os
 
 from uikit import ROOT, finish, read, write
@@ -59,6 +60,16 @@ ITEMS = {
     "armour": lambda b, d, a: [poly([[64, 8], [112, 24], [108, 70], [64, 120], [20, 70], [16, 24]], b),
                                poly([[64, 24], [96, 34], [93, 68], [64, 102]], d), rr(56, 44, 72, 84, 3, a)],
 }
+def hill_cap(w, h, k=0.6, steps=48):
+    """The top of an ellipse above the line at `k` of its height: a dune or a hill rising from the ground."""
+    t0 = math.asin(k)
+    points = []
+    for i in range(steps + 1):
+        t = t0 + (math.pi - 2 * t0) * i / steps
+        points.append([round((1 + math.cos(t) / math.cos(t0)) * w / 2, 2), round(h - (math.sin(t) - k) / (1 - k) * (h - 2), 2)])
+    return points
+
+
 def backdrop_sprites():
     """White shapes the backdrops tint: a shade that fades out upwards, a band that fades out both
     ways (rows of rising alpha, smooth once stretched), and a mountain range whose slopes are drawn
@@ -66,16 +77,24 @@ def backdrop_sprites():
     rows = 64
 
     def rows_of(alpha):
-        return [{"type": "roundRect", "rect": [-2, y, 6, y + 1], "radius": 0,
+        # Wider than the picture, and sliced with side borders: stretched across the screen, its
+        # ends never blend with the atlas's empty margin.
+        return [{"type": "roundRect", "rect": [-2, y, 10, y + 1], "radius": 0,
                  "color": "#FFFFFF%02X" % round(255 * alpha((y + 0.5) / rows))} for y in range(rows)]
 
-    ridge = [[0, 126], [18, 92], [40, 70], [58, 80], [84, 34], [104, 52], [128, 6], [150, 40], [170, 30],
-             [196, 66], [218, 58], [240, 90], [256, 126]]
+    # Shoulders between the summits keep the line from zigzagging; drawn at twice the size the
+    # backdrops need at 720 rows, so a slope is never magnified into steps.
+    ridge = [[0, 252], [36, 196], [70, 150], [96, 140], [120, 150], [168, 76], [196, 92], [214, 104],
+             [256, 12], [290, 64], [320, 84], [340, 70], [392, 132], [420, 124], [446, 150], [480, 196],
+             [512, 252]]
     return {
-        "fade_up": {"size": [4, rows], "shapes": rows_of(lambda t: t * t * (3 - 2 * t))},
-        "glow_band": {"size": [4, rows], "shapes": rows_of(lambda t: 1 - abs(2 * t - 1) ** 1.6)},
-        "mountains": {"size": [256, 128], "shapes": [poly(ridge + [[256, 128], [0, 128]], "#FFFFFF")]},
-        "peak": {"size": [128, 64], "shapes": [poly([[2, 63], [64, 2], [126, 63]], "#FFFFFF")]},
+        "fade_up": {"size": [8, rows], "border": [3, 0, 3, 0], "shapes": rows_of(lambda t: t * t * (3 - 2 * t))},
+        "glow_band": {"size": [8, rows], "border": [3, 0, 3, 0],
+                      "shapes": rows_of(lambda t: 1 - abs(2 * t - 1) ** 1.6)},
+        "mountains": {"size": [512, 256], "shapes": [poly(ridge + [[512, 256], [0, 256]], "#FFFFFF")]},
+        "hill": {"size": [512, 128], "shapes": [poly(hill_cap(512, 128) + [[512, 128], [0, 128]], "#FFFFFF")]},
+        "peak": {"size": [256, 128], "shapes": [poly([[4, 127], [116, 10], [128, 4], [140, 10], [252, 127]],
+                                                     "#FFFFFF")]},
     }
 
 

@@ -54,18 +54,23 @@ def hidden(n):
 # Haze, glow and shade are soft sprites that fade out at their edges, and mountains are drawn in
 # their own picture, so no translucent band ends in a hard line and no slope is stair-stepped.
 def soft_band(name, y0, y1, color):
-    return node(name, [rect((0, y0), (1, y1), size=(0, 0)), image(color, "glow_band", raycastTarget=False)])
+    return node(name, [rect((0, y0), (1, y1), size=(0, 0)), image(color, "glow_band", "Sliced", raycastTarget=False)])
 
 
 def shade_up(name, y1, color):
     """Darkest at the bottom of the screen, gone by `y1`."""
-    return node(name, [rect((0, 0), (1, y1), size=(0, 0)), image(color, "fade_up", raycastTarget=False)])
+    return node(name, [rect((0, 0), (1, y1), size=(0, 0)), image(color, "fade_up", "Sliced", raycastTarget=False)])
 
 
 def range_of(name, x0, x1, base, height, color):
     """A mountain range from x0 to x1 (parts of the width) standing on `base`, `height` units tall."""
     return node(name, [rect((x0, base), (x1, base), pivot=(0.5, 0), size=(0, height)),
                        image(color, "mountains", raycastTarget=False)])
+
+
+def hill(name, x, width, height, color):
+    """A dune or a hill standing on the bottom edge, centred at `x` (a part of the width)."""
+    return node(name, [rect((x, 0), pivot=(0.5, 0), size=(width, height)), image(color, "hill", raycastTarget=False)])
 
 
 def peak(name, x, base, width, height, color):
@@ -78,9 +83,8 @@ def bg_dustwood():
             shape("Sun", "circle", (0.3, 0.62), (0, 0), (220, 220), "#FFF1C9"),
             shape("Mesa_1", "rounded_rect", (0.78, 0.3), (0, 40), (320, 160), "#B0643A", kind="Sliced"),
             shape("Mesa_2", "rounded_rect", (0.9, 0.3), (0, 20), (200, 110), "#9C5432", kind="Sliced"),
-            shape("Dune_1", "circle", (0.2, 0), (0, -260), (1100, 760), "#C9793F"),
-            shape("Dune_2", "circle", (0.8, 0), (0, -330), (1200, 760), "#B3672F"),
-            shape("Dune_3", "circle", (0.5, 0), (0, -470), (1500, 760), "#9A5428")]
+            hill("Dune_1", 0.2, 1000, 130, "#C9793F"), hill("Dune_2", 0.8, 800, 70, "#B3672F"),
+            hill("Dune_3", 0.45, 1500, 36, "#9A5428")]
 
 
 def bg_frostveil():
@@ -106,8 +110,7 @@ def bg_foundry():
 def bg_swamp():
     parts = [band("Sky", 0, 1, "#173A30"), soft_band("Mist", 0.14, 0.5, "#2E5E4C"),
              shape("Moon", "circle", (0.2, 0.7), (0, 0), (150, 150), "#E3F0D2"),
-             shape("Hill_1", "circle", (0.15, 0), (0, -320), (1100, 800), "#143027"),
-             shape("Hill_2", "circle", (0.85, 0), (0, -360), (1200, 800), "#112A22")]
+             hill("Hill_1", 0.15, 900, 110, "#143027"), hill("Hill_2", 0.85, 800, 70, "#112A22")]
     for i in range(16):
         x = 0.03 + i * 0.064
         h = 150 + (i * 37) % 90
