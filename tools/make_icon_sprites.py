@@ -92,6 +92,8 @@ def backdrop_sprites():
         "glow_band": {"size": [8, rows], "border": [3, 0, 3, 0],
                       "shapes": rows_of(lambda t: 1 - abs(2 * t - 1) ** 1.6)},
         "mountains": {"size": [512, 256], "shapes": [poly(ridge + [[512, 256], [0, 256]], "#FFFFFF")]},
+        # Many faint discs, one inside the other: a glow that is brightest in the middle and has no rim.
+        "soft_disc": {"size": [64, 64], "shapes": [circ(32, 32, 31 * (1 - k / 32), "#FFFFFF12") for k in range(32)]},
         "hill": {"size": [512, 128], "shapes": [poly(hill_cap(512, 128) + [[512, 128], [0, 128]], "#FFFFFF")]},
         "peak": {"size": [256, 128], "shapes": [poly([[4, 127], [116, 10], [128, 4], [140, 10], [252, 127]],
                                                      "#FFFFFF")]},

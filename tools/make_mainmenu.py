@@ -100,7 +100,7 @@ def bg_foundry():
     embers = [shape("Ember_%d" % i, "circle", (0.3 + (i * 0.137) % 0.5, 0.55 + (i * 0.071) % 0.35), (0, 0),
                     (10 + i % 3 * 4, 10 + i % 3 * 4), "#FFB347CC") for i in range(12)]
     return ([band("Sky", 0, 1, "#2A0E10"), soft_band("Smoke", 0.45, 0.95, "#4A2220"),
-             shape("Glow", "circle", (0.5, 0.52), (0, 0), (420, 300), "#FF5A1F55"),
+             shape("Glow", "soft_disc", (0.5, 0.52), (0, 0), (620, 440), "#FF5A1FB0"),
              range_of("Ridge", -0.1, 1.1, 0.06, 260, "#24100C"),
              peak("Cone", 0.5, 0.06, 760, 330, "#3A1A14"),
              shape("Crater", "circle", (0.5, 0.52), (0, -14), (120, 40), "#FF7A2A"),
