@@ -312,9 +312,21 @@ def double_button(view):
     return b
 
 
+def double_coin_claimed():
+    """Stands where the x2 button stood once the doubled coins are paid, so the panel keeps no hole and
+    says what the ad gave."""
+    return node("DoubleCoinClaimed", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 108), size=(300, 62)),
+                                      image(GOLD + "2E", "rounded_rect", "Sliced", raycastTarget=False)], [
+        node("Check", [rect((0, 0.5), pivot=(0, 0.5), pos=(18, 0), size=(30, 30)), image(GOLD, "check")]),
+        label("Text", "COINS DOUBLED", rect((0, 0), (1, 1), (0.5, 0.5), (18, 0), (-54, 0)), size=24, color=GOLD,
+              bold=True),
+    ], active=False)
+
+
 def end_buttons(view, main_name, main_caption, main_method, home_method):
     return [
         double_button(view),
+        double_coin_claimed(),
         button("HomeButton", "HOME", rect((0.5, 0), pivot=(0.5, 0), pos=(-130, 26), size=(230, 64)), "#2E3E52",
                [call(view, home_method)]),
         button(main_name, main_caption, rect((0.5, 0), pivot=(0.5, 0), pos=(130, 26), size=(230, 64)), ACCENT,
@@ -327,7 +339,8 @@ def level_complete_view():
             "_enemyKillReward": "Panel/EnemyKillRewardRow/EnemyKillReward",
             "_levelCompleteReward": "Panel/LevelCompleteRewardRow/LevelCompleteReward",
             "textTotalReward": "Panel/TotalRewardRow/TotalReward",
-            "objectNotification": "Panel/ShopButton/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
+            "objectNotification": "Panel/ShopButton/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton",
+            "objectDoubleCoinClaimed": "Panel/DoubleCoinClaimed"}
     rows = [label("LevelDetails", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -80), size=(560, 34)), size=24,
                   color=TEXT),
             reward_row("EnemyKillReward", "Enemy kills", -130),
@@ -344,7 +357,8 @@ def gameover_view():
     comp = {"type": "GameoverView", "textLevelDetails": "Panel/LevelDetails",
             "_enemyKillReward": "Panel/EnemyKillRewardRow/EnemyKillReward",
             "textTotalReward": "Panel/TotalRewardRow/TotalReward",
-            "objectNotification": "Panel/ShopButton/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton"}
+            "objectNotification": "Panel/ShopButton/Notification", "buttonDoubleCoin": "Panel/DoubleCoinButton",
+            "objectDoubleCoinClaimed": "Panel/DoubleCoinClaimed"}
     rows = [label("LevelDetails", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -80), size=(560, 34)), size=24),
             reward_row("EnemyKillReward", "Enemy kills", -140),
             node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -192), size=(460, 2)), image("#FFFFFF30")]),

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Adds the weapon and item pictures (a coloured one for owned, a grey one for locked) and the zone
-emblems of tools/selection_sprites.json to assets/sprites/shapes.json. Silhouettes are drawn on a
+emblems of tools/selection_sprites.json to assets/sprites/shapes.json, and the soft shapes of the
+menu's backdrops (see backdrop_sprites). Silhouettes are drawn on a
 256 x 128 canvas for the guns and 128 x 128 for the items, facing right.
 Run from anywhere: tools/make_icon_sprites.py"""
 import json
+import math
 import os
 
 from uikit import ROOT, finish, read, write
@@ -58,6 +60,46 @@ ITEMS = {
     "armour": lambda b, d, a: [poly([[64, 8], [112, 24], [108, 70], [64, 120], [20, 70], [16, 24]], b),
                                poly([[64, 24], [96, 34], [93, 68], [64, 102]], d), rr(56, 44, 72, 84, 3, a)],
 }
+def hill_cap(w, h, k=0.6, steps=48):
+    """The top of an ellipse above the line at `k` of its height: a dune or a hill rising from the ground."""
+    t0 = math.asin(k)
+    points = []
+    for i in range(steps + 1):
+        t = t0 + (math.pi - 2 * t0) * i / steps
+        points.append([round((1 + math.cos(t) / math.cos(t0)) * w / 2, 2), round(h - (math.sin(t) - k) / (1 - k) * (h - 2), 2)])
+    return points
+
+
+def backdrop_sprites():
+    """White shapes the backdrops tint: a shade that fades out upwards, a band that fades out both
+    ways (rows of rising alpha, smooth once stretched), and a mountain range whose slopes are drawn
+    anti-aliased inside the picture, so a scaled one has no stair-stepped edges."""
+    rows = 64
+
+    def rows_of(alpha):
+        # Wider than the picture, and sliced with side borders: stretched across the screen, its
+        # ends never blend with the atlas's empty margin.
+        return [{"type": "roundRect", "rect": [-2, y, 10, y + 1], "radius": 0,
+                 "color": "#FFFFFF%02X" % round(255 * alpha((y + 0.5) / rows))} for y in range(rows)]
+
+    # Shoulders between the summits keep the line from zigzagging; drawn at twice the size the
+    # backdrops need at 720 rows, so a slope is never magnified into steps.
+    ridge = [[0, 252], [36, 196], [70, 150], [96, 140], [120, 150], [168, 76], [196, 92], [214, 104],
+             [256, 12], [290, 64], [320, 84], [340, 70], [392, 132], [420, 124], [446, 150], [480, 196],
+             [512, 252]]
+    return {
+        "fade_up": {"size": [8, rows], "border": [3, 0, 3, 0], "shapes": rows_of(lambda t: t * t * (3 - 2 * t))},
+        "glow_band": {"size": [8, rows], "border": [3, 0, 3, 0],
+                      "shapes": rows_of(lambda t: 1 - abs(2 * t - 1) ** 1.6)},
+        "mountains": {"size": [512, 256], "shapes": [poly(ridge + [[512, 256], [0, 256]], "#FFFFFF")]},
+        # Many faint discs, one inside the other: a glow that is brightest in the middle and has no rim.
+        "soft_disc": {"size": [64, 64], "shapes": [circ(32, 32, 31 * (1 - k / 32), "#FFFFFF12") for k in range(32)]},
+        "hill": {"size": [512, 128], "shapes": [poly(hill_cap(512, 128) + [[512, 128], [0, 128]], "#FFFFFF")]},
+        "peak": {"size": [256, 128], "shapes": [poly([[4, 127], [116, 10], [128, 4], [140, 10], [252, 127]],
+                                                     "#FFFFFF")]},
+    }
+
+
 OWNED = ("#D9DEE5", "#3C4654", "#FF8A3D")
 LOCKED = ("#5A6270", "#3A404A", "#6E7683")
 
@@ -73,6 +115,7 @@ def main():
         sprites["item_" + name + "_locked"] = {"size": [128, 128], "shapes": draw(*LOCKED)}
     with open(os.path.join(ROOT, "tools", "selection_sprites.json")) as f:
         sprites.update(json.load(f))
+    sprites.update(backdrop_sprites())
     write(SHAPES, doc)
     finish()
 

@@ -50,74 +50,101 @@ def hidden(n):
 
 
 # ---------------------------------------------------------------- backgrounds
-def peaks(prefix, places, color, base):
-    """Mountain peaks: squares turned 45 degrees, their lower halves under the ground line."""
-    return [shape("%s_%d" % (prefix, i + 1), "rounded_rect", (x, base), (0, 0), (s, s), color, 45)
-            for i, (x, s) in enumerate(places)]
+# One picture per zone, in zone order: the main view shows the one of the zone the player is in.
+# Haze, glow and shade are soft sprites that fade out at their edges, and mountains are drawn in
+# their own picture, so no translucent band ends in a hard line and no slope is stair-stepped.
+def soft_band(name, y0, y1, color):
+    return node(name, [rect((0, y0), (1, y1), size=(0, 0)), image(color, "glow_band", "Sliced", raycastTarget=False)])
 
 
-def bg_dusk_city():
-    towers = [(0.04, 120, 300), (0.11, 90, 220), (0.17, 140, 380), (0.25, 100, 260), (0.33, 130, 420),
-              (0.42, 80, 240), (0.50, 150, 330), (0.58, 110, 460), (0.67, 90, 280), (0.75, 140, 360),
-              (0.84, 100, 250), (0.92, 130, 400), (0.99, 90, 300)]
-    parts = [band("Sky", 0, 1, "#2B1E3F"), band("Glow", 0.18, 0.55, "#5A2E4A"),
-             shape("Sun", "circle", (0.72, 0.5), (0, 0), (300, 300), "#FF8A3DE0")]
-    for i, (x, w, h) in enumerate(towers):
-        parts.append(node("Tower_%d" % (i + 1), [rect((x, 0), pivot=(0.5, 0), pos=(0, 60), size=(w, h)),
-                                                  image("#140F24", "rounded_rect", "Sliced", raycastTarget=False)],
-                          [node("Window_%d" % k, [rect((0.5, 0), pivot=(0.5, 0), pos=((k % 2) * 30 - 15, 40 + k * 55),
-                                                       size=(14, 20)), image("#FFD16688", raycastTarget=False)])
-                           for k in range(h // 70)]))
-    parts.append(band("Street", 0, 0.09, "#0C0916"))
-    return parts
+def shade_up(name, y1, color):
+    """Darkest at the bottom of the screen, gone by `y1`."""
+    return node(name, [rect((0, 0), (1, y1), size=(0, 0)), image(color, "fade_up", "Sliced", raycastTarget=False)])
 
 
-def bg_desert():
-    return [band("Sky", 0, 1, "#E8965A"), band("Haze", 0.25, 0.5, "#F2B77A"),
+def range_of(name, x0, x1, base, height, color):
+    """A mountain range from x0 to x1 (parts of the width) standing on `base`, `height` units tall."""
+    return node(name, [rect((x0, base), (x1, base), pivot=(0.5, 0), size=(0, height)),
+                       image(color, "mountains", raycastTarget=False)])
+
+
+def hill(name, x, width, height, color):
+    """A dune or a hill standing on the bottom edge, centred at `x` (a part of the width)."""
+    return node(name, [rect((x, 0), pivot=(0.5, 0), size=(width, height)), image(color, "hill", raycastTarget=False)])
+
+
+def peak(name, x, base, width, height, color):
+    return node(name, [rect((x, base), pivot=(0.5, 0), size=(width, height)),
+                       image(color, "peak", raycastTarget=False)])
+
+
+def bg_dustwood():
+    return [band("Sky", 0, 1, "#E8965A"), soft_band("Haze", 0.2, 0.6, "#F6C48C"),
             shape("Sun", "circle", (0.3, 0.62), (0, 0), (220, 220), "#FFF1C9"),
             shape("Mesa_1", "rounded_rect", (0.78, 0.3), (0, 40), (320, 160), "#B0643A", kind="Sliced"),
             shape("Mesa_2", "rounded_rect", (0.9, 0.3), (0, 20), (200, 110), "#9C5432", kind="Sliced"),
-            shape("Dune_1", "circle", (0.2, 0), (0, -260), (1100, 760), "#C9793F"),
-            shape("Dune_2", "circle", (0.8, 0), (0, -330), (1200, 760), "#B3672F"),
-            shape("Dune_3", "circle", (0.5, 0), (0, -470), (1500, 760), "#9A5428")]
+            hill("Dune_1", 0.2, 1000, 130, "#C9793F"), hill("Dune_2", 0.8, 800, 70, "#B3672F"),
+            hill("Dune_3", 0.45, 1500, 36, "#9A5428")]
 
 
-def bg_forest():
-    parts = [band("Sky", 0, 1, "#173A36"), band("Mist", 0.2, 0.45, "#22504A"),
-             shape("Moon", "circle", (0.2, 0.7), (0, 0), (150, 150), "#E8F1E0"),
-             shape("Hill_1", "circle", (0.15, 0), (0, -320), (1100, 800), "#143027"),
-             shape("Hill_2", "circle", (0.85, 0), (0, -360), (1200, 800), "#112A22")]
+def bg_frostveil():
+    return [band("Sky", 0, 1, "#10304A"), soft_band("Aurora", 0.58, 0.78, "#2DD4BF40"),
+            soft_band("Aurora2", 0.66, 0.84, "#A78BFA30"),
+            range_of("FarRange", -0.1, 1.1, 0.2, 380, "#2C5877"),
+            range_of("Range", -0.2, 0.75, 0.18, 300, "#DCEBF5"),
+            range_of("Range2", 0.45, 1.25, 0.18, 250, "#C4DAEA"),
+            band("Ice", 0, 0.2, "#9FC3DB"), band("IceEdge", 0.19, 0.21, "#E9F4FB")]
+
+
+def bg_foundry():
+    embers = [shape("Ember_%d" % i, "circle", (0.3 + (i * 0.137) % 0.5, 0.55 + (i * 0.071) % 0.35), (0, 0),
+                    (10 + i % 3 * 4, 10 + i % 3 * 4), "#FFB347CC") for i in range(12)]
+    return ([band("Sky", 0, 1, "#2A0E10"), soft_band("Smoke", 0.45, 0.95, "#4A2220"),
+             shape("Glow", "soft_disc", (0.5, 0.52), (0, 0), (620, 440), "#FF5A1FB0"),
+             range_of("Ridge", -0.1, 1.1, 0.06, 260, "#24100C"),
+             peak("Cone", 0.5, 0.06, 760, 330, "#3A1A14"),
+             shape("Crater", "circle", (0.5, 0.52), (0, -14), (120, 40), "#FF7A2A"),
+             band("Lava", 0, 0.08, "#C2410C"), band("LavaCrust", 0.07, 0.09, "#3A1A14")] + embers)
+
+
+def bg_swamp():
+    parts = [band("Sky", 0, 1, "#173A30"), soft_band("Mist", 0.14, 0.5, "#2E5E4C"),
+             shape("Moon", "circle", (0.2, 0.7), (0, 0), (150, 150), "#E3F0D2"),
+             hill("Hill_1", 0.15, 900, 110, "#143027"), hill("Hill_2", 0.85, 800, 70, "#112A22")]
     for i in range(16):
         x = 0.03 + i * 0.064
         h = 150 + (i * 37) % 90
         parts.append(node("Tree_%d" % (i + 1), [rect((x, 0), pivot=(0.5, 0), pos=(0, 40), size=(18, h)),
                                                  image("#0B1A14", raycastTarget=False)],
                           [shape("Crown", "circle", (0.5, 1), (0, 0), (110, 130), "#0E241B")]))
-    parts.append(band("Ground", 0, 0.07, "#08140F"))
+    parts += [band("Water", 0, 0.08, "#0E2219"),
+              shape("Ripple_1", "circle", (0.3, 0.04), (0, 0), (180, 10), "#3F6B5A80"),
+              shape("Ripple_2", "circle", (0.7, 0.03), (0, 0), (240, 10), "#3F6B5A80")]
     return parts
 
 
-def bg_glacier():
-    return ([band("Sky", 0, 1, "#10304A"), band("Aurora", 0.62, 0.7, "#2DD4BF30"),
-             band("Aurora2", 0.7, 0.74, "#A78BFA28")] +
-            peaks("FarPeak", [(0.1, 380), (0.32, 460), (0.58, 400), (0.85, 500)], "#2C5877", 0.3) +
-            peaks("Peak", [(0.0, 300), (0.22, 340), (0.45, 280), (0.7, 360), (0.95, 320)], "#DCEBF5", 0.22) +
-            [band("Ice", 0, 0.22, "#9FC3DB"), band("IceEdge", 0.2, 0.22, "#E9F4FB")])
+def bg_citadel():
+    towers = [(0.04, 120, 300), (0.11, 90, 220), (0.17, 140, 380), (0.25, 100, 260), (0.33, 130, 420),
+              (0.42, 80, 240), (0.50, 150, 330), (0.58, 110, 460), (0.67, 90, 280), (0.75, 140, 360),
+              (0.84, 100, 250), (0.92, 130, 400), (0.99, 90, 300)]
+    parts = [band("Sky", 0, 1, "#241A3A"), soft_band("Glow", 0.1, 0.62, "#5A2E6A"),
+             shape("Moon", "circle", (0.72, 0.56), (0, 0), (260, 260), "#C9A7FFD0")]
+    for i, (x, w, h) in enumerate(towers):
+        parts.append(node("Tower_%d" % (i + 1), [rect((x, 0), pivot=(0.5, 0), pos=(0, 60), size=(w, h)),
+                                                  image("#140F24", "rounded_rect", "Sliced", raycastTarget=False)],
+                          [node("Window_%d" % k, [rect((0.5, 0), pivot=(0.5, 0), pos=((k % 2) * 30 - 15, 40 + k * 55),
+                                                       size=(14, 20)), image("#7D6999", raycastTarget=False)])
+                           for k in range(h // 70)]))
+    parts.append(band("Street", 0, 0.09, "#0C0916"))
+    return parts
 
 
-def bg_volcano():
-    embers = [shape("Ember_%d" % i, "circle", (0.3 + (i * 0.137) % 0.5, 0.55 + (i * 0.071) % 0.35), (0, 0),
-                    (10 + i % 3 * 4, 10 + i % 3 * 4), "#FFB347CC") for i in range(12)]
-    return ([band("Sky", 0, 1, "#2A0E10"), band("Smoke", 0.5, 0.85, "#3A1A1A")] +
-            [shape("Glow", "circle", (0.5, 0.52), (0, 0), (420, 300), "#FF5A1F55")] +
-            peaks("Cone", [(0.5, 620)], "#3A1A14", 0.05) +
-            peaks("Ridge", [(0.12, 360), (0.88, 380)], "#24100C", 0.1) +
-            [shape("Crater", "circle", (0.5, 0.52), (0, -10), (120, 50), "#FF7A2A"), band("Lava", 0, 0.08, "#C2410C"),
-             band("LavaCrust", 0.07, 0.09, "#3A1A14")] + embers)
+BACKGROUNDS = [("Dustwood", bg_dustwood), ("Frostveil", bg_frostveil), ("Foundry", bg_foundry),
+               ("Swamp", bg_swamp), ("Citadel", bg_citadel)]
 
 
-BACKGROUNDS = [("DuskCity", bg_dusk_city), ("Desert", bg_desert), ("Forest", bg_forest),
-               ("Glacier", bg_glacier), ("Volcano", bg_volcano)]
+def bottom_shade():
+    return [shade_up("BottomShade", 0.4, "#00000066")]
 
 
 # ---------------------------------------------------------------- main view
@@ -186,7 +213,7 @@ def quit_button():
 def main_view():
     pictures = [node(n, [stretch()], build(), active=False) for n, build in BACKGROUNDS]
     background = node("Background", [stretch(), image(INK, raycastTarget=False)], pictures)
-    shade = [band("BottomShade", 0, 0.36, "#00000040")]
+    shade = bottom_shade()
     title = [label("TitleShadow", "ZINTRA", rect((0.5, 1), pivot=(0.5, 1), pos=(5, -125), size=(900, 130)),
                    size=112, bold=True, color="#00000080"),
              label("Title", "ZINTRA", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(900, 130)), size=112,

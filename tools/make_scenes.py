@@ -100,7 +100,8 @@ def startup_scene():
 
 def backdrop():
     return [node("Background", [stretch(), image(INK)]),
-            node("Band", [rect((0, 0.5), (1, 0.5), pos=(0, 60), size=(0, 220)), image("#FFFFFF08")])]
+            # Soft-edged: it shows through while the views fade in and out.
+            node("Band", [rect((0, 0.5), (1, 0.5), pos=(0, 60), size=(0, 220)), image("#FFFFFF0C", "glow_band", "Sliced")])]
 
 
 def main_scene():

@@ -167,9 +167,32 @@ ROW_H = 176
 PREVIEW_W, PREVIEW_H = 400, 160
 
 
+def locked_cover():
+    """Dims the moving preview and says LOCKED on a dark plate of its own, so the word reads over
+    snow as well as over night."""
+    plate = node("Plate", [rect((0.5, 0.5), size=(200, 112)), image("#0B121BE8", "rounded_rect", "Sliced")], [
+        node("Lock", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -14), size=(44, 44)), image(TEXT, "icon_lock")]),
+        label("Text", "LOCKED", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 12), size=(180, 40)), size=30, bold=True,
+              color=TEXT),
+    ])
+    return node("LockedImage", [stretch(), image("#0E1621A0")], [plate])
+
+
+def zone_progress():
+    """How much of the zone is won, in words and as a bar; the view fills both from the record."""
+    bar = node("ProgressBar", [rect((0, 1), pivot=(0, 1), pos=(PREVIEW_W + 40, -150), size=(420, 14)),
+                               image("#0B1119D0", "bar_bg", "Sliced")],
+               [node("Fill", [stretch(2), image(GOLD, None, "Filled", fillMethod="Horizontal", fillAmount=0)])])
+    text = label("Progress", "0/%d levels won" % LEVEL_COUNTS[0],
+                 rect((0, 1), pivot=(0, 1), pos=(PREVIEW_W + 40, -114), size=(420, 30)), size=22, color=MUTED,
+                 align="MiddleLeft")
+    return [text, bar]
+
+
 def zone_view_item():
     comp = {"type": "ZoneViewItem", "rawImage": "Preview", "videoPlayer": ".",
-            "objectLockedImage": "Preview/LockedImage", "textZone": "Zone", "textZoneName": "ZoneName"}
+            "objectLockedImage": "Preview/LockedImage", "textZone": "Zone", "textZoneName": "ZoneName",
+            "textProgress": "Progress", "imageProgress": "ProgressBar/Fill"}
     text_x = PREVIEW_W + 40
     return node("ZoneViewItem", [rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, ROW_H)), image(PANEL, "panel", "Sliced"),
                                  comp, {"type": "ZonePreviewPlayer"}], [
@@ -177,20 +200,12 @@ def zone_view_item():
                        image("#0B121B", "rounded_rect", "Sliced")]),
         node("Preview", [rect((0, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(PREVIEW_W, PREVIEW_H)),
                          # A render target's rows run bottom up: show it the other way round.
-                         {"type": "RawImage", "color": "#FFFFFF", "uvRect": [0, 1, 1, -1]}], [
-            node("LockedImage", [stretch(), image("#0E162190")], [
-                node("Lock", [rect((0.5, 0.5), pos=(0, 14), size=(64, 64)), image(TEXT, "icon_lock")]),
-                label("Text", "LOCKED", rect((0.5, 0.5), pos=(0, -40), size=(240, 30)), size=22, bold=True,
-                      color=MUTED),
-            ]),
-        ]),
+                         {"type": "RawImage", "color": "#FFFFFF", "uvRect": [0, 1, 1, -1]}], [locked_cover()]),
         label("Zone", "ZONE 1", rect((0, 1), pivot=(0, 1), pos=(text_x, -26), size=(420, 34)), size=26, bold=True,
               color=ACCENT, align="MiddleLeft"),
         label("ZoneName", "", rect((0, 1), pivot=(0, 1), pos=(text_x, -62), size=(460, 52)), size=40, bold=True,
               align="MiddleLeft"),
-        label("Levels", "%d levels" % LEVEL_COUNTS[0], rect((0, 1), pivot=(0, 1), pos=(text_x, -118), size=(420, 30)),
-              size=22, color=MUTED, align="MiddleLeft"),
-    ], active=False)
+    ] + zone_progress(), active=False)
 
 
 def zone_selection_view():

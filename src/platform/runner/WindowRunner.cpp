@@ -19,6 +19,7 @@
 #include "platform/runner/ScriptDriver.h"
 #include "platform/runner/StopSignal.h"
 #include "platform/runner/WindowEvents.h"
+#include "platform/runner/WindowIcon.h"
 
 namespace platform {
 
@@ -83,6 +84,7 @@ bool WindowRunner::Open() {
     impl_->window = SDL_CreateWindow("Zintra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                      options_.height, flags);
     if (!impl_->window) return Fail("cannot create the window");
+    WindowIcon::Apply(impl_->window);
     impl_->context = SDL_GL_CreateContext(impl_->window);
     if (!impl_->context) return Fail("cannot create an OpenGL 3.3 core context");
     if (epoxy_gl_version() < kGlVersion) {

@@ -35,14 +35,15 @@ void LocalAdView::SetRemaining(float remaining) {
     const int seconds = remaining > 0 ? static_cast<int>(std::ceil(remaining)) : 0;
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
-    const bool rewarded = kind_ == LocalAd::Kind::Rewarded;
-    if (textCountdown) {
-        if (seconds > 0)
-            textCountdown->text = rewarded ? "Reward in " + std::to_string(seconds) : std::to_string(seconds);
-        else
-            textCountdown->text = rewarded ? "Reward earned" : "";
-    }
+    if (textCountdown) textCountdown->text = CountdownText(kind_, seconds);
     if (seconds == 0) SetCloseEnabled(true);
+}
+
+// The line never goes blank: at 0 it says what the player may do now.
+std::string LocalAdView::CountdownText(LocalAd::Kind kind, int seconds) {
+    const bool rewarded = kind == LocalAd::Kind::Rewarded;
+    if (seconds > 0) return (rewarded ? "Reward in " : "Close in ") + std::to_string(seconds);
+    return rewarded ? "Reward earned" : "Close now";
 }
 
 bool LocalAdView::closeEnabled() const {

@@ -2,6 +2,8 @@
 // The full-screen house ad the local ad service shows: a title, a line of copy, a picture, a
 // countdown and a close button that only works once the countdown has run out. The service
 // drives it; the view only shows the state and notes what the player pressed.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/services/LocalAd.h"
@@ -27,6 +29,8 @@ public:
     // Shows the time left; at 0 the close button comes on and is selected for keyboard and pad.
     void SetRemaining(float remaining);
     bool closeEnabled() const;
+    // What the countdown line reads with `seconds` whole seconds left.
+    static std::string CountdownText(LocalAd::Kind kind, int seconds);
 
     // Button handlers.
     void OnCloseButtonClick();

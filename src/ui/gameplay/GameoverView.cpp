@@ -20,6 +20,7 @@ void GameoverView::Fields(platform::FieldVisitor& v) {
     v("textTotalReward", textTotalReward);
     v("objectNotification", objectNotification);
     v("buttonDoubleCoin", buttonDoubleCoin);
+    v("objectDoubleCoinClaimed", objectDoubleCoinClaimed);
 }
 
 void GameoverView::OnEnable() {
@@ -50,7 +51,7 @@ void GameoverView::ShowView(int killReward) {
     if (_enemyKillReward) _enemyKillReward->text = std::to_string(killReward);
     // Not `= "0"`: inlined here g++ 12 takes that assignment for an overflowing copy.
     if (textTotalReward) textTotalReward->text = std::to_string(0);
-    if (buttonDoubleCoin) buttonDoubleCoin->SetActive(true);
+    LevelEndFlow::ShowDoubleCoinClaimed(buttonDoubleCoin.get(), objectDoubleCoinClaimed.get(), false);
     BaseView::Show();
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, killReward, 1, false));
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, killReward,
@@ -78,7 +79,7 @@ void GameoverView::GiveDoubleReward() {
     const int k = enemyKillReward;
     if (DataManager::_instance) DataManager::_instance->AddCoins(k, false);
     if (_enemyKillReward) _enemyKillReward->text = std::to_string(2 * k);
-    if (buttonDoubleCoin) buttonDoubleCoin->SetActive(false);
+    LevelEndFlow::ShowDoubleCoinClaimed(buttonDoubleCoin.get(), objectDoubleCoinClaimed.get(), true);
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, 2 * k, 0, false));
     StartRoutine(
         LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, 2 * k, k != 0 ? 0.65f : 0, true));

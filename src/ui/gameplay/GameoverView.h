@@ -18,6 +18,8 @@ public:
     platform::Ref<platform::Text> textTotalReward;
     platform::Ref<platform::GameObject> objectNotification;
     platform::Ref<platform::GameObject> buttonDoubleCoin;
+    // Takes the button's place once the doubled coins are paid.
+    platform::Ref<platform::GameObject> objectDoubleCoinClaimed;
 
     int enemyKillReward = 0;
     bool isAdShown = false;

@@ -22,6 +22,7 @@ void LevelCompleteView::Fields(platform::FieldVisitor& v) {
     v("textTotalReward", textTotalReward);
     v("objectNotification", objectNotification);
     v("buttonDoubleCoin", buttonDoubleCoin);
+    v("objectDoubleCoinClaimed", objectDoubleCoinClaimed);
 }
 
 void LevelCompleteView::OnEnable() {
@@ -52,7 +53,7 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
     // Not `= "0"`: inlined here g++ 12 takes that assignment for an overflowing copy.
     for (auto* label : {_enemyKillReward.get(), _levelCompleteReward.get(), textTotalReward.get()})
         if (label) label->text = std::to_string(0);
-    if (buttonDoubleCoin) buttonDoubleCoin->SetActive(true);
+    LevelEndFlow::ShowDoubleCoinClaimed(buttonDoubleCoin.get(), objectDoubleCoinClaimed.get(), false);
     BaseView::Show();
 
     const bool kills = killReward != 0;
@@ -93,7 +94,7 @@ void LevelCompleteView::GiveDoubleReward() {
         LevelEndFlow::AnimateTextCount(kCountTime, _levelCompleteReward, 2 * l, kills ? 0.65f : 0, false));
     StartRoutine(
         LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, 2 * (k + l), kills ? 1.3f : 0.65f, true));
-    if (buttonDoubleCoin) buttonDoubleCoin->SetActive(false);
+    LevelEndFlow::ShowDoubleCoinClaimed(buttonDoubleCoin.get(), objectDoubleCoinClaimed.get(), true);
 }
 
 bool LevelCompleteView::ShowInterstitialAd(WatchResonInterstitial watchResonInterstitial) {

@@ -20,6 +20,12 @@ TopbarView* Topbar() {
 }
 }  // namespace
 
+void LevelEndFlow::ShowDoubleCoinClaimed(platform::GameObject* button, platform::GameObject* claimed,
+                                         bool isClaimed) {
+    if (button) button->SetActive(!isClaimed);
+    if (claimed) claimed->SetActive(isClaimed);
+}
+
 int LevelEndFlow::LabelValue(const platform::Text* text) {
     int n = 0;
     return text && std::sscanf(text->text.c_str(), "%d", &n) == 1 ? n : 0;

@@ -31,6 +31,9 @@ public:
     // Hides the view and loads the next level one second after the energy-loss animation starts.
     static platform::Routine WaitAndStartGame(platform::Ref<BaseView> view, float time);
     static void LoadMainScene();
+    // The double-coin offer or, once taken, the claimed plate in its place, so the panel keeps no hole.
+    static void ShowDoubleCoinClaimed(platform::GameObject* button, platform::GameObject* claimed,
+                                      bool isClaimed);
     // The integer a label shows; 0 when it shows none.
     static int LabelValue(const platform::Text* text);
 };

@@ -105,7 +105,7 @@ void MainView::Show() {
     // Before the rating prompt can open over the view, so Escape closes the prompt first.
     BackButtonStack::Push(this, [this] { OnQuitButtonClick(); });
     if (auto* topbar = GlobalView<TopbarView>()) topbar->Show();
-    SetRandomBgImage();
+    SetZoneBgImage();
     CheckForRateusPopupShow();
     SaveProblemNotice::TellOnce();
     if (auto* events = platform::EventSystem::Current(); events && goStartButton)
@@ -191,6 +191,16 @@ void MainView::SetRandomBgImage() {
     std::string picked = shownZoneSprite_;
     while (picked == shownZoneSprite_) picked = zoneSprites[platform::Random::Range(0, count)];
     ShowBackground(picked);
+}
+
+void MainView::SetZoneBgImage() {
+    if (zoneSprites.empty()) {
+        platform::Log::Warn("MainView : zoneSprites names no background picture");
+        return;
+    }
+    const int zone = DataManager::_instance ? DataManager::_instance->playerData.zone : 0;
+    const int last = static_cast<int>(zoneSprites.size()) - 1;
+    ShowBackground(zoneSprites[std::clamp(zone, 0, last)]);
 }
 
 void MainView::ShowBackground(const std::string& name) {

@@ -20,7 +20,8 @@ public:
     platform::Ref<platform::Text> textLevelDetails;
     platform::Ref<platform::GameObject> objectNotification;
     platform::Ref<platform::GameObject> objectFeedbackParent;
-    // Names of the background pictures: each is a child of imageZone's object, shown one at a time.
+    // Names of the background pictures, one per zone in zone order: each is a child of imageZone's
+    // object, shown one at a time.
     std::vector<std::string> zoneSprites;
     platform::Ref<platform::Image> imageZone;
     // Development only: jump to any zone and level.
@@ -40,6 +41,9 @@ public:
     void CheckForShopNitification();
     void CheckForFeedbackParentShow();
     void SetRandomBgImage();
+    // The picture of the record's zone (the last one past the list), so the menu looks like the
+    // place the next level is played in.
+    void SetZoneBgImage();
     void CheckForRateusPopupShow();
     void SetCustomLevelData();
     // The feedback rule on its own: shown when never sent, unreadable, or more than 30 whole days ago.

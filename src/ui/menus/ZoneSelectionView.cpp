@@ -42,7 +42,8 @@ void ZoneSelectionView::Init() {
         platform::Log::Error("ZoneSelectionView : the row template or the content parent is missing");
         return;
     }
-    const int pz = DataManager::_instance ? DataManager::_instance->playerData.zone : 0;
+    const DataManager* data = DataManager::_instance;
+    const int pz = data ? data->playerData.zone : 0;
     for (std::size_t a = 0; a < listVideoClip.size(); ++a) {
         const int index = static_cast<int>(a);
         auto texture = std::make_shared<platform::RenderTexture>(textureWidth, textureHeight);
@@ -59,6 +60,10 @@ void ZoneSelectionView::Init() {
         }
         zoneItems.push_back(item);
         item->SetDetails(index + 1, listVideoClip[a], texture, pz >= index);
+        if (data && data->levelData) {
+            const int levels = data->levelData->LevelCount(index);
+            item->SetProgress(ZoneViewItem::LevelsWon(index, levels, pz, data->playerData.level), levels);
+        }
     }
     const float count = static_cast<float>(listVideoClip.size());
     contentParent->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical,

@@ -117,7 +117,8 @@ struct DurationCase {
 };
 
 TEST_F(LocalAdServiceTest, CloseComesOnWhenTheCountdownEnds) {
-    const DurationCase cases[] = {{true, 5, "Reward in 5", "Reward earned"}, {false, 3, "3", ""}};
+    const DurationCase cases[] = {{true, 5, "Reward in 5", "Reward earned"},
+                                  {false, 3, "Close in 3", "Close now"}};
     for (const auto& c : cases) {
         calls.lines.clear();
         std::shared_ptr<LocalAd> ad =
@@ -145,6 +146,30 @@ TEST_F(LocalAdServiceTest, CloseComesOnWhenTheCountdownEnds) {
         EXPECT_EQ(calls.lines.back(), "closed");
         EXPECT_EQ(calls.Count("opening"), 1);
         EXPECT_FALSE(ad->IsLoaded()) << "an ad is shown once";
+    }
+}
+
+// The line under the timer counts whole seconds up (a part second shows as the next one) and
+// never goes blank: at 0 it says what the player may do now.
+TEST_F(LocalAdServiceTest, TheCountdownLineReadsForEveryTimeLeft) {
+    const struct {
+        bool rewarded;
+        float remaining;
+        const char* text;
+    } rows[] = {
+        {true, 5, "Reward in 5"},    {true, 4.2f, "Reward in 5"}, {true, 0.01f, "Reward in 1"},
+        {true, 0, "Reward earned"},  {false, 3, "Close in 3"},    {false, 2.5f, "Close in 3"},
+        {false, 0.4f, "Close in 1"}, {false, 0, "Close now"},     {false, -0.5f, "Close now"},
+    };
+    auto ad = Loaded(service->CreateRewardedAd("r"));
+    ASSERT_TRUE(ad->Show());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        LocalAdView* view = service->view();
+        ASSERT_NE(view, nullptr);
+        view->Begin(row.rewarded ? LocalAd::Kind::Rewarded : LocalAd::Kind::Interstitial, 5);
+        view->SetRemaining(row.remaining);
+        EXPECT_EQ(Countdown(), row.text);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "ui/gameplay/GameplayTestKit.h"
 #include "ui/gameplay/LevelCompleteView.h"
 
+#include "platform/ui/RectTransform.h"
+
 namespace {
 
 class LevelCompleteViewTest : public zintra_test::HudTest {
@@ -150,6 +152,63 @@ TEST_F(LevelCompleteViewTest, GameoverShowsTheKillRewardAtOnceAndDoublesIt) {
     EXPECT_NE(gameover->textTotalReward->text, "60") << "the total waits 0.65 s";
     RunFor(0.8);
     EXPECT_EQ(gameover->textTotalReward->text, "60");
+}
+
+// The panel of either end view before and after the doubled coins: the x2 button's place is never
+// empty (the claimed plate takes it, saying what was paid) and the buttons under it stay put.
+TEST_F(LevelCompleteViewTest, TheDoubleCoinPlaceIsFilledBeforeAndAfterTheClaim) {
+    auto* gameover = manager->GetView<GameoverView>();
+    struct Row {
+        const char* name;
+        BaseView* view;
+        const char* mainButton;
+        bool claim;
+        const char* inThePlace;
+    } rows[] = {
+        {"won, offered", view, "NextButton", false, "DoubleCoinButton"},
+        {"won, claimed", view, "NextButton", true, "DoubleCoinClaimed"},
+        {"lost, offered", gameover, "RetryButton", false, "DoubleCoinButton"},
+        {"lost, claimed", gameover, "RetryButton", true, "DoubleCoinClaimed"},
+    };
+    auto rectOf = [](BaseView* v, const std::string& path) {
+        platform::Transform* t = v->transform()->Find("Panel/" + path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? platform::RectTransform::Of(t->gameObject())->canvasRect() : platform::UiRect{};
+    };
+    auto shown = [](BaseView* v, const std::string& path) {
+        platform::Transform* t = v->transform()->Find("Panel/" + path);
+        return t && t->gameObject()->activeSelf();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.view == view)
+            view->ShowView(10, 20);
+        else
+            gameover->ShowView(10);
+        RunFor(1);
+        const platform::UiRect slot = rectOf(row.view, "DoubleCoinButton");
+        const platform::UiRect home = rectOf(row.view, "HomeButton");
+        const platform::UiRect main = rectOf(row.view, row.mainButton);
+        if (row.claim) {
+            if (row.view == view)
+                view->GiveDoubleReward();
+            else
+                gameover->GiveDoubleReward();
+        }
+        RunFor(2);
+        int inSlot = 0;
+        for (const char* path : {"DoubleCoinButton", "DoubleCoinClaimed"})
+            if (shown(row.view, path)) {
+                ++inSlot;
+                EXPECT_STREQ(path, row.inThePlace);
+                EXPECT_EQ(rectOf(row.view, path), slot) << path << " stands where the x2 button stood";
+            }
+        EXPECT_EQ(inSlot, 1);
+        EXPECT_EQ(rectOf(row.view, "HomeButton"), home);
+        EXPECT_EQ(rectOf(row.view, row.mainButton), main);
+        row.view->Hide();
+        RunFor(0.5);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The home screen's rules: play-button label, shop dot, feedback button, rating prompt, play with
-// every level won, free coins and a missing ad.
+// every level won, free coins and a missing ad, and the background of the player's zone.
 #include <chrono>
 
 #include "core/Constants.h"
@@ -230,7 +230,50 @@ TEST_F(MainViewTest, NoAdSaysSoForOneSecond) {
     EXPECT_EQ(data->playerData.coin, before);
 }
 
-TEST_F(MainViewTest, EachShowingPicksADifferentBackgroundAndTheDevelopmentControlsFollowTheBuild) {
+// The menu looks like the zone the next level is played in, on every showing.
+TEST_F(MainViewTest, TheBackgroundIsThePictureOfTheRecordsZone) {
+    MainView* view = MakeMainView();
+    const struct {
+        int zone;
+        const char* picture;
+    } rows[] = {{0, "Dustwood"}, {1, "Frostveil"}, {2, "Foundry"},
+                {3, "Swamp"},    {4, "Citadel"},   {0, "Dustwood"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.zone);
+        data->playerData.zone = row.zone;
+        for (int showing = 0; showing < 2; ++showing) {
+            view->Show();
+            EXPECT_EQ(view->shownZoneSprite(), row.picture);
+            int shown = 0;
+            for (const auto& name : view->zoneSprites)
+                shown += view->imageZone->transform()->Find(name)->gameObject()->activeSelf() ? 1 : 0;
+            EXPECT_EQ(shown, 1);
+        }
+    }
+}
+
+// What the backgrounds are made of: a translucent layer fades out at its edges (it has a soft
+// sprite; a plain translucent rectangle ends in a hard line), and nothing is turned, since a
+// turned rectangle's edges are drawn stair-stepped.
+TEST_F(MainViewTest, TheBackgroundsHaveNoHardTranslucentBandsAndNoTurnedShapes) {
+    MainView* view = MakeMainView();
+    for (auto* image : view->GetComponentsInChildren<platform::Image>(true)) {
+        platform::Transform* t = image->transform();
+        const std::string name = t->gameObject()->name;
+        bool inBackground = false;
+        for (platform::Transform* p = t; p && p != view->transform(); p = p->parent())
+            inBackground = inBackground || p == view->imageZone->transform();
+        const bool shade = name == "BottomShade";
+        if (!inBackground && !shade) continue;
+        SCOPED_TRACE(name);
+        if (image->color.a < 1) {
+            EXPECT_FALSE(image->sprite.empty()) << "a plain translucent rectangle";
+        }
+        EXPECT_NEAR(t->localEulerAngles().z, 0, 0.01f) << "turned";
+    }
+}
+
+TEST_F(MainViewTest, SetRandomBgImagePicksADifferentBackgroundAndTheDevelopmentControlsFollowTheBuild) {
     MainView* view = MakeMainView();
     ASSERT_GE(view->zoneSprites.size(), 5u);
     for (int i = 0; i < 10; ++i) {

@@ -2,8 +2,11 @@
 // preview (diorama, camera, render target) and what the back button clears away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "GameTypes.h"
 #include "core/DataManager.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -51,8 +55,9 @@ protected:
         view = go->GetComponent<ZoneSelectionView>();
         view->BaseView::Init();
     }
-    void ShowAt(int zone) {
+    void ShowAt(int zone, int level = 0) {
         dataManager->playerData.zone = zone;
+        dataManager->playerData.level = level;
         view->Show();
         Frames(1);
     }
@@ -75,6 +80,69 @@ TEST_F(ZoneSelectionTest, AtTheFirstZoneOnlyTheFirstRowIsUnlockedAndEveryRowIsNa
         EXPECT_EQ(row->textZone->text, "ZONE " + std::to_string(i + 1));
         EXPECT_EQ(row->textZoneName->text, names[i]);
         EXPECT_EQ(Shown(row->objectLockedImage), i > 0) << "later rows keep their lock over the moving view";
+    }
+}
+
+// Each card says how much of its zone is won, in words and as a bar, from where the record stands.
+TEST_F(ZoneSelectionTest, EachCardShowsItsZonesProgress) {
+    const struct {
+        const char* name;
+        int zone, level;
+        int won[5];
+    } rows[] = {
+        {"new player", 0, 0, {0, 0, 0, 0, 0}},
+        {"seven won in the first zone", 0, 7, {7, 0, 0, 0, 0}},
+        {"third zone begun", 2, 5, {20, 20, 5, 0, 0}},
+        {"last level of the last zone to play", 4, 19, {20, 20, 20, 20, 19}},
+        {"every level won", 4, 20, {20, 20, 20, 20, 20}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShowAt(row.zone, row.level);
+        ASSERT_EQ(view->zoneItems.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            ZoneViewItem* card = view->zoneItems[i].get();
+            ASSERT_TRUE(card->textProgress && card->imageProgress);
+            EXPECT_EQ(card->textProgress->text, std::to_string(row.won[i]) + "/20 levels won");
+            EXPECT_FLOAT_EQ(card->imageProgress->fillAmount, row.won[i] / 20.0f);
+        }
+    }
+}
+
+// WCAG's contrast of two colours: 1 (none) to 21 (black on white).
+float Luminance(const Color& c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(const Color& a, const Color& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+Color Over(const Color& top, const Color& under) {
+    auto mix = [&](float t, float u) { return t * top.a + u * (1 - top.a); };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1};
+}
+
+// "LOCKED" reads over any preview, from a snowfield to a night sky: the word against what lies
+// behind it (every image between it and the moving picture) keeps a contrast of 4.5 or more.
+TEST_F(ZoneSelectionTest, LockedReadsOverABrightAndADarkPreview) {
+    ShowAt(0);
+    ZoneViewItem* card = view->zoneItems[1].get();
+    ASSERT_TRUE(card->objectLockedImage && card->objectLockedImage->activeSelf());
+    Text* word = nullptr;
+    for (Text* t : card->objectLockedImage->GetComponentsInChildren<Text>(false))
+        if (t->text == "LOCKED") word = t;
+    ASSERT_NE(word, nullptr);
+    EXPECT_GE(word->fontSize, 24);
+    std::vector<const Image*> behind;  // nearest first
+    for (Transform* t = word->transform(); t && t != card->rawImage->transform(); t = t->parent())
+        if (auto* image = t->gameObject()->GetComponent<Image>(); image && t != word->transform())
+            behind.push_back(image);
+    for (const Color preview : {Color{1, 1, 1, 1}, Color{0, 0, 0, 1}, Color{0.55f, 0.6f, 0.65f, 1}}) {
+        Color back = preview;
+        for (auto it = behind.rbegin(); it != behind.rend(); ++it) back = Over((*it)->color, back);
+        EXPECT_GE(Contrast(word->color, back), 4.5f) << "over a preview of " << preview.r;
     }
 }
 
