@@ -6,6 +6,7 @@
 #include "ui/gameplay/GameoverView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
+#include "ui/gameplay/LevelInfoBanner.h"
 #include "ui/gameplay/ReviveView.h"
 
 void RegisterHudTypes() {
@@ -16,6 +17,7 @@ void RegisterHudTypes() {
     TypeRegistry::Register<GameoverView>();
     TypeRegistry::Register<ReviveView>();
     TypeRegistry::Register<GamePauseView>();
+    TypeRegistry::Register<LevelInfoBanner>();
 
     ActionRegistry::Register<GameplayView>("OnPauseButtonClick", &GameplayView::OnPauseButtonClick);
     ActionRegistry::Register<GameplayView>("OnGunReloadButtonClick", &GameplayView::OnGunReloadButtonClick);
