@@ -14,6 +14,17 @@ PANEL_SLIDE = {"type": "UIAnimation", "isUnscaledTime": True,
                "outAnimation": {"canTranslate": True, "targetPos": [0, -50, 0], "motionAnimateTime": 0.15}}
 # Room kept free on each side of the mission panel: the bars on the left, the pause column on the right.
 MISSION_INSET = 340
+# The HUD keeps the bottom third of the screen (240 of the 720 canvas units) to the sticks, or to the
+# fight when the sticks are hidden; a strip under the top edge (86 to 122 units down) is the message
+# popup's. The left column holds the bars, the ally counter and the minimap, the right block the gun
+# panel with its buttons above it.
+LEFT_COLUMN = ((0, 1), None, (0, 1))
+RIGHT_BLOCK = ((1, 0), None, (1, 0))
+BLOCK_BOTTOM = 250
+BUTTON_ROW = BLOCK_BOTTOM + 100 + 12
+STICK = 150
+# Dark enough that nothing of the HUD under a full-screen view shows beside the view's own title.
+FULL_SHADE = "#05080CF0"
 PRESS = {"type": "ButtonAnimation", "data": "config/ButtonClickAnimationData.json"}
 # Weapon order: Pistol, Shotgun, Ak47, Carbine, Crossbow, Flamethrower, Knife.
 GUN_SPRITES = ["weapon_pistol", "weapon_shotgun", "weapon_ak47", "weapon_carbine", "weapon_crossbow",
@@ -51,9 +62,9 @@ def joystick(name, zone_min, zone_max, centre_anchor, pos):
     return node(name, [rect(zone_min, zone_max, size=(0, 0)), image("#00000000"),
                        {"type": "Joystick", "mode": "Fixed", "handleRange": 1, "deadZone": 0.1,
                         "background": name + "/Background", "handle": name + "/Background/Handle"}], [
-        node("Background", [rect(centre_anchor, pos=pos, size=(170, 170)), image("#0E162150", "circle")], [
+        node("Background", [rect(centre_anchor, pos=pos, size=(STICK, STICK)), image("#0E162150", "circle")], [
             node("Ring", [stretch(), image("#FFFFFF70", "joystick_base", raycastTarget=False)]),
-            node("Handle", [rect(size=(80, 80)), image("#FFFFFFD8", "joystick_handle")]),
+            node("Handle", [rect(size=(STICK // 2, STICK // 2)), image("#FFFFFFD8", "joystick_handle")]),
         ]),
     ])
 
@@ -155,66 +166,74 @@ def minimap_contents():
     ]
 
 
+def mission_banner():
+    """Shrinks the mission panel to its progress line at the top edge once it has faded."""
+    return {"type": "LevelInfoBanner", "compactHeight": 34, "shrinkTime": 0.25, "title": "LevelInfo/MissionTitle",
+            "details": "LevelInfo/MissionDetails"}
+
+
 def gameplay_view():
     hud = "GameplayView"
     fit = {"resizeTextForBestFit": True, "resizeTextMinSize": 11}
-    mission = node("LevelInfo", [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -14), size=(-2 * MISSION_INSET, 84)),
-                                 image(PANEL, "panel", "Sliced"), {"type": "CanvasGroup"}], [
-        label("MissionTitle", "Mission : Elimination", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -6),
-                                                              size=(-24, 32)),
-              size=24, color=GOLD, bold=True, resizeTextMaxSize=24, **fit),
-        label("MissionDetails", "Enemy Left : 0", rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(0, 6), size=(-24, 42)),
-              size=19, resizeTextMaxSize=19, **fit),
+    mission = node("LevelInfo", [rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -10), size=(-2 * MISSION_INSET, 70)),
+                                 image(PANEL, "panel", "Sliced"), {"type": "CanvasGroup"}, mission_banner()], [
+        label("MissionTitle", "Mission : Elimination", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -4),
+                                                              size=(-24, 30)),
+              size=22, color=GOLD, bold=True, resizeTextMaxSize=22, **fit),
+        label("MissionDetails", "Enemy Left : 0", rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(0, 4), size=(-24, 34)),
+              size=18, resizeTextMaxSize=18, **fit),
     ])
     top_left = [
-        bar("PlayerHealthbar", "icon_heart", RED, GREEN, rect((0, 1), pivot=(0, 1), pos=(24, -20), size=(300, 40)),
+        bar("PlayerHealthbar", "icon_heart", RED, GREEN, rect((0, 1), pivot=(0, 1), pos=(24, -14), size=(300, 36)),
             "HealthText"),
-        bar("ArmourHealthbar", "icon_shield", BLUE, BLUE, rect((0, 1), pivot=(0, 1), pos=(24, -66), size=(260, 32)),
+        bar("ArmourHealthbar", "icon_shield", BLUE, BLUE, rect((0, 1), pivot=(0, 1), pos=(24, -54), size=(260, 28)),
             "ArmourText"),
-        node("HealthRestoreEffect", [rect((0, 1), pivot=(0, 1), pos=(14, -12), size=(320, 56)),
+        node("HealthRestoreEffect", [rect((0, 1), pivot=(0, 1), pos=(14, -8), size=(320, 48)),
                                      image("#5BD16A40", "rounded_rect", "Sliced")], active=False),
     ]
     centre = [
         mission,
         bar("DefenceStructureHealthbar", "icon_star", GOLD, ACCENT,
-            rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(380, 32)), "StructureText", active=False),
-        node("DefenceRestoreEffect", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -94), size=(400, 44)),
+            rect(*LEFT_COLUMN, pos=(24, -132), size=(300, 32)), "StructureText", active=False),
+        node("DefenceRestoreEffect", [rect(*LEFT_COLUMN, pos=(14, -126), size=(320, 44)),
                                       image("#FFD16640", "rounded_rect", "Sliced")], active=False),
         bar("RescueObjectHealthbar", "icon_heart", GOLD, "#E8C14B",
-            rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(380, 32)), "RescueText", active=False),
-        node("RescueRestoreEffect", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -94), size=(400, 44)),
+            rect(*LEFT_COLUMN, pos=(24, -132), size=(300, 32)), "RescueText", active=False),
+        node("RescueRestoreEffect", [rect(*LEFT_COLUMN, pos=(14, -126), size=(320, 44)),
                                      image("#E8C14B40", "rounded_rect", "Sliced")], active=False),
-        node("RemainNpc", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(110, 36)),
+        node("RemainNpc", [rect(*LEFT_COLUMN, pos=(24, -172), size=(110, 36)),
                            image(PANEL, "rounded_rect", "Sliced")], [
             node("Icon", [rect((0, 0.5), pivot=(0, 0.5), pos=(6, 0), size=(28, 28)), image(BLUE, "icon_shield")]),
             label("Counter", "0", rect((0, 0), (1, 1), pos=(18, 0), size=(-36, 0)), size=20, bold=True),
         ], active=False),
     ]
     top_right = [
-        icon_button("PauseButton", "icon_pause", rect((1, 1), pivot=(1, 1), pos=(-20, -20), size=(72, 72)),
-                    [call(hud, "OnPauseButtonClick")], icon_size=36),
-        node("MinimapFrame", [rect((1, 1), pivot=(1, 1), pos=(-20, -104), size=(168, 168)),
+        icon_button("PauseButton", "icon_pause", rect((1, 1), pivot=(1, 1), pos=(-20, -12), size=(66, 66)),
+                    [call(hud, "OnPauseButtonClick")], icon_size=32),
+        node("MinimapFrame", [rect(*LEFT_COLUMN, pos=(24, -218), size=(160, 160)),
                               image("#0B1119E0", "rounded_rect", "Sliced")], minimap_contents()),
     ]
     reload_fill = node("ReloadFill", [stretch(), image("#FF8A3DB0", "circle", "Filled", fillMethod="Radial360",
                                                         fillOrigin=2, fillAmount=0)],
                        [label("ReloadTime", "", stretch(), size=22, bold=True)], active=False)
     bottom_right = [
-        node("ChangeGunButton", [rect((1, 0), pivot=(1, 0), pos=(-24, 24), size=(230, 104)),
+        node("ChangeGunButton", [rect(*RIGHT_BLOCK, pos=(-24, BLOCK_BOTTOM), size=(230, 100)),
                                  image("#1E2B3AE6", "panel", "Sliced"),
                                  {"type": "Button", "onClick": [CLICK_SOUND, call(hud, "OnChangeGunButtonClick")]},
                                  PRESS], [
             node("Guns", [stretch(6)]),
             node("SwapIcon", [rect((1, 1), pivot=(1, 1), pos=(-8, -8), size=(24, 24)), image(MUTED, "arrow")]),
         ]),
-        icon_button("GunReloadButton", "ring", rect((1, 0), pivot=(1, 0), pos=(-24, 144), size=(96, 96)),
-                    [call(hud, "OnGunReloadButtonClick")], icon_size=44,
+        icon_button("GunReloadButton", "ring", rect(*RIGHT_BLOCK, pos=(-24, BUTTON_ROW), size=(84, 84)),
+                    [call(hud, "OnGunReloadButtonClick")], icon_size=40,
                     children=[node("ReloadHint", [stretch(-6), image(GOLD, "ring")], active=False), reload_fill,
-                              label("Caption", "R", rect(pos=(0, -34), size=(60, 20)), size=14, color=MUTED)]),
-        icon_button("GrenadeButton", "icon_grenade", rect((1, 0), pivot=(1, 0), pos=(-136, 144), size=(96, 96)),
-                    [call(hud, "OnGrenadeButtonClick")], icon_color=GREEN, children=[badge("Count", "0")]),
-        icon_button("HealthKitButton", "icon_heart", rect((1, 0), pivot=(1, 0), pos=(-248, 144), size=(96, 96)),
-                    [call(hud, "OnHealthKitButtonClick")], icon_color=RED, children=[badge("Count", "0")]),
+                              label("Caption", "R", rect(pos=(0, -30), size=(60, 18)), size=14, color=MUTED)]),
+        icon_button("GrenadeButton", "icon_grenade", rect(*RIGHT_BLOCK, pos=(-120, BUTTON_ROW), size=(84, 84)),
+                    [call(hud, "OnGrenadeButtonClick")], icon_color=GREEN, icon_size=40,
+                    children=[badge("Count", "0", (26, 26))]),
+        icon_button("HealthKitButton", "icon_heart", rect(*RIGHT_BLOCK, pos=(-216, BUTTON_ROW), size=(84, 84)),
+                    [call(hud, "OnHealthKitButtonClick")], icon_color=RED, icon_size=40,
+                    children=[badge("Count", "0", (26, 26))]),
     ]
     dev = [
         button("WonButton", "WIN", rect((0, 0.5), pivot=(0, 0.5), pos=(20, 40), size=(110, 48)), GREEN,
@@ -280,7 +299,7 @@ def popup(name, view_component, title, title_color, panel_children, size=(620, 4
                         color=title_color, bold=True)] + panel_children)
     group = {"type": "UIAnimationGroup", "group": [{"uiAnimation": ".", "groupWaitime": 0},
                                                    {"uiAnimation": "Panel", "groupWaitime": 0}]}
-    return node(name, [stretch(), image("#05080CB8"), view_component, {"type": "CanvasGroup", "alpha": 0},
+    return node(name, [stretch(), image(FULL_SHADE), view_component, {"type": "CanvasGroup", "alpha": 0},
                        UNSCALED_FADE, group], [panel], active=False)
 
 

@@ -271,9 +271,11 @@ def particles(name, color, pos):
                 position=list(pos))
 
 
-# The spent point flies down from the middle of the energy meter (270 + 520 / 2 from the left).
-FLY_START = [530, -60, 0]
-FLY_END = [530, -260, 0]
+# The spent point drops out of the middle of the energy meter (270 + 520 / 2 from the left) and fades
+# before it leaves the bar, so it never crosses the title of the view below.
+FLY_START = [530, -24, 0]
+FLY_END = [530, -62, 0]
+FLY_SIZE = 44
 
 
 def topbar_view():
@@ -297,7 +299,7 @@ def topbar_view():
                    slots,
                    label("EnergyTimer", "", rect((1, 0.5), pivot=(1, 0.5), pos=(-14, 0), size=(150, 40)), size=17,
                          color=MUTED, align="MiddleRight")])
-    flying = node("FlyingEnergy", [rect((0, 1), pos=FLY_START[:2], size=(64, 64)),
+    flying = node("FlyingEnergy", [rect((0, 1), pos=FLY_START[:2], size=(FLY_SIZE, FLY_SIZE)),
                                    {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}],
                   [icon("Icon", "icon_energy", stretch(), "#FFD600"),
                    label("Minus", "-1", rect((1, 0.5), pos=(24, 0), size=(60, 40)), size=30, bold=True,

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "session/GameplayGameManager.h"
 #include "ui/gameplay/GameplayView.h"
+#include "ui/gameplay/LevelInfoBanner.h"
 
 namespace {
 float Lerp(float a, float b, float t) {
@@ -176,6 +177,7 @@ platform::Routine GameplayView::RefillRoutine(platform::Ref<platform::Image> fil
 
 platform::Routine GameplayView::FadeLevelInfo() {
     cgLevelInfo->alpha = 1;
+    if (auto* banner = cgLevelInfo->GetComponent<LevelInfoBanner>()) banner->Expand();
     co_await platform::WaitForSeconds{3};
     float i = 0;
     while (cgLevelInfo) {
@@ -184,6 +186,7 @@ platform::Routine GameplayView::FadeLevelInfo() {
         if (i >= 1) break;
         co_await platform::NextFrame{};
     }
+    if (auto* banner = cgLevelInfo ? cgLevelInfo->GetComponent<LevelInfoBanner>() : nullptr) banner->Shrink();
 }
 
 void GameplayView::ApplyJoystickMode() {

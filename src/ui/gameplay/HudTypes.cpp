@@ -8,6 +8,7 @@
 #include "ui/gameplay/GameplayKeys.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
+#include "ui/gameplay/LevelInfoBanner.h"
 #include "ui/gameplay/ReviveView.h"
 #include "ui/gameplay/TouchJoysticks.h"
 
@@ -22,6 +23,7 @@ void RegisterHudTypes() {
     TypeRegistry::Register<Crosshair>();
     TypeRegistry::Register<TouchJoysticks>();
     TypeRegistry::Register<GameplayKeys>();
+    TypeRegistry::Register<LevelInfoBanner>();
 
     ActionRegistry::Register<GameplayView>("OnPauseButtonClick", &GameplayView::OnPauseButtonClick);
     ActionRegistry::Register<GameplayView>("OnGunReloadButtonClick", &GameplayView::OnGunReloadButtonClick);

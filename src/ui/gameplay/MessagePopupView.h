@@ -13,7 +13,8 @@ class MessagePopupView : public BaseView {
     ZINTRA_COMPONENT(MessagePopupView)
 public:
     static constexpr float kBackgroundPadding = 40;
-    static constexpr float kBackgroundVerticalPadding = 28;
+    // Small enough that one line keeps the label's own height (a 36-unit strip for 22-point text).
+    static constexpr float kBackgroundVerticalPadding = 14;
 
     platform::Ref<platform::Text> textPopupDetail;
     platform::Ref<platform::Image> imageParent;

@@ -76,5 +76,6 @@ TEST_F(MessagePopupViewTest, AMessageOfSeveralLinesGrowsTheBackgroundToHoldThemA
     Frames(1);
     auto* background = RectTransform::Of(view->imageParent->gameObject());
     EXPECT_GT(text->PreferredSize().y, 64);
-    EXPECT_NEAR(background->rect().height(), text->PreferredSize().y + 28, 1e-3f);
+    EXPECT_NEAR(background->rect().height(),
+                text->PreferredSize().y + MessagePopupView::kBackgroundVerticalPadding, 1e-3f);
 }
