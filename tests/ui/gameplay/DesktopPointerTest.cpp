@@ -175,7 +175,7 @@ TEST_F(DesktopPointerTest, TheMouseAimsFromTheCharacterWhereverTheCameraLooks) {
         {"above-left", {-3, 3}},
         {"above-right", {3, 3}},
         {"below-left", {-2, -2}},
-        {"far right", {9, 0.5f}},
+        {"far right", {9, 3.5f}},
     };
     Start(InputType::PC);
     player->transform()->SetPosition({0, 0, 0});
