@@ -174,10 +174,11 @@ def side_button(name, caption, r, handler, sprite, color="#1B2838F0", active=Tru
 
 
 def ad_button():
-    b = button("AdButton", "", rect((1, 0), pivot=(1, 0), pos=(-40, 90), size=(230, 110)), "#2E9E4F",
+    # 210 wide at 24 from the edge: on a 4:3 screen it keeps clear of the centred play button.
+    b = button("AdButton", "", rect((1, 0), pivot=(1, 0), pos=(-24, 90), size=(210, 110)), "#2E9E4F",
                call("MainView", "OnAdButtonClick"))
-    b["children"] = [icon("Coin", "icon_coin", rect((0, 0.5), pos=(50, 8), size=(56, 56))),
-                     label("Amount", "+100", rect((0, 0.5), pos=(150, 14), size=(120, 40)), size=32, bold=True,
+    b["children"] = [icon("Coin", "icon_coin", rect((0, 0.5), pos=(44, 8), size=(56, 56))),
+                     label("Amount", "+100", rect((0, 0.5), pos=(138, 14), size=(120, 40)), size=32, bold=True,
                            color=GOLD),
                      label("Text", "FREE COINS", rect((0, 0), (1, 0), (0.5, 0), (0, 10), (0, 28)), size=18,
                            bold=True),
