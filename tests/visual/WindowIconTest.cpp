@@ -21,10 +21,11 @@ TEST(WindowIconTest, TheWindowCarriesTheGamesIcon) {
     TempDir dir;
     // The game runs on a virtual display while xprop, on the same display, waits for its window.
     const std::string data = (dir.path() / "data").string();
-    const std::string inner = std::string(ZINTRA_BINARY) + " --data-dir " + data +
-                              " --seconds 30 & game=$!; for i in $(seq 100); do "
-                              "xprop -name Zintra _NET_WM_ICON > icon.txt 2>/dev/null && break; sleep 0.2; done; "
-                              "kill $game; wait $game; head -c 60 icon.txt";
+    const std::string inner =
+        std::string(ZINTRA_BINARY) + " --data-dir " + data +
+        " --seconds 30 & game=$!; for i in $(seq 100); do "
+        "xprop -name Zintra _NET_WM_ICON > icon.txt 2>/dev/null && break; sleep 0.2; done; "
+        "kill $game; wait $game; head -c 60 icon.txt";
     const ProcessResult run = ZintraProcess({"xvfb-run", "-a", "sh", "-c", inner}, dir.path()).Wait();
     EXPECT_NE(run.out.find("Icon (128 x 128)"), std::string::npos) << run.out << run.err;
 }
