@@ -61,7 +61,8 @@ int GlProgram::Uniform(const char* name) const {
 
 namespace shaders {
 
-// Per-vertex: position, normal, uv. Per-instance: model matrix (4 slots), colour, emission, uv rect.
+// Per-vertex: position, normal, uv. Per-instance: model matrix (4 slots), colour, emission, uv rect,
+// outline (colour, width) and rim light (colour, power).
 const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -70,6 +71,8 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iUvRect;
+layout(location = 10) in vec4 iOutline;
+layout(location = 11) in vec4 iRim;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vNormal;
@@ -78,6 +81,8 @@ out vec4 vColor;
 out vec3 vEmission;
 out vec3 vWorld;
 out vec4 vLightSpace;
+flat out vec4 vOutline;
+flat out vec4 vRim;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -88,6 +93,8 @@ void main() {
     vUv = iUvRect.xy + aUv * iUvRect.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
+    vOutline = iOutline;
+    vRim = iRim;
     vLightSpace = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -101,6 +108,8 @@ in vec4 vColor;
 in vec3 vEmission;
 in vec3 vWorld;
 in vec4 vLightSpace;
+flat in vec4 vOutline;
+flat in vec4 vRim;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
@@ -126,6 +135,17 @@ float Lit(vec3 p) {
     return sum * 0.25;
 }
 
+// How far the surface turns from the eye (0 facing it, 1 grazing) lights a rim and, at the
+// silhouette, paints the outline: light figures then stand out on snow, dark ones on dark rock.
+vec3 EdgeCue(vec3 n, vec3 color) {
+    if (vOutline.w <= 0.0 && dot(vRim.rgb, vRim.rgb) <= 0.0) return color;
+    float grazing = 1.0 - clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
+    color += vRim.rgb * pow(grazing, vRim.w);
+    if (vOutline.w > 0.0)
+        color = mix(color, vOutline.rgb, smoothstep(1.0 - vOutline.w, 1.0 - 0.5 * vOutline.w, grazing));
+    return color;
+}
+
 void main() {
     vec4 base = texture(uTexture, vUv) * vColor;
     if (base.a < 0.004) discard;
@@ -138,8 +158,10 @@ void main() {
             diffuse *= mix(1.0, Lit(p), uShadowStrength);
         }
         color = base.rgb * (uAmbient + uLightColor * diffuse);
+        color = EdgeCue(n, color + vEmission);
+    } else {
+        color += vEmission;
     }
-    color += vEmission;
     if (uFogMode >= 0) {
         float d = length(vWorld - uCameraPosition);
         float f = uFogMode == 0 ? clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0)
