@@ -74,6 +74,7 @@ layout(location = 9) in vec4 iUvRect;
 layout(location = 10) in vec4 iOutline;
 layout(location = 11) in vec4 iRim;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
 uniform mat4 uLightViewProjection;
 out vec3 vNormal;
 out vec2 vUv;
@@ -82,7 +83,8 @@ out vec3 vEmission;
 out vec3 vWorld;
 out vec4 vLightSpace;
 flat out vec4 vOutline;
-flat out vec4 vRim;
+flat out vec3 vRim;
+out vec2 vEdge;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -90,11 +92,14 @@ void main() {
     mat3 m = mat3(iModel);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+    // The edge cue's turn from the eye, per vertex: the pixels then only blend it.
+    float grazing = 1.0 - clamp(dot(normalize(vNormal), normalize(uCameraPosition - world.xyz)), 0.0, 1.0);
+    vEdge = vec2(grazing, pow(grazing, iRim.w));
     vUv = iUvRect.xy + aUv * iUvRect.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
     vOutline = iOutline;
-    vRim = iRim;
+    vRim = iRim.rgb;
     vLightSpace = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -109,7 +114,8 @@ in vec3 vEmission;
 in vec3 vWorld;
 in vec4 vLightSpace;
 flat in vec4 vOutline;
-flat in vec4 vRim;
+flat in vec3 vRim;
+in vec2 vEdge;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
@@ -137,13 +143,12 @@ float Lit(vec3 p) {
 
 // How far the surface turns from the eye (0 facing it, 1 grazing) lights a rim and, at the
 // silhouette, paints the outline: light figures then stand out on snow, dark ones on dark rock.
-vec3 EdgeCue(vec3 n, vec3 color) {
-    if (vOutline.w <= 0.0 && dot(vRim.rgb, vRim.rgb) <= 0.0) return color;
-    float grazing = 1.0 - clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
-    color += vRim.rgb * pow(grazing, vRim.w);
-    if (vOutline.w > 0.0)
-        color = mix(color, vOutline.rgb, smoothstep(1.0 - vOutline.w, 1.0 - 0.5 * vOutline.w, grazing));
-    return color;
+// Without a cue both terms are zero, so the ground pays a few blends and nothing more.
+vec3 EdgeCue(vec3 color) {
+    color += vRim * vEdge.y;
+    float width = vOutline.w;
+    float band = clamp((vEdge.x - (1.0 - width)) / max(0.5 * width, 0.0001), 0.0, 1.0);
+    return mix(color, vOutline.rgb, band * band * (3.0 - 2.0 * band) * step(0.0001, width));
 }
 
 void main() {
@@ -158,7 +163,7 @@ void main() {
             diffuse *= mix(1.0, Lit(p), uShadowStrength);
         }
         color = base.rgb * (uAmbient + uLightColor * diffuse);
-        color = EdgeCue(n, color + vEmission);
+        color = EdgeCue(color + vEmission);
     } else {
         color += vEmission;
     }
