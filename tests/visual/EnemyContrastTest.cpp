@@ -54,7 +54,9 @@ const char* const kKinds[] = {"templates/enemies/Bug.json",     "templates/enemi
 
 struct Case {
     const char* zone;
-    const char* enemy;
+    const char* enemy;          // or a bullet's template
+    const char* part = "Body";  // the object in it that is drawn
+    float height = 0;           // above the ground
     std::string name() const {
         const auto stem = [](const char* path) { return std::filesystem::path(path).stem().string(); };
         return stem(enemy) + "On" + stem(zone);
@@ -94,7 +96,7 @@ MeshRenderer* Stage(World& w, const Case& c, bool cue) {
     ground->transform()->SetLocalScale({4, 1, 4});
 
     auto* body = w.CreateGameObject("Body")->AddComponent<MeshRenderer>();
-    const MeshRenderer& model = Part<MeshRenderer>(Prototype(c.enemy), "Body");
+    const MeshRenderer& model = Part<MeshRenderer>(Prototype(c.enemy), c.part);
     body->mesh = model.mesh;
     body->materials = model.materials;
     if (!cue)
@@ -102,7 +104,11 @@ MeshRenderer* Stage(World& w, const Case& c, bool cue) {
             m.outlineWidth = 0;
             m.rimColor.a = 0;
         }
-    body->transform()->SetEulerAngles({0, 150, 0});
+    // Turned a little, as a figure walks or a bullet flies across the screen, at its own height.
+    const Transform* pose = model.transform();
+    body->transform()->SetPosition({0, c.height, 0});
+    body->transform()->SetRotation(math::Euler({0, 150, 0}) * pose->rotation());
+    body->transform()->SetLocalScale(pose->lossyScale());
 
     // The gameplay camera's framing: 10.5 units away, 56 degrees down.
     GameObject* eye = w.CreateGameObject("Camera");
@@ -194,6 +200,15 @@ void RunCases() {
         }
     EXPECT_LT(worstWithout, kReadable)
         << "without the cue some figure should blend in, or the check cannot tell";
+    // Bullets on the light grounds, where a pale tracer used to vanish.
+    for (const char* zone : {"templates/zones/Zone_1.json", "templates/zones/Zone_2.json"})
+        for (const char* bullet :
+             {"templates/weapons/bullets/Tracer.json", "templates/weapons/bullets/Pellet.json"}) {
+            const Case c{zone, bullet, "Content/Glow", 1.0f};
+            SCOPED_TRACE(c.name());
+            EXPECT_GE(RenderAndMeasure(surface, c, true, shots), kReadable)
+                << "the bullet blends into the ground";
+        }
 }
 
 TEST(EnemyContrastTest, EveryZonesEnemyStandsOutAllAroundOnItsGround) {
