@@ -2,7 +2,7 @@
 // drawn on the ground of each zone that brings it, in that zone's light, seen from the gameplay camera's
 // angle. Nearly all around its outline the figure must differ clearly from the ground it covers. The same
 // figures with their edge cue switched off are drawn too: some of them blend in, which shows the check can
-// tell. The test re-runs itself under xvfb-run.
+// tell. Tracers and pellets are checked on the light grounds. The test re-runs itself under xvfb-run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
