@@ -1,5 +1,7 @@
 #pragma once
-// The white hit flash: the emission of every configured mesh fades from white to black in 0.25 s.
+// The white hit flash: the emission of every configured mesh fades from white to black in 0.25 s,
+// held at full for the first `peakHold` share of it, so a hit still shows at a low frame rate. A
+// part that glows by itself (eyes) fades back to its own glow, not to none.
 #include <vector>
 
 #include "platform/Fwd.h"
@@ -14,6 +16,7 @@ public:
     std::vector<platform::Ref<platform::MeshRenderer>> meshRenderers;
     platform::Color white{1, 1, 1, 1};
     platform::Color black{0, 0, 0, 1};
+    float peakHold = 0;
 
     void ChangeMaterialColor();
 
@@ -23,6 +26,7 @@ public:
 private:
     platform::Routine Flash();
     void SetEmission(const platform::Color& c);
-    platform::Color Blend(float t) const;
+    platform::Color Blend(float i) const;
     bool collected_ = false;
+    std::vector<std::vector<platform::Color>> restEmission_;  // per renderer, per material
 };

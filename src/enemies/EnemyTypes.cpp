@@ -10,6 +10,7 @@
 #include "enemies/AIEnemyShrinkAnimation.h"
 #include "enemies/AIEnemySplit.h"
 #include "enemies/AnimatorAsDeathAnimation.h"
+#include "enemies/ContactShadow.h"
 #include "enemies/DamageFX.h"
 #include "enemies/DamagePlayerOnTrigger.h"
 #include "enemies/EnemyBullet.h"
@@ -39,6 +40,7 @@ void RegisterEnemyTypes() {
     TypeRegistry::Register<EnemyHealth>();
     TypeRegistry::Register<HealthBar>();
     TypeRegistry::Register<DamageFX>();
+    TypeRegistry::Register<ContactShadow>();
     TypeRegistry::Register<EnemySfx>();
     TypeRegistry::Register<EnemyBullet>();
     TypeRegistry::Register<FireEnemyBullet>();

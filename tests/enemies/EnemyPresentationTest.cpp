@@ -5,6 +5,7 @@
 #include "enemies/AIEnemyShrinkAnimation.h"
 #include "enemies/AIEnemySplit.h"
 #include "enemies/AnimatorAsDeathAnimation.h"
+#include "enemies/ContactShadow.h"
 #include "enemies/DamageFX.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyHealth.h"
@@ -53,6 +54,61 @@ TEST_F(EnemyTest, HitFlashGlowsWhiteAndFadesToNoEmissionInAQuarterSecond) {
     EXPECT_NEAR(body->material().emission.r, 0.5f, 0.08f);
     RunFor(0.2);
     EXPECT_EQ(body->material().emission, (platform::Color{0, 0, 0, 1}));
+}
+
+// Held at its peak the flash shows at a low frame rate too; a part that glows by itself (eyes)
+// fades back to its own glow.
+TEST_F(EnemyTest, HitFlashHoldsItsPeakAndLeavesGlowingPartsGlowing) {
+    Bake();
+    AIEnemy* enemy = MakeEnemy({0, 0, -15}, {.detectRadius = 1});
+    auto* body = world->CreateGameObject("Body", enemy->transform())->AddComponent<platform::MeshRenderer>();
+    const platform::Color eyes{1, 0.9f, 0.2f, 1};
+    body->materials = {platform::Material{}, platform::Material{}};
+    body->materials[1].emission = eyes;
+    auto* fx = enemy->gameObject()->AddComponent<DamageFX>();
+    fx->meshRenderers.emplace_back(body);
+    fx->peakHold = 0.4f;
+    enemy->_aiEnemyHealth->_damageFX = fx;
+    Frames(1);
+    enemy->_aiEnemyHealth->TakeDamage(5);
+    const platform::Color peak{1, 1, 1, 1};
+    EXPECT_EQ(body->materials[0].emission, peak);
+    EXPECT_EQ(body->materials[1].emission, peak);
+    RunFor(0.08);  // still inside the held share (0.4 x 0.25 s)
+    EXPECT_EQ(body->materials[0].emission, peak);
+    RunFor(0.1);  // fading: 0.18 s is a little over half way from the hold's end
+    EXPECT_NEAR(body->materials[0].emission.r, 0.45f, 0.12f);
+    RunFor(0.2);
+    EXPECT_EQ(body->materials[0].emission, (platform::Color{0, 0, 0, 1}));
+    EXPECT_EQ(body->materials[1].emission, eyes);
+}
+
+// The blob stays on the ground under the body as it lunges and shrinks, and goes when it is hidden.
+TEST_F(EnemyTest, ContactShadowFollowsTheBodyAcrossTheGroundAndGoesWithIt) {
+    GameObject* enemy = world->CreateGameObject("Enemy");
+    enemy->transform()->SetPosition({2, 0, 3});
+    GameObject* body = world->CreateGameObject("Body", enemy->transform());
+    GameObject* blob = world->CreateGameObject("ContactShadow", enemy->transform());
+    blob->transform()->SetLocalPosition({0, 0.03f, 0});
+    blob->transform()->SetLocalScale({1.5f, 1, 1.5f});
+    auto* disc = world->CreateGameObject("Core", blob->transform())->AddComponent<platform::MeshRenderer>();
+    blob->AddComponent<ContactShadow>()->body = body;
+    Frames(1);
+    body->transform()->SetLocalPosition({0, 0.4f, 0.5f});  // a lunge forward and up
+    body->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});  // a shrink
+    Frames(1);
+    const Vector3 at = blob->transform()->position();
+    EXPECT_NEAR(at.x, 2, 1e-4f);
+    EXPECT_NEAR(at.z, 3.5f, 1e-4f);
+    EXPECT_NEAR(at.y, 0.03f, 1e-4f);
+    EXPECT_NEAR(blob->transform()->localScale().x, 0.75f, 1e-4f);
+    EXPECT_TRUE(disc->enabled());
+    body->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(disc->enabled());
+    body->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(disc->enabled());
 }
 
 enum class Death { None, Blast, Split, Ragdoll, Animator, Shrink };

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "EnemyTestWorld.h"
 #include "enemies/AIEnemyAnimatorHandler.h"
 #include "enemies/AIEnemyDeathAnimation.h"
 #include "enemies/AIEnemySplit.h"
+#include "enemies/ContactShadow.h"
+#include "enemies/DamageFX.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemySfx.h"
 #include "enemies/HealthBar.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Instantiate.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Minimap.h"
 #include "platform/render/MinimapMarker.h"
 #include "platform/render/RenderSystem.h"
@@ -68,6 +72,48 @@ TEST_P(EnemyTemplateTest, EachKindIsWiredChasesBitesOrShootsAndDiesForGood) {
     EXPECT_EQ(level->enemyKillReward, enemy->killReward);
     RunFor(AIEnemy::kRemoveDelay + 0.1);
     EXPECT_FALSE(go->activeInHierarchy());
+}
+
+// Every kind carries what keeps it readable on any zone's ground: the edge cue on each of its
+// body's surfaces (glowing parts such as eyes excepted), a dark shadow blob bound to the body on
+// the ground beneath it, and a hit flash that holds its peak.
+TEST_P(EnemyTemplateTest, EachKindStandsOutFromAnyGround) {
+    EnemyManager* manager = LoadManager();
+    platform::GameObject* go = platform::Instantiate(manager->listEnemyPrefeb[GetParam()], Vector3(0, 0, -9),
+                                                     platform::Quaternion(1, 0, 0, 0));
+    platform::Transform* body = go->transform()->Find("Body");
+    ASSERT_NE(body, nullptr);
+    auto* renderer = body->gameObject()->GetComponent<platform::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    int cued = 0;
+    for (const platform::Material& m : renderer->materials) {
+        const bool glows = m.emission.r + m.emission.g + m.emission.b > 0;
+        if (glows) continue;
+        ++cued;
+        EXPECT_GE(m.outlineWidth, 0.3f);
+        EXPECT_LT(m.outlineColor.r + m.outlineColor.g + m.outlineColor.b, 0.3f) << "the outline is dark";
+        EXPECT_GT(m.rimColor.a * (m.rimColor.r + m.rimColor.g + m.rimColor.b), 0.6f) << "the rim is bright";
+    }
+    EXPECT_GE(cued, 1);
+
+    auto* shadow = go->GetComponentInChildren<ContactShadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->body.get(), body->gameObject());
+    EXPECT_NE(shadow->transform()->parent(), body) << "beside the animated body, not on it";
+    EXPECT_LT(std::abs(shadow->transform()->position().y - go->transform()->position().y), 0.1f);
+    const auto blobs = shadow->GetComponentsInChildren<platform::MeshRenderer>(true);
+    ASSERT_FALSE(blobs.empty());
+    for (const platform::MeshRenderer* blob : blobs) {
+        const platform::Material& m = blob->materials.front();
+        EXPECT_EQ(m.renderMode, platform::RenderMode::Transparent);
+        EXPECT_LT(m.color.r + m.color.g + m.color.b, 0.3f);
+        EXPECT_GE(m.color.a, 0.2f);
+        EXPECT_FALSE(blob->castShadows);
+    }
+
+    auto* flash = go->GetComponent<DamageFX>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_GT(flash->peakHold, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, EnemyTemplateTest,

@@ -1,5 +1,6 @@
 #include "platform/render/DrawCollector.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Transform.h"
@@ -21,6 +22,15 @@ constexpr float kCoarseBelowScreenFraction = 0.03f;
 
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+DrawInstance InstanceOf(const Material& m, const Matrix4& matrix) {
+    const Color& rim = m.rimColor;
+    return {matrix,
+            m.color,
+            m.emission,
+            {m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y},
+            {m.outlineColor.r, m.outlineColor.g, m.outlineColor.b, std::max(m.outlineWidth, 0.0f)},
+            {rim.r * rim.a, rim.g * rim.a, rim.b * rim.a, std::max(m.rimPower, 0.01f)}};
 }
 Color Times(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -57,12 +67,7 @@ void DrawCollector::Meshes(bool castersOnly) {
             const bool coarse = part.coarse && !transparent && (castersOnly || small);
             const DrawKey key{coarse ? part.coarse : part.mesh, system_.TextureIndex(m->texture), true,
                               transparent};
-            const DrawInstance instance{matrix,
-                                        m->color,
-                                        m->emission,
-                                        {m->mainTextureOffset.x, m->mainTextureOffset.y,
-                                         m->mainTextureScale.x, m->mainTextureScale.y}};
-            out_.Add(key, instance, centre, radius);
+            out_.Add(key, InstanceOf(*m, matrix), centre, radius);
         }
     }
 }

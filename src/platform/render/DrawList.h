@@ -14,7 +14,9 @@ struct DrawInstance {
     Matrix4 model{1.0f};
     Color color;
     Color emission{0, 0, 0, 1};
-    Vector4 uvRect{0, 0, 1, 1};  // offset xy, scale zw
+    Vector4 uvRect{0, 0, 1, 1};   // offset xy, scale zw
+    Vector4 outline{0, 0, 0, 0};  // colour rgb, width w (0: none)
+    Vector4 rim{0, 0, 0, 1};      // colour rgb (already scaled by strength), power w
 };
 
 // What instances of one batch share: mesh, texture, shading and blending.

@@ -18,7 +18,8 @@
 namespace platform {
 
 namespace {
-constexpr GLuint kModelSlot = 3, kColorSlot = 7, kEmissionSlot = 8, kUvSlot = 9;
+constexpr GLuint kModelSlot = 3, kColorSlot = 7, kEmissionSlot = 8, kUvSlot = 9, kOutlineSlot = 10,
+                 kRimSlot = 11;
 constexpr GLsizei kStride = sizeof(DrawInstance);
 constexpr GLint kShadowUnit = 1;
 
@@ -84,7 +85,7 @@ const GlRenderer::GlMesh& GlRenderer::MeshFor(const Mesh* mesh) {
                  static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)), mesh->indices.data(),
                  GL_STATIC_DRAW);
     gl.indexCount = static_cast<int>(mesh->indices.size());
-    for (GLuint slot = kModelSlot; slot <= kUvSlot; ++slot) {
+    for (GLuint slot = kModelSlot; slot <= kRimSlot; ++slot) {
         glEnableVertexAttribArray(slot);
         glVertexAttribDivisor(slot, 1);
     }
@@ -132,6 +133,9 @@ void GlRenderer::PointInstances(std::uint32_t first) {
     glVertexAttribPointer(kEmissionSlot, 4, GL_FLOAT, GL_FALSE, kStride,
                           At(base + offsetof(DrawInstance, emission)));
     glVertexAttribPointer(kUvSlot, 4, GL_FLOAT, GL_FALSE, kStride, At(base + offsetof(DrawInstance, uvRect)));
+    glVertexAttribPointer(kOutlineSlot, 4, GL_FLOAT, GL_FALSE, kStride,
+                          At(base + offsetof(DrawInstance, outline)));
+    glVertexAttribPointer(kRimSlot, 4, GL_FLOAT, GL_FALSE, kStride, At(base + offsetof(DrawInstance, rim)));
 }
 
 void GlRenderer::DrawBatches(const DrawList& list, bool depthOnly) {

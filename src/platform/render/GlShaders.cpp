@@ -61,7 +61,8 @@ int GlProgram::Uniform(const char* name) const {
 
 namespace shaders {
 
-// Per-vertex: position, normal, uv. Per-instance: model matrix (4 slots), colour, emission, uv rect.
+// Per-vertex: position, normal, uv. Per-instance: model matrix (4 slots), colour, emission, uv rect,
+// outline (colour, width) and rim light (colour, power).
 const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -70,7 +71,10 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iUvRect;
+layout(location = 10) in vec4 iOutline;
+layout(location = 11) in vec4 iRim;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
 uniform mat4 uLightViewProjection;
 out vec3 vNormal;
 out vec2 vUv;
@@ -78,6 +82,9 @@ out vec4 vColor;
 out vec3 vEmission;
 out vec3 vWorld;
 out vec4 vLightSpace;
+flat out vec4 vOutline;
+flat out vec3 vRim;
+out vec2 vEdge;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -85,9 +92,14 @@ void main() {
     mat3 m = mat3(iModel);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+    // The edge cue's turn from the eye, per vertex: the pixels then only blend it.
+    float grazing = 1.0 - clamp(dot(normalize(vNormal), normalize(uCameraPosition - world.xyz)), 0.0, 1.0);
+    vEdge = vec2(grazing, pow(grazing, iRim.w));
     vUv = iUvRect.xy + aUv * iUvRect.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
+    vOutline = iOutline;
+    vRim = iRim.rgb;
     vLightSpace = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -101,6 +113,9 @@ in vec4 vColor;
 in vec3 vEmission;
 in vec3 vWorld;
 in vec4 vLightSpace;
+flat in vec4 vOutline;
+flat in vec3 vRim;
+in vec2 vEdge;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
@@ -126,6 +141,16 @@ float Lit(vec3 p) {
     return sum * 0.25;
 }
 
+// How far the surface turns from the eye (0 facing it, 1 grazing) lights a rim and, at the
+// silhouette, paints the outline: light figures then stand out on snow, dark ones on dark rock.
+// Without a cue both terms are zero, so the ground pays a few blends and nothing more.
+vec3 EdgeCue(vec3 color) {
+    color += vRim * vEdge.y;
+    float width = vOutline.w;
+    float band = clamp((vEdge.x - (1.0 - width)) / max(0.5 * width, 0.0001), 0.0, 1.0);
+    return mix(color, vOutline.rgb, band * band * (3.0 - 2.0 * band) * step(0.0001, width));
+}
+
 void main() {
     vec4 base = texture(uTexture, vUv) * vColor;
     if (base.a < 0.004) discard;
@@ -138,8 +163,10 @@ void main() {
             diffuse *= mix(1.0, Lit(p), uShadowStrength);
         }
         color = base.rgb * (uAmbient + uLightColor * diffuse);
+        color = EdgeCue(color + vEmission);
+    } else {
+        color += vEmission;
     }
-    color += vEmission;
     if (uFogMode >= 0) {
         float d = length(vWorld - uCameraPosition);
         float f = uFogMode == 0 ? clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0)
