@@ -168,8 +168,8 @@ def minimap_contents():
 
 def mission_banner():
     """Shrinks the mission panel to its progress line at the top edge once it has faded."""
-    return {"type": "LevelInfoBanner", "compactHeight": 34, "shrinkTime": 0.25, "title": "LevelInfo/MissionTitle",
-            "details": "LevelInfo/MissionDetails"}
+    return {"type": "LevelInfoBanner", "compactHeight": 34, "shrinkTime": 0.25, "compactAlpha": 0.9,
+            "title": "LevelInfo/MissionTitle", "details": "LevelInfo/MissionDetails"}
 
 
 def gameplay_view():

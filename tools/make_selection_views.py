@@ -133,6 +133,7 @@ def zone_item(z, pictures):
     path = "Scroll/Viewport/Content/ZoneItem_%d" % (z + 1)
     levels = LEVEL_COUNTS[z]
     comp = {"type": "ZoneItem", "imageZone": path + "/Picture", "textZoneName": path + "/Name",
+            "textProgress": path + "/Hint",
             "spritesLevel": [], "spritesWeaponsUnlock": pictures[z], "zoneIndex": z,
             "levelItemPrefeb": "templates/ui/LevelItem.json", "levelParent": path + "/Levels",
             "levelColumns": COLUMNS, "levelItemStep": [BUTTON_W + GAP_X, BUTTON_H + GAP_Y]}
@@ -145,7 +146,7 @@ def zone_item(z, pictures):
                          image(ZONE_TINTS[z], "rounded_rect", "Sliced")]),
         label("Name", "Zone %d" % (z + 1), rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -18),
                                                 size=(GRID_W - 94, 44)), size=32, bold=True, align="MiddleLeft"),
-        label("Hint", "%d levels" % levels, rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -60),
+        label("Hint", "0/%d levels won" % levels, rect((0.5, 1), pivot=(0, 1), pos=(-GRID_W / 2 + 94, -60),
                                                 size=(GRID_W - 94, 30)), size=20, color=MUTED, align="MiddleLeft"),
         node("Levels", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -BLOCK_HEAD), size=(GRID_W, grid_height(levels)))]),
     ])

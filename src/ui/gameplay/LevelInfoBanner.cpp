@@ -5,12 +5,14 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
 void LevelInfoBanner::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);
     v("compactHeight", compactHeight);
     v("shrinkTime", shrinkTime);
+    v("compactAlpha", compactAlpha);
     v("title", title);
     v("details", details);
 }
@@ -51,9 +53,15 @@ platform::Routine LevelInfoBanner::ShrinkRoutine() {
         details->sizeDelta = {detailsFull_.sizeDelta.x, -4};
     }
     platform::RectTransform* banner = platform::RectTransform::Of(gameObject());
+    // Faded to half, the large banner keeps out of the way; the one line left is small, so it comes
+    // back to nearly full strength and stays legible on light ground.
+    platform::CanvasGroup* group = GetComponent<platform::CanvasGroup>();
+    const float fadedAlpha = group ? group->alpha : 1;
     for (float i = 0;;) {
         i = shrinkTime > 0 ? i + platform::Time::deltaTime / shrinkTime : 1;
-        banner->sizeDelta.y = fullHeight_ + (compactHeight - fullHeight_) * std::min(i, 1.0f);
+        const float t = std::min(i, 1.0f);
+        banner->sizeDelta.y = fullHeight_ + (compactHeight - fullHeight_) * t;
+        if (group) group->alpha = fadedAlpha + (compactAlpha - fadedAlpha) * t;
         if (i >= 1) break;
         co_await platform::NextFrame{};
     }

@@ -13,6 +13,7 @@ class LevelInfoBanner : public platform::Component {
 public:
     float compactHeight = 34;                        // canvas units of the single line
     float shrinkTime = 0.25f;                        // seconds
+    float compactAlpha = 0.9f;                       // the line over snow or sand reads only nearly opaque
     platform::Ref<platform::GameObject> title;       // hidden while compact
     platform::Ref<platform::RectTransform> details;  // fills the compact banner
 

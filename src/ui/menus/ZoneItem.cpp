@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/menus/LevelItem.h"
+#include "ui/menus/ZoneViewItem.h"
 
 namespace {
 const std::string& At(const std::vector<std::string>& list, std::size_t i) {
@@ -24,6 +25,7 @@ void ZoneItem::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);
     v("imageZone", imageZone);
     v("textZoneName", textZoneName);
+    v("textProgress", textProgress);
     v("listLevelItem", listLevelItem);
     v("spritesLevel", spritesLevel);
     v("spritesWeaponsUnlock", spritesWeaponsUnlock);
@@ -75,6 +77,12 @@ void ZoneItem::SetDetails(int index, const std::string& s) {
     zoneIndex = index;
     MakeLevelItems(index);
     if (textZoneName) textZoneName->text = ZoneTitle(index);
+    const DataManager* data = DataManager::_instance;
+    if (textProgress && data && data->levelData) {
+        const int levels = data->levelData->LevelCount(index);
+        const int won = ZoneViewItem::LevelsWon(index, levels, data->playerData.zone, data->playerData.level);
+        textProgress->text = ZoneViewItem::ProgressText(won, levels);
+    }
     if (imageZone && !s.empty()) imageZone->sprite = s;
     for (std::size_t j = 0; j < listLevelItem.size(); ++j)
         if (listLevelItem[j])

@@ -17,6 +17,7 @@ class ZoneItem : public platform::Component {
 public:
     platform::Ref<platform::Image> imageZone;
     platform::Ref<platform::Text> textZoneName;
+    platform::Ref<platform::Text> textProgress;  // "6/20 levels won", as on the zone overview's card
     std::vector<platform::Ref<LevelItem>> listLevelItem;
     std::vector<std::string> spritesLevel;          // may be empty
     std::vector<std::string> spritesWeaponsUnlock;  // "" where a level unlocks nothing

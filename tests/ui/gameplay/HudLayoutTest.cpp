@@ -235,8 +235,10 @@ TEST_P(HudLayoutTest, TheMissionBannerShrinksToOneLineAfterItsFade) {
     const float full = banner->rect().height();
     RunFor(3.5);
     EXPECT_FLOAT_EQ(banner->rect().height(), full) << "still large while it fades";
-    RunFor(1.0);
-    EXPECT_FLOAT_EQ(hud->cgLevelInfo->alpha, 0.5f);
+    RunFor(0.45);
+    EXPECT_NEAR(hud->cgLevelInfo->alpha, 0.5f, 0.05f) << "faded to half before it shrinks";
+    RunFor(0.55);
+    EXPECT_FLOAT_EQ(hud->cgLevelInfo->alpha, 0.9f) << "the one line reads on light ground";
     EXPECT_LE(banner->rect().height(), full / 2);
     EXPECT_FALSE(hud->textMissionTitle->gameObject()->activeSelf());
     EXPECT_TRUE(details->gameObject()->activeInHierarchy()) << "the progress line stays";

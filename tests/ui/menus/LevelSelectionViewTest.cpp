@@ -158,6 +158,18 @@ TEST_F(LevelSelectionTest, ZoneBlocksAreTitledWithTheirNumberAndConfiguredName) 
     EXPECT_EQ(view->listZoneItems[1]->imageZone->sprite, view->zoneSprites[1]);
 }
 
+// Each block counts its won levels as the zone overview's cards do, and counts again when shown.
+TEST_F(LevelSelectionTest, ZoneBlocksCountTheirWonLevels) {
+    ShowAt(1, 6);
+    const char* const want[] = {"20/20 levels won", "6/20 levels won", "0/20 levels won", "0/20 levels won",
+                                "0/20 levels won"};
+    for (int z = 0; z < 5; ++z) EXPECT_EQ(view->listZoneItems[z]->textProgress->text, want[z]) << z;
+    view->Hide();
+    Frames(30);
+    ShowAt(1, 7);
+    EXPECT_EQ(view->listZoneItems[1]->textProgress->text, "7/20 levels won");
+}
+
 TEST_F(LevelSelectionTest, TheStatesFollowTheProgressWhenShownAgain) {
     ShowAt(1, 0);
     view->Hide();
