@@ -17,7 +17,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "GameTypes.h"
-#include "e2e/ZintraProcess.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/core/Transform.h"
@@ -30,6 +29,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/runner/EngineSetup.h"
 #include "support/TempDir.h"
+#include "visual/XvfbChild.h"
 
 using namespace platform;
 
@@ -212,22 +212,14 @@ void RunCases() {
 }
 
 TEST(EnemyContrastTest, EveryZonesEnemyStandsOutAllAroundOnItsGround) {
-    if (std::getenv(kChildFlag)) {
+    if (zintra_test::IsXvfbChild(kChildFlag)) {
         RunCases();
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!zintra_test::HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     zintra_test::TempDir dir;
-    setenv(kChildFlag, "1", 1);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const zintra_test::ProcessResult run =
-        zintra_test::ZintraProcess(
-            {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", self,
-             "--gtest_filter=EnemyContrastTest.EveryZonesEnemyStandsOutAllAroundOnItsGround"},
-            dir.path())
-            .Wait();
-    unsetenv(kChildFlag);
-    std::cout << run.out << run.err << std::endl;
+    const zintra_test::ProcessResult run = zintra_test::RunSelfUnderXvfb(
+        kChildFlag, "EnemyContrastTest.EveryZonesEnemyStandsOutAllAroundOnItsGround", dir.path());
     EXPECT_EQ(run.exitCode, 0);
 }
 

@@ -20,7 +20,6 @@
 #include <string>
 
 #include "GameTypes.h"
-#include "e2e/ZintraProcess.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/World.h"
@@ -32,6 +31,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/runner/EngineSetup.h"
 #include "support/TempDir.h"
+#include "visual/XvfbChild.h"
 
 using namespace platform;
 
@@ -114,21 +114,14 @@ void RunChild() {
 }
 
 TEST(MinimapPictureTest, EachZoneIsDrawnFromAboveIntoItsOwnPicture) {
-    if (std::getenv(kChildFlag)) {
+    if (zintra_test::IsXvfbChild(kChildFlag)) {
         RunChild();
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!zintra_test::HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     zintra_test::TempDir dir;
-    setenv(kChildFlag, "1", 1);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const zintra_test::ProcessResult run =
-        zintra_test::ZintraProcess(
-            {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", self, "--gtest_filter=MinimapPictureTest.*"},
-            dir.path())
-            .Wait();
-    unsetenv(kChildFlag);
-    std::cout << run.out << run.err << std::endl;
+        zintra_test::RunSelfUnderXvfb(kChildFlag, "MinimapPictureTest.*", dir.path());
     EXPECT_EQ(run.exitCode, 0);
 }
 

@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "e2e/ZintraProcess.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -37,6 +36,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "support/TempDir.h"
+#include "visual/XvfbChild.h"
 
 using namespace platform;
 
@@ -196,23 +196,16 @@ void RunScene() {
 }
 
 TEST(RenderSceneTest, LitSceneOfPrimitives) {
-    if (std::getenv(kChildFlag)) {
+    if (zintra_test::IsXvfbChild(kChildFlag)) {
         RunScene();
         return;
     }
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!zintra_test::HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     zintra_test::TempDir dir;
-    setenv(kChildFlag, "1", 1);
     const std::string shot = (dir.path() / "RenderScene.png").string();
     setenv("ZINTRA_RENDER_SHOT", shot.c_str(), 1);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const zintra_test::ProcessResult run =
-        zintra_test::ZintraProcess({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", self,
-                                    "--gtest_filter=RenderSceneTest.LitSceneOfPrimitives"},
-                                   dir.path())
-            .Wait();
-    unsetenv(kChildFlag);
-    std::cout << run.out << run.err << std::endl;
+        zintra_test::RunSelfUnderXvfb(kChildFlag, "RenderSceneTest.LitSceneOfPrimitives", dir.path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(shot));
     if (const char* keep = std::getenv("ZINTRA_KEEP_RENDER_SHOT"))
