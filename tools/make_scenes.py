@@ -124,7 +124,8 @@ def tutorial_scene():
     panel = node("WelcomePanel", [rect((0.5, 0.5), size=(720, 360)), image(PANEL, "panel", "Sliced")], [
         label("Title", "Basic Training", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(640, 60)), size=40,
               bold=True),
-        label("Body", "Walk with the left stick, aim and fire with the right one.\n"
+        label("Body", "W A S D walks, the mouse aims, its left button fires\n"
+                      "(a controller's sticks and a touch screen work too).\n"
                       "Clear every enemy of a level to win it.",
               rect((0.5, 0.5), pos=(0, 20), size=(640, 120)), size=24, color=MUTED),
         button("SkipTutorialButton", "SKIP TUTORIAL", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(320, 70)),
