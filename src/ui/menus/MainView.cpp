@@ -213,7 +213,8 @@ void MainView::ShowBackground(const std::string& name) {
 }
 
 void MainView::CheckForRateusPopupShow() {
-    if (!DataManager::_instance) return;
+    // Without the level table the player's progress cannot be counted, so the offer waits.
+    if (!DataManager::_instance || !DataManager::_instance->levelData) return;
     const PlayerData& record = DataManager::_instance->playerData;
     const int progress = DataManager::_instance->levelData->LevelsBefore(record.zone) + record.level;
     const int offerAt = platform::PlayerPrefs::GetInt(RateusView::kLevelShowKey, RateusView::kFirstLevelShow);
