@@ -17,6 +17,7 @@
 #include "player/PlayerTypes.h"
 #include "restarea/RestAreaManager.h"
 #include "services/AdTypes.h"
+#include "services/IAPTypes.h"
 #include "services/ServicesAnalyticsTypes.h"
 #include "services/SoundManager.h"
 #include "session/GameManager.h"
@@ -101,4 +102,5 @@ void RegisterGameTypes() {
     RegisterEnemyTypes();
     RegisterWeaponTypes();
     RegisterAdTypes();
+    RegisterIAPTypes();
 }

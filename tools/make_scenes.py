@@ -92,6 +92,7 @@ def startup_scene():
                                           "androidAdData": "config/AdDataFacebook.json",
                                           "androidTestAdData": "config/AdDataFacebookTest.json",
                                           "testDeviceId": "zintra-dev-7f3a9c"}])]),
+        persistent("IAPManager", [{"type": "IAPManager", "iapData": "config/IAPData.json"}]),
         persistent("RestAreaManager", [{"type": "RestAreaManager"}]),
         persistent("GameManager", [{"type": "GameManager", "isLogOn": True,
                                     "prefebPlayer": "templates/player/Player.json"}]),
