@@ -15,8 +15,8 @@ def shape(name, sprite, pos, size, color, **extra):
 def coins():
     """A heap of coins under a soft glow, the pack's picture."""
     heap = [((-70, -30), 70), ((0, -40), 84), ((70, -30), 70), ((-36, 22), 70), ((36, 22), 70), ((0, 70), 76)]
-    return node("Picture", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -70), size=(300, 190))],
-                [shape("Glow", "circle", (0, 10), (260, 200), GOLD + "22")] +
+    return node("Picture", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -84), size=(300, 190))],
+                [shape("Glow", "circle", (0, 10), (250, 190), GOLD + "1A")] +
                 [shape("Coin_%d" % (i + 1), "icon_coin", pos, (size, size), GOLD) for i, (pos, size) in enumerate(heap)])
 
 
