@@ -72,7 +72,10 @@ void BM_MenuFrameWhileTheWheelTurns(benchmark::State& state) {
     platform::RunOptions::SetCurrent(platform::RunOptions{});
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_MenuFrameWhileTheWheelTurns)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MenuFrameWhileTheWheelTurns)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -45,7 +45,8 @@ int SpinWheel::PickSector(const std::vector<SpinWheelItemDetails>& sectors, int 
 }
 
 int SpinWheel::GenerateRandomReward() const {
-    return PickSector(listSpinWheelItemDetails, GenerateRandomNumberWithProbabilty::GenerateRandomNumber(1, 101));
+    return PickSector(listSpinWheelItemDetails,
+                      GenerateRandomNumberWithProbabilty::GenerateRandomNumber(1, 101));
 }
 
 float SpinWheel::TargetAngle(int index) const {
@@ -85,7 +86,8 @@ platform::Routine SpinWheel::SpinWheelRoutine() {
     const float delta = TargetAngle(prizeIndex) - start;
     const int curves = static_cast<int>(animationCurves.size());
     const platform::AnimationCurve* curve =
-        curves > 0 ? &animationCurves[GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, curves)] : nullptr;
+        curves > 0 ? &animationCurves[GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, curves)]
+                   : nullptr;
     const float rate = maxSpinTime > 0 ? 1 / maxSpinTime : 0;
     for (float i = 0; i < 1 && rate > 0;) {
         co_await platform::NextFrame{};
@@ -108,7 +110,8 @@ void SpinWheel::GiveReward() {
         LivesSystem* lives = LivesSystem::Instance;
         if (!lives) platform::Log::Error("SpinWheel : no LivesSystem for the energy prize");
         // At the maximum the prize is lost, as the wheel's energy never goes over it.
-        else if (lives->GetCurrentLives() < lives->maxLives) lives->AddLife();
+        else if (lives->GetCurrentLives() < lives->maxLives)
+            lives->AddLife();
         return;
     }
     DataManager* data = DataManager::_instance;

@@ -75,7 +75,8 @@ void SpinWheelView::OnBackButtonClick() {
 void SpinWheelView::CheckForSpinWheelAvailable() {
     const Availability availability =
         ReadAvailability(PlayerPrefs::GetString(kCrossCheckTimeKey, ""), WallClock::LocalNow());
-    if (availability.store) PlayerPrefs::SetString(kCrossCheckTimeKey, DateTimeBinary::ToText(*availability.store));
+    if (availability.store)
+        PlayerPrefs::SetString(kCrossCheckTimeKey, DateTimeBinary::ToText(*availability.store));
     ToggleButtons(availability.isFreeSpin);
 }
 
@@ -97,7 +98,8 @@ platform::Routine SpinWheelView::TimerRoutine() {
         if (textRemainingTime) {
             const std::optional<DateTime> last = StoredSpinTime();
             const auto elapsed = last ? WallClock::LocalNow() - *last : platform::DateTimeTicks{0};
-            textRemainingTime->text = RemainingText(std::chrono::duration_cast<std::chrono::seconds>(oneDay - elapsed));
+            textRemainingTime->text =
+                RemainingText(std::chrono::duration_cast<std::chrono::seconds>(oneDay - elapsed));
         }
         co_await platform::NextFrame{};
     }

@@ -22,11 +22,12 @@ TEST(SpinWheelDraw, ADrawSelectsTheFirstSectorWhoseBoundItReaches) {
         int sector;
     };
     const Row rows[] = {
-        {{20, 50, 70, 100}, 1, 0},   {{20, 50, 70, 100}, 20, 0},  {{20, 50, 70, 100}, 21, 1},
-        {{20, 50, 70, 100}, 50, 1},  {{20, 50, 70, 100}, 51, 2},  {{20, 50, 70, 100}, 100, 3},
-        {{0, 50, 100}, 1, 1},        {{30, 0, 100}, 31, 2},       {{30, 60}, 99, 0},  // none: sector 0
+        {{20, 50, 70, 100}, 1, 0},  {{20, 50, 70, 100}, 20, 0}, {{20, 50, 70, 100}, 21, 1},
+        {{20, 50, 70, 100}, 50, 1}, {{20, 50, 70, 100}, 51, 2}, {{20, 50, 70, 100}, 100, 3},
+        {{0, 50, 100}, 1, 1},       {{30, 0, 100}, 31, 2},      {{30, 60}, 99, 0},  // none: sector 0
     };
-    for (const Row& r : rows) EXPECT_EQ(SpinWheel::PickSector(Sectors(r.chances), r.draw), r.sector) << r.draw;
+    for (const Row& r : rows)
+        EXPECT_EQ(SpinWheel::PickSector(Sectors(r.chances), r.draw), r.sector) << r.draw;
 }
 
 TEST(SpinWheelDraw, SectorsShareTheCircleInWholeDegrees) {

@@ -34,9 +34,7 @@ protected:
         return Utility::DeserializeObject<PlayerData>(Prefs::GetString("PDATA", ""));
     }
     static std::string StoredTime() { return Prefs::GetString(SpinWheelView::kCrossCheckTimeKey, ""); }
-    bool Shown(const char* path) const {
-        return view->transform()->Find(path)->gameObject()->activeSelf();
-    }
+    bool Shown(const char* path) const { return view->transform()->Find(path)->gameObject()->activeSelf(); }
 
     SpinWheelView* view = nullptr;
     SpinWheel* wheel = nullptr;
