@@ -100,6 +100,20 @@ def backdrop_sprites():
     }
 
 
+def spin_wheel_sprites():
+    """The spin wheel's pointer and the icons of its prizes that no other screen has: another spin
+    (a looped arrow) and a clip of bullets."""
+    ring = [line([64 + 44 * math.cos(math.radians(a)), 64 - 44 * math.sin(math.radians(a))],
+                 [64 + 44 * math.cos(math.radians(a + 12)), 64 - 44 * math.sin(math.radians(a + 12))], 14, "#FFFFFF")
+            for a in range(40, 352, 12)]
+    bullet = lambda x: [rr(x, 44, x + 22, 112, 4, "#D9A441"), poly([[x, 46], [x + 11, 14], [x + 22, 46]], "#E8E2D0")]
+    return {
+        "wheel_pointer": {"size": [64, 80], "shapes": [poly([[4, 4], [60, 4], [32, 76]], "#FFFFFF")]},
+        "icon_spin": {"size": [128, 128], "shapes": ring + [poly([[86, 6], [120, 36], [78, 50]], "#FFFFFF")]},
+        "icon_ammo": {"size": [128, 128], "shapes": bullet(22) + bullet(53) + bullet(84)},
+    }
+
+
 OWNED = ("#D9DEE5", "#3C4654", "#FF8A3D")
 LOCKED = ("#5A6270", "#3A404A", "#6E7683")
 
@@ -116,6 +130,7 @@ def main():
     with open(os.path.join(ROOT, "tools", "selection_sprites.json")) as f:
         sprites.update(json.load(f))
     sprites.update(backdrop_sprites())
+    sprites.update(spin_wheel_sprites())
     write(SHAPES, doc)
     finish()
 

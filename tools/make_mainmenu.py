@@ -231,7 +231,7 @@ def main_view():
             side_button("WeaponButton", "WEAPONS", rect((0, 0), pivot=(0, 0), pos=(175, 90), size=(120, 110)),
                         "OnWeaponButtonClcik", "icon_grenade", active=False),
             side_button("SpinWheelButton", "SPIN", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 40), size=(120, 110)),
-                        "OnSpinWheelButtonClick", "icon_star", active=False),
+                        "OnSpinWheelButtonClick", "icon_spin"),
             side_button("RestArea", "REST AREA", rect((0.5, 0), pivot=(0, 0), pos=(250, 90), size=(130, 110)),
                         "OnRestArea", "icon_heart", active=False),
             side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),

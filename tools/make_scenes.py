@@ -51,8 +51,8 @@ def persistent(name, components, children=None):
 
 
 # Drawn in this order: the top bar under the popups, the loading view over everything.
-GLOBAL_VIEWS = ["TopbarView", "GamePauseView", "NoEnergyView", "ClaimCoinView", "RateusView", "MessagePopupView",
-                "ConfirmationView", "ClaimPopupView", "LoadingView"]
+GLOBAL_VIEWS = ["TopbarView", "GamePauseView", "NoEnergyView", "ClaimCoinView", "RateusView", "SpinWheelView",
+                "MessagePopupView", "ConfirmationView", "ClaimPopupView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
 GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]

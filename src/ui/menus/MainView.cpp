@@ -27,6 +27,7 @@
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/SaveProblemNotice.h"
+#include "ui/menus/SpinWheelView.h"
 #include "ui/menus/TopbarView.h"
 #include "ui/menus/ZoneSelectionView.h"
 #include "ui/views/BackButtonStack.h"
@@ -297,7 +298,10 @@ void MainView::OnShareButtonClick() {
 }
 
 void MainView::OnSpinWheelButtonClick() {
-    platform::Log::Warn("MainView : the spin wheel is not in this build");
+    if (auto* wheel = GlobalView<SpinWheelView>())
+        wheel->Show();
+    else
+        platform::Log::Error("MainView : no SpinWheelView to open");
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->SpinWheelClick();
 }
 

@@ -6,6 +6,8 @@
 #include "ui/menus/MainView.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/RateusView.h"
+#include "ui/menus/SpinWheel.h"
+#include "ui/menus/SpinWheelView.h"
 #include "ui/menus/TopbarView.h"
 
 void RegisterMainMenuTypes() {
@@ -15,6 +17,8 @@ void RegisterMainMenuTypes() {
     TypeRegistry::Register<NoEnergyView>();
     TypeRegistry::Register<ClaimCoinView>();
     TypeRegistry::Register<RateusView>();
+    TypeRegistry::Register<SpinWheel>();
+    TypeRegistry::Register<SpinWheelView>();
 
     using platform::ActionRegistry;
     ActionRegistry::Register<MainView>("OnStartButtonClick", &MainView::OnStartButtonClick);
@@ -36,4 +40,7 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<ClaimCoinView>("OnClaimButtonClick", &ClaimCoinView::OnClaimButtonClick);
     ActionRegistry::Register<RateusView>("OnRateNowButtonClick", &RateusView::OnRateNowButtonClick);
     ActionRegistry::Register<RateusView>("OnLaterButtonClick", &RateusView::OnLaterButtonClick);
+    ActionRegistry::Register<SpinWheelView>("OnSpinButtonClick", &SpinWheelView::OnSpinButtonClick);
+    ActionRegistry::Register<SpinWheelView>("OnWatchAdButtonClick", &SpinWheelView::OnWatchAdButtonClick);
+    ActionRegistry::Register<SpinWheelView>("OnBackButtonClick", &SpinWheelView::OnBackButtonClick);
 }

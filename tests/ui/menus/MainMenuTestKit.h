@@ -105,8 +105,8 @@ protected:
     void MakeGlobalViews() {
         platform::GameObject* canvas = Canvas("GlobalCanvas");
         std::vector<platform::Ref<BaseView>> views;
-        for (const char* name :
-             {"TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "MessagePopupView"})
+        for (const char* name : {"TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "SpinWheelView",
+                                 "MessagePopupView"})
             views.emplace_back(Load(name, canvas)->GetComponent<BaseView>());
         platform::GameObject* managers = world->CreateGameObject("GlobalUI");
         managers->SetActive(false);
