@@ -17,6 +17,7 @@
 #include "player/PlayerTypes.h"
 #include "restarea/RestAreaManager.h"
 #include "services/AdTypes.h"
+#include "services/NotificationManager.h"
 #include "services/ServicesAnalyticsTypes.h"
 #include "services/SoundManager.h"
 #include "session/GameManager.h"
@@ -51,6 +52,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<WaitAndDestroyObject>();
     TypeRegistry::Register<RestAreaManager>();
     TypeRegistry::Register<SoundManager>();
+    TypeRegistry::Register<NotificationManager>();
     TypeRegistry::Register<BasicTutorialManager>();
 }
 
