@@ -18,6 +18,7 @@
 #include "restarea/RestAreaManager.h"
 #include "services/AdTypes.h"
 #include "services/IAPTypes.h"
+#include "services/NotificationManager.h"
 #include "services/ServicesAnalyticsTypes.h"
 #include "services/SoundManager.h"
 #include "session/GameManager.h"
@@ -52,6 +53,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<WaitAndDestroyObject>();
     TypeRegistry::Register<RestAreaManager>();
     TypeRegistry::Register<SoundManager>();
+    TypeRegistry::Register<NotificationManager>();
     TypeRegistry::Register<BasicTutorialManager>();
 }
 

@@ -69,6 +69,11 @@ def view_nodes(views, parent):
     return nodes, [parent + "/" + v for v in present]
 
 
+def notification_manager():
+    return persistent("NotificationManager", [{"type": "NotificationManager", "isSetNotification": True,
+                                               "iconPath": "icons/zintra.png"}])
+
+
 def startup_scene():
     nodes, paths = view_nodes(GLOBAL_VIEWS, "GlobalCanvas")
     global_canvas = canvas("GlobalCanvas", 50, [{"type": "GlobalUIManager", "views": paths},
@@ -93,6 +98,7 @@ def startup_scene():
                                           "androidTestAdData": "config/AdDataFacebookTest.json",
                                           "testDeviceId": "zintra-dev-7f3a9c"}])]),
         persistent("IAPManager", [{"type": "IAPManager", "iapData": "config/IAPData.json"}]),
+        notification_manager(),
         persistent("RestAreaManager", [{"type": "RestAreaManager"}]),
         persistent("GameManager", [{"type": "GameManager", "isLogOn": True,
                                     "prefebPlayer": "templates/player/Player.json"}]),

@@ -15,6 +15,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "restarea/RestAreaManager.h"
 #include "services/AdManager.h"
+#include "services/NotificationManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
 #include "session/GameplayGameManager.h"
@@ -54,6 +55,7 @@ void GameManager::CheckPersistentManagers() {
         {AnalyticsManager::Instance != nullptr, "AnalyticsManager"},
         {SoundManager::Instance != nullptr, "SoundManager"},
         {AdManager::Instance != nullptr, "AdManager"},
+        {NotificationManager::Instance != nullptr, "NotificationManager"},
         {RestAreaManager::Instance != nullptr, "RestAreaManager"},
     };
     std::string missing;
