@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
+#include "HeadlessSession.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "enemies/AIEnemy.h"
@@ -60,40 +60,16 @@ constexpr int kShotsPerFrame = 12;  // all guns of a heavy fight together; keeps
 // A headless game as the runner builds it, past the start-up scene, in a throw-away data folder.
 class Game {
 public:
-    Game() {
-        char pattern[] = "/tmp/zintra-bench-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) throw std::runtime_error("bench_gameplay : cannot make a temporary data folder");
-        dir_ = made;
-        platform::Log::SetEnabled(false);
-        platform::DataPaths::Configure(dir_);
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        PlayerPrefs::Open(dir_ / "prefs.sqlite3");
-        PlayerPrefs::SetInt("BasicTutorial", 0);
-        platform::RegisterEngineTypes();
-        RegisterGameTypes();
-        EventManager::ClearAll();
-        platform::RunOptions options;
-        options.headless = true;
-        options.autoplay = true;  // the bot moves, aims and fires as a player would
-        platform::RunOptions::SetCurrent(options);
-        platform::Random::Seed(7);
+    // The bot moves, aims and fires as a player would.
+    Game() : session_("bench_gameplay", true, 7) {
         world = std::make_unique<platform::World>();
-        platform::InstallEngineSystems(*world, options, false);
+        platform::InstallEngineSystems(*world, session_.options, false);
         scenes().LoadScene("Startup");
         RunUntilLoaded();
         DataManager::_instance->playerData.zone = kZone;
         DataManager::_instance->playerData.level = kLevel;
     }
-    ~Game() {
-        world.reset();
-        platform::AnalyticsWriter::ShutdownShared();
-        PlayerPrefs::Close();
-        platform::DataPaths::Reset();
-        platform::TestInputState::Reset();
-        platform::RunOptions::SetCurrent(platform::RunOptions{});
-        std::filesystem::remove_all(dir_);
-    }
+    ~Game() { world.reset(); }
 
     platform::SceneManager& scenes() { return *world->GetSystem<platform::SceneManager>(); }
     bool Loading() {
@@ -117,10 +93,10 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    HeadlessSession session_;  // built before the world, ended after it
     std::unique_ptr<platform::World> world;
 
 private:
-    std::filesystem::path dir_;
 };
 
 // Keeps 40 living enemies on the player and 300 bullets flying around it.

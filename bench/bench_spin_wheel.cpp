@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "GameTypes.h"
+#include "HeadlessSession.h"
 #include "core/EventManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/DataPaths.h"
@@ -30,22 +30,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 void BM_MenuFrameWhileTheWheelTurns(benchmark::State& state) {
-    char pattern[] = "/tmp/zintra-bench-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (!made) throw std::runtime_error("bench_spin_wheel : cannot make a temporary data folder");
-    const std::filesystem::path dir = made;
-    platform::Log::SetEnabled(false);
-    platform::DataPaths::Configure(dir);
-    platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-    PlayerPrefs::Open(dir / "prefs.sqlite3");
-    PlayerPrefs::SetInt("BasicTutorial", 0);
-    platform::RegisterEngineTypes();
-    RegisterGameTypes();
-    EventManager::ClearAll();
-    platform::RunOptions options;
-    options.headless = true;
-    platform::RunOptions::SetCurrent(options);
-    platform::Random::Seed(3);
+    HeadlessSession session("bench_spin_wheel", false, 3);
+    const platform::RunOptions& options = session.options;
     {
         auto world = std::make_unique<platform::World>();
         platform::InstallEngineSystems(*world, options, false);
@@ -66,11 +52,6 @@ void BM_MenuFrameWhileTheWheelTurns(benchmark::State& state) {
         }
         state.counters["spins"] = spins;
     }
-    platform::AnalyticsWriter::ShutdownShared();
-    PlayerPrefs::Close();
-    platform::DataPaths::Reset();
-    platform::RunOptions::SetCurrent(platform::RunOptions{});
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MenuFrameWhileTheWheelTurns)
     ->Unit(benchmark::kMicrosecond)
