@@ -17,6 +17,8 @@ public:
     static constexpr const char* GAMEPLAY_SCENE = "Gameplay Scene";
     static constexpr const char* RESTAREA_SCENE = "RestArea";
     static constexpr const char* BASIC_TUTORIAL_SCENE = "BasicTutorialScene";
+    // The last free spin's time: the spin wheel writes it, the reminders read it.
+    static constexpr const char* SPIN_WHEEL_TIME_KEY = "SpinWheelCrossCheckTime";
 
     static constexpr int REVIVE_IMMUNE_TIME = 5;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Constants.h"
 #include "platform/core/Component.h"
 #include "platform/core/WallClock.h"
 
@@ -32,7 +33,7 @@ public:
         {"Comeback", "Comeback", "After 24 hours"},
         {"WeaponUnlcok", "WeaponUnlcok", "WeaponUnlcok but not bought"},
     }};
-    static constexpr const char* kSpinTimeKey = "SpinWheelCrossCheckTime";
+    static constexpr const char* kSpinTimeKey = Constants::SPIN_WHEEL_TIME_KEY;
     // Seconds that replace every reminder's delay for a run (ZINTRA_NOTIFICATION_DELAY=5), so the
     // reminders can be seen without waiting hours.
     static constexpr const char* kDelayVariable = "ZINTRA_NOTIFICATION_DELAY";

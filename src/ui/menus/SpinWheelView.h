@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Constants.h"
 #include "platform/Fwd.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -17,7 +18,7 @@ class SpinWheelView : public BaseView {
     ZINTRA_COMPONENT(SpinWheelView)
 public:
     // The moment of the last free spin, in the game's stored date-time form.
-    static constexpr const char* kCrossCheckTimeKey = "SpinWheelCrossCheckTime";
+    static constexpr const char* kCrossCheckTimeKey = Constants::SPIN_WHEEL_TIME_KEY;
     static constexpr std::chrono::hours oneDay{24};
 
     platform::Ref<SpinWheel> spinWheel;
