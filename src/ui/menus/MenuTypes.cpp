@@ -6,6 +6,7 @@
 #include "ui/menus/MainView.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/RateusView.h"
+#include "ui/menus/ShopView.h"
 #include "ui/menus/SpinWheel.h"
 #include "ui/menus/SpinWheelView.h"
 #include "ui/menus/TopbarView.h"
@@ -18,6 +19,7 @@ void RegisterMainMenuTypes() {
     TypeRegistry::Register<ClaimCoinView>();
     TypeRegistry::Register<RateusView>();
     TypeRegistry::Register<SpinWheel>();
+    TypeRegistry::Register<ShopView>();
     TypeRegistry::Register<SpinWheelView>();
 
     using platform::ActionRegistry;
