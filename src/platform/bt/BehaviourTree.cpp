@@ -14,7 +14,8 @@ namespace platform {
 BehaviourTree::BehaviourTree() = default;
 
 // A copy takes the configuration; its tree and variables come when it wakes.
-BehaviourTree::BehaviourTree(const BehaviourTree& other) : Component(other), tree(other.tree), repeat(other.repeat) {}
+BehaviourTree::BehaviourTree(const BehaviourTree& other)
+    : Component(other), tree(other.tree), repeat(other.repeat) {}
 
 BehaviourTree::~BehaviourTree() = default;
 

@@ -17,8 +17,8 @@ class TreeRunner;
 class BehaviourTree final : public Component {
     ZINTRA_COMPONENT(BehaviourTree)
 public:
-    std::string tree;     // asset path, "trees/Bull.json"
-    bool repeat = true;   // start again from the root when the root finishes
+    std::string tree;    // asset path, "trees/Bull.json"
+    bool repeat = true;  // start again from the root when the root finishes
 
     BehaviourTree();
     BehaviourTree(const BehaviourTree& other);
@@ -35,7 +35,9 @@ public:
     // The tree's variables, also written by the object's components ("isHealthLessThanForBisonAttack").
     // Get is false when there is no such variable or it holds another type; Set creates a missing
     // one and is false when it holds another type.
-    template <class T> bool GetVariable(std::string_view name, T& out) const { return variables_.Get(name, out); }
+    template <class T> bool GetVariable(std::string_view name, T& out) const {
+        return variables_.Get(name, out);
+    }
     template <class T> bool SetVariable(std::string_view name, const T& value);
     TreeVariables& variables() { return variables_; }
     const TreeVariables& variables() const { return variables_; }

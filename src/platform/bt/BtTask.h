@@ -70,18 +70,18 @@ public:
 }  // namespace platform
 
 // Every concrete task declares ZINTRA_TASK(ClassName) in its body, as components do.
-#define ZINTRA_TASK(ClassName)                                    \
-public:                                                           \
-    std::unique_ptr<::platform::BtTask> Clone() const override {  \
-        return std::make_unique<ClassName>(*this);                \
-    }                                                             \
-    const char* TypeName() const override {                       \
-        return #ClassName;                                        \
-    }                                                             \
-    static constexpr const char* StaticTypeName() {               \
-        return #ClassName;                                        \
-    }                                                             \
-                                                                  \
+#define ZINTRA_TASK(ClassName)                                   \
+public:                                                          \
+    std::unique_ptr<::platform::BtTask> Clone() const override { \
+        return std::make_unique<ClassName>(*this);               \
+    }                                                            \
+    const char* TypeName() const override {                      \
+        return #ClassName;                                       \
+    }                                                            \
+    static constexpr const char* StaticTypeName() {              \
+        return #ClassName;                                       \
+    }                                                            \
+                                                                 \
 private:
 
 #include "platform/core/GameObject.h"

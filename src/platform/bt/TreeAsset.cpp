@@ -18,10 +18,14 @@ struct BuiltIn {
     TreeNodeKind kind;
 };
 constexpr BuiltIn kBuiltIns[] = {
-    {"Sequence", TreeNodeKind::Sequence},       {"Selector", TreeNodeKind::Selector},
-    {"Parallel", TreeNodeKind::Parallel},       {"Inverter", TreeNodeKind::Inverter},
-    {"Repeat", TreeNodeKind::Repeat},           {"UntilSuccess", TreeNodeKind::UntilSuccess},
-    {"UntilFailure", TreeNodeKind::UntilFailure}, {"Cooldown", TreeNodeKind::Cooldown},
+    {"Sequence", TreeNodeKind::Sequence},
+    {"Selector", TreeNodeKind::Selector},
+    {"Parallel", TreeNodeKind::Parallel},
+    {"Inverter", TreeNodeKind::Inverter},
+    {"Repeat", TreeNodeKind::Repeat},
+    {"UntilSuccess", TreeNodeKind::UntilSuccess},
+    {"UntilFailure", TreeNodeKind::UntilFailure},
+    {"Cooldown", TreeNodeKind::Cooldown},
 };
 }  // namespace
 

@@ -9,7 +9,17 @@
 
 namespace platform {
 
-enum class TreeNodeKind { Sequence, Selector, Parallel, Inverter, Repeat, UntilSuccess, UntilFailure, Cooldown, Task };
+enum class TreeNodeKind {
+    Sequence,
+    Selector,
+    Parallel,
+    Inverter,
+    Repeat,
+    UntilSuccess,
+    UntilFailure,
+    Cooldown,
+    Task
+};
 // Which conditions a sequence or selector re-evaluates while a later node runs: its own conditions
 // while one of its children runs (Self), or, once it has finished, its conditions while a later
 // sibling under the same parent runs (LowerPriority).
@@ -27,9 +37,9 @@ struct TreeNodeDef {
     AbortType abort = AbortType::None;
     ParallelPolicy success = ParallelPolicy::All;
     ParallelPolicy failure = ParallelPolicy::One;
-    int count = 0;        // Repeat: runs of the child, 0 for ever
-    float seconds = 0;    // Cooldown: scaled seconds after the child ends
-    bool conditional = false;  // a condition, or an inverter over one: what aborts re-evaluate
+    int count = 0;                 // Repeat: runs of the child, 0 for ever
+    float seconds = 0;             // Cooldown: scaled seconds after the child ends
+    bool conditional = false;      // a condition, or an inverter over one: what aborts re-evaluate
     std::unique_ptr<BtTask> task;  // the configured prototype each running tree copies
 
     bool IsComposite() const { return kind <= TreeNodeKind::Parallel; }

@@ -76,7 +76,8 @@ void TreeCompiler::ReadVariables(const json& block, TreeAsset& tree) const {
         tree.variables.Declare(ReadVariable(it.key(), it.value(), "/variables/" + Escaped(it.key())));
 }
 
-TreeVariable TreeCompiler::ReadVariable(const std::string& name, const json& entry, const std::string& at) const {
+TreeVariable TreeCompiler::ReadVariable(const std::string& name, const json& entry,
+                                        const std::string& at) const {
     if (!entry.is_object()) Fail(at, "expected {\"type\": ..., \"default\": ...}");
     auto type = entry.find("type");
     TreeVariable v;
@@ -90,7 +91,8 @@ TreeVariable TreeCompiler::ReadVariable(const std::string& name, const json& ent
     }
     if (v.type == TreeVariableType::Object) {
         auto d = entry.find("default");
-        if (d != entry.end() && !d->is_null()) Fail(at + "/default", "an object variable starts empty (null)");
+        if (d != entry.end() && !d->is_null())
+            Fail(at + "/default", "an object variable starts empty (null)");
         JsonFieldReader(entry, file_, at, nullptr, {"type", "default"}).Finish();
         return v;
     }
@@ -151,15 +153,17 @@ int TreeCompiler::ReadNode(const json& node, const std::string& at, int depth, T
     if (def.seconds < 0) Fail(at + "/seconds", "expected 0 or more seconds");
     if (!composite && !decorator && (node.contains("children") || node.contains("child")))
         Fail(at + (node.contains("children") ? "/children" : "/child"), "a task has no children");
-    if (composite && node.contains("child")) Fail(at + "/child", "a composite lists its nodes in \"children\"");
+    if (composite && node.contains("child"))
+        Fail(at + "/child", "a composite lists its nodes in \"children\"");
     if (decorator && node.contains("children")) Fail(at + "/children", "a decorator has one \"child\"");
 
     const int index = static_cast<int>(tree.nodes.size());
     tree.nodes.push_back(std::move(def));
     ReadChildren(node, at, index, tree);
     TreeNodeDef& self = tree.nodes[index];
-    self.conditional = self.kind == TreeNodeKind::Task ? self.task->IsCondition()
-                       : self.kind == TreeNodeKind::Inverter && tree.nodes[self.children[0]].conditional;
+    self.conditional = self.kind == TreeNodeKind::Task
+                           ? self.task->IsCondition()
+                           : self.kind == TreeNodeKind::Inverter && tree.nodes[self.children[0]].conditional;
     return index;
 }
 

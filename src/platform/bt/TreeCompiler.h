@@ -16,7 +16,8 @@ public:
 
 private:
     void ReadVariables(const nlohmann::json& block, TreeAsset& tree) const;
-    TreeVariable ReadVariable(const std::string& name, const nlohmann::json& entry, const std::string& at) const;
+    TreeVariable ReadVariable(const std::string& name, const nlohmann::json& entry,
+                              const std::string& at) const;
     int ReadNode(const nlohmann::json& node, const std::string& at, int depth, TreeAsset& tree) const;
     TreeNodeDef MakeNode(const nlohmann::json& node, const std::string& at) const;
     void ReadChildren(const nlohmann::json& node, const std::string& at, int index, TreeAsset& tree) const;

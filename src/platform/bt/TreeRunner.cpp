@@ -30,8 +30,9 @@ TreeRunner::TreeRunner(std::shared_ptr<const TreeAsset> asset, TreeVariables& va
     : asset_(std::move(asset)), variables_(variables), owner_(owner) {
     for (const TreeVariable& v : asset_->variables.all())
         if (!variables_.Declare(v))
-            Log::Error("TreeRunner : ", asset_->path, ": variable \"", v.name, "\" was set as another type; it is ",
-                       TreeVariableTypeName(v.type), " again, with its default");
+            Log::Error("TreeRunner : ", asset_->path, ": variable \"", v.name,
+                       "\" was set as another type; it is ", TreeVariableTypeName(v.type),
+                       " again, with its default");
     const std::size_t n = asset_->nodes.size();
     states_.resize(n);
     tasks_.resize(n);

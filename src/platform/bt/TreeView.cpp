@@ -46,7 +46,8 @@ std::vector<TreeViewRow> DescribeTree(const TreeRunner& runner) {
     rows.reserve(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const TreeNodeState& s = runner.state(static_cast<int>(i));
-        rows.push_back({static_cast<int>(i), nodes[i].depth, Label(nodes[i]), nodes[i].comment, s.last, s.active});
+        rows.push_back(
+            {static_cast<int>(i), nodes[i].depth, Label(nodes[i]), nodes[i].comment, s.last, s.active});
     }
     return rows;
 }

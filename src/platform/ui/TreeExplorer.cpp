@@ -57,7 +57,8 @@ void TreeExplorer::Draw(const BehaviourTree& tree) {
     if (ImGui::TreeNodeEx("Variables", ImGuiTreeNodeFlags_DefaultOpen)) {
         if (tree.variables().all().empty()) ImGui::TextDisabled("none");
         for (const TreeVariable& v : tree.variables().all())
-            ImGui::Text("%s (%s): %s", v.name.c_str(), TreeVariableTypeName(v.type), DescribeValue(v).c_str());
+            ImGui::Text("%s (%s): %s", v.name.c_str(), TreeVariableTypeName(v.type),
+                        DescribeValue(v).c_str());
         ImGui::TreePop();
     }
 }

@@ -97,7 +97,8 @@ TEST_F(BehaviourTreeTest, VariablesOfEachTypeSetByAComponentReachTheTask) {
 }
 
 TEST_F(BehaviourTreeTest, AValueOfAnotherTypeIsRefusedAndLogged) {
-    BehaviourTree* tree = Make("Typed", std::string("{") + kVariables + R"(, "root": {"type": "TestAction"}})");
+    BehaviourTree* tree =
+        Make("Typed", std::string("{") + kVariables + R"(, "root": {"type": "TestAction"}})");
     std::vector<std::string> errors;
     const auto sink = Log::AddSink([&](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) errors.emplace_back(line);
@@ -114,7 +115,8 @@ TEST_F(BehaviourTreeTest, AValueOfAnotherTypeIsRefusedAndLogged) {
 }
 
 TEST_F(BehaviourTreeTest, AValueWrittenBeforeTheTreeLoadsIsKept) {
-    std::ofstream(dir.path() / "trees/Early.json") << "{" << kVariables << R"(, "root": {"type": "TestAction"}})";
+    std::ofstream(dir.path() / "trees/Early.json")
+        << "{" << kVariables << R"(, "root": {"type": "TestAction"}})";
     go = world->CreateGameObject("Enemy");
     auto* tree = go->AddComponent<BehaviourTree>();
     tree->SetVariable("reach", 4.0f);
@@ -125,8 +127,8 @@ TEST_F(BehaviourTreeTest, AValueWrittenBeforeTheTreeLoadsIsKept) {
 }
 
 TEST_F(BehaviourTreeTest, DisablingEndsTheRunningTaskAndEnablingStartsAgainAtTheRoot) {
-    BehaviourTree* tree = Make("Seq", std::string(R"({"root": {"type": "Sequence", "children": [)") + Act("a") + "," +
-                                          Act("b") + "]}}");
+    BehaviourTree* tree = Make("Seq", std::string(R"({"root": {"type": "Sequence", "children": [)") +
+                                          Act("a") + "," + Act("b") + "]}}");
     Script::results["b"] = TaskStatus::Running;
     Frames(2);
     EXPECT_EQ(Script::Take(), "a> a. a< b> b. b.");
@@ -143,12 +145,14 @@ TEST_F(BehaviourTreeTest, DisablingEndsTheRunningTaskAndEnablingStartsAgainAtThe
 }
 
 TEST_F(BehaviourTreeTest, ATaskThatDisablesItsTreeIsEndedOnceAndNothingStartsAfterIt) {
-    Make("Dies", std::string(R"({"root": {"type": "Sequence", "children": [{"type": "DisableOwnTree"}, )") + Act("a") +
-                     "]}}");
+    Make("Dies", std::string(R"({"root": {"type": "Sequence", "children": [{"type": "DisableOwnTree"}, )") +
+                     Act("a") + "]}}");
     Frames(2);
     EXPECT_EQ(Script::Take(), "d> d. d!");
-    Make("DiesDone", std::string(R"({"root": {"type": "Sequence", "children": [{"type": "DisableOwnTree", "finish": true}, )") +
-                         Act("a") + "]}}");
+    Make("DiesDone",
+         std::string(
+             R"({"root": {"type": "Sequence", "children": [{"type": "DisableOwnTree", "finish": true}, )") +
+             Act("a") + "]}}");
     Frames(2);
     EXPECT_EQ(Script::Take(), "d> d. d<") << "a does not start in a stopped tree";
 }
@@ -177,7 +181,8 @@ TEST_F(BehaviourTreeTest, ABrokenTreeIsLoggedWithItsPlaceAndTheObjectRunsNone) {
     EXPECT_EQ(tree->runner(), nullptr);
     Frames(3);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(R"(trees/Broken.json: /root/children/0/type: unknown task "Nope")"), std::string::npos)
+    EXPECT_NE(errors[0].find(R"(trees/Broken.json: /root/children/0/type: unknown task "Nope")"),
+              std::string::npos)
         << errors[0];
 }
 

@@ -87,7 +87,8 @@ TEST_F(TreeTest, AnInvertedConditionIsReevaluatedToo) {
 }
 
 TEST_F(TreeTest, StopEndsEveryRunningTaskAndTheNextTickStartsAtTheRoot) {
-    Build(Composite("Parallel", nullptr, Act("a") + "," + Composite("Sequence", nullptr, Act("b") + "," + Act("c"))));
+    Build(Composite("Parallel", nullptr,
+                    Act("a") + "," + Composite("Sequence", nullptr, Act("b") + "," + Act("c"))));
     Set("a", R);
     Set("c", R);
     EXPECT_EQ(Step(), "a> a. b> b. b< c> c.");

@@ -25,8 +25,8 @@ class CompositeOrderTest : public TreeTest, public ::testing::WithParamInterface
 
 TEST_P(CompositeOrderTest, RunsChildrenInOrderAndStopsAtTheDecidingOne) {
     const CompositeRow& row = GetParam();
-    Build(std::string(R"({"type": ")") + row.composite + R"(", "children": [)" + Act("a") + "," + Act("b") + "," +
-          Act("c") + "]}");
+    Build(std::string(R"({"type": ")") + row.composite + R"(", "children": [)" + Act("a") + "," + Act("b") +
+          "," + Act("c") + "]}");
     Set("a", row.a);
     Set("b", row.b);
     Set("c", row.c);
@@ -36,13 +36,13 @@ TEST_P(CompositeOrderTest, RunsChildrenInOrderAndStopsAtTheDecidingOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CompositeOrderTest,
-    ::testing::Values(
-        CompositeRow{"SequenceAllSucceed", "Sequence", S, S, S, "a> a. a< b> b. b< c> c. c<", S},
-        CompositeRow{"SequenceStopsAtFailure", "Sequence", S, F, S, "a> a. a< b> b. b<", F},
-        CompositeRow{"SequenceWaitsOnRunning", "Sequence", R, S, S, "a> a.", R},
-        CompositeRow{"SelectorStopsAtSuccess", "Selector", F, S, F, "a> a. a< b> b. b<", S},
-        CompositeRow{"SelectorAllFail", "Selector", F, F, F, "a> a. a< b> b. b< c> c. c<", F},
-        CompositeRow{"SelectorWaitsOnRunning", "Selector", F, R, S, "a> a. a< b> b.", R}),
+    ::testing::Values(CompositeRow{"SequenceAllSucceed", "Sequence", S, S, S, "a> a. a< b> b. b< c> c. c<",
+                                   S},
+                      CompositeRow{"SequenceStopsAtFailure", "Sequence", S, F, S, "a> a. a< b> b. b<", F},
+                      CompositeRow{"SequenceWaitsOnRunning", "Sequence", R, S, S, "a> a.", R},
+                      CompositeRow{"SelectorStopsAtSuccess", "Selector", F, S, F, "a> a. a< b> b. b<", S},
+                      CompositeRow{"SelectorAllFail", "Selector", F, F, F, "a> a. a< b> b. b< c> c. c<", F},
+                      CompositeRow{"SelectorWaitsOnRunning", "Selector", F, R, S, "a> a. a< b> b.", R}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TreeTest, ARunningTaskIsResumedNotRestarted) {
@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParallelRow{"AllMustSucceed", "All", "One", S, S, S, S, "a> a. a< b> b. b< c> c. c<"},
         ParallelRow{"AllSucceedStillRunning", "All", "One", S, R, S, R, "a> a. a< b> b. c> c. c<"},
-        ParallelRow{"OneFailureFailsAndEndsTheRunning", "All", "One", R, F, S, F, "a> a. b> b. b< c> c. c< a!"},
+        ParallelRow{"OneFailureFailsAndEndsTheRunning", "All", "One", R, F, S, F,
+                    "a> a. b> b. b< c> c. c< a!"},
         ParallelRow{"OneSuccessSucceeds", "One", "All", R, S, R, S, "a> a. b> b. b< c> c. a! c!"},
         ParallelRow{"AllMustFail", "One", "All", F, F, R, R, "a> a. a< b> b. b< c> c."},
         ParallelRow{"AllFailed", "One", "All", F, F, F, F, "a> a. a< b> b. b< c> c. c<"},

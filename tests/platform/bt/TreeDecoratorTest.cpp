@@ -42,16 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, DecoratorTest,
     ::testing::Values(
         DecoratorRow{"InverterFlipsResults", R"({"type": "Inverter")", {S, F, R, S}, {F, S, R, F}, 3},
-        DecoratorRow{"RepeatCountsRuns", R"({"type": "Repeat", "count": 3)", {S, F, R, S, S}, {R, R, R, S, R}, 4},
+        DecoratorRow{
+            "RepeatCountsRuns", R"({"type": "Repeat", "count": 3)", {S, F, R, S, S}, {R, R, R, S, R}, 4},
         DecoratorRow{"RepeatForEver", R"({"type": "Repeat")", {S, S, S, F}, {R, R, R, R}, 4},
         DecoratorRow{"UntilSuccess", R"({"type": "UntilSuccess")", {F, R, F, S, F}, {R, R, R, S, R}, 4},
         DecoratorRow{"UntilFailure", R"({"type": "UntilFailure")", {S, S, R, F}, {R, R, R, F}, 3},
         // 0.25 s ticks: after the child ends the cooldown refuses it for 0.6 s, starting it again on
         // the third tick after.
-        DecoratorRow{"CooldownRefusesThenRunsAgain", R"({"type": "Cooldown", "seconds": 0.6)",
-                     {S, S, S, S, F, S}, {S, F, F, S, F, F}, 2},
-        DecoratorRow{"CooldownPassesRunningThrough", R"({"type": "Cooldown", "seconds": 0.6)",
-                     {R, R, S, S}, {R, R, S, F}, 1}),
+        DecoratorRow{"CooldownRefusesThenRunsAgain",
+                     R"({"type": "Cooldown", "seconds": 0.6)",
+                     {S, S, S, S, F, S},
+                     {S, F, F, S, F, F},
+                     2},
+        DecoratorRow{"CooldownPassesRunningThrough",
+                     R"({"type": "Cooldown", "seconds": 0.6)",
+                     {R, R, S, S},
+                     {R, R, S, F},
+                     1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TreeTest, RepeatRunsAQuickChildOncePerTick) {
@@ -61,15 +68,16 @@ TEST_F(TreeTest, RepeatRunsAQuickChildOncePerTick) {
 }
 
 TEST_F(TreeTest, AnInterruptedCooldownChildStillCoolsDown) {
-    Build(R"({"type": "Parallel", "children": [)" + Act("stop") + R"(, {"type": "Cooldown", "seconds": 1, "child": )" +
-          Act("a") + "}]}");
+    Build(R"({"type": "Parallel", "children": [)" + Act("stop") +
+          R"(, {"type": "Cooldown", "seconds": 1, "child": )" + Act("a") + "}]}");
     Set("stop", R);
     Set("a", R);
     EXPECT_EQ(Step(0.1f), "stop> stop. a> a.");
     Set("stop", F);
     EXPECT_EQ(Step(0.1f), "stop. stop< a. a!");
     Set("stop", R);
-    EXPECT_EQ(Step(0.1f), "stop> stop. stop!") << "a was interrupted, so its cooldown refuses it and the parallel fails";
+    EXPECT_EQ(Step(0.1f), "stop> stop. stop!")
+        << "a was interrupted, so its cooldown refuses it and the parallel fails";
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace {
 TEST_F(TreeTest, TheViewShowsTheRunningPathAndEachNodesLastStatus) {
     Build(R"({"type": "Selector", "name": "Guard", "children": [
         {"type": "Sequence", "abort": "LowerPriority", "children": [)" +
-              Cond("sees") + "," + Act("strike") + R"(]},
+          Cond("sees") + "," + Act("strike") + R"(]},
         {"type": "Cooldown", "seconds": 1.5, "child": )" +
-              Act("idle") + "}]}");
+          Act("idle") + "}]}");
     Set("sees", TaskStatus::Failure);
     Set("idle", TaskStatus::Running);
     Step();
