@@ -3,32 +3,16 @@
 // trivial, so this measures the runtime itself: node stepping, abort re-evaluation, variables.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/bt/TaskRegistry.h"
 #include "platform/bt/TreeAsset.h"
 #include "platform/bt/TreeParam.h"
 #include "platform/bt/TreeRunner.h"
 
 using namespace platform;
-
-// Counts heap allocations, to show that ticking trees makes none.
-static std::atomic<long> gAllocations{0};
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

@@ -107,6 +107,10 @@ inline void RegisterTestTasks() {
     platform::TaskRegistry::Register<ReadVariables>();
 }
 
+inline constexpr platform::TaskStatus S = platform::TaskStatus::Success;
+inline constexpr platform::TaskStatus F = platform::TaskStatus::Failure;
+inline constexpr platform::TaskStatus R = platform::TaskStatus::Running;
+
 // Node shorthands for trees written in tests.
 inline std::string Act(const std::string& label) {
     return R"({"type": "TestAction", "label": ")" + label + R"("})";

@@ -7,10 +7,6 @@ using namespace bt_test;
 
 namespace {
 
-constexpr TaskStatus S = TaskStatus::Success;
-constexpr TaskStatus F = TaskStatus::Failure;
-constexpr TaskStatus R = TaskStatus::Running;
-
 std::string Composite(const char* type, const char* abort, const std::string& children) {
     std::string node = R"({"type": ")";
     node += type;

@@ -7,10 +7,6 @@ using namespace bt_test;
 
 namespace {
 
-constexpr TaskStatus S = TaskStatus::Success;
-constexpr TaskStatus F = TaskStatus::Failure;
-constexpr TaskStatus R = TaskStatus::Running;
-
 // One tick of a composite over children a, b, c with the given results: who ran, in which order,
 // and what the composite returned.
 struct CompositeRow {

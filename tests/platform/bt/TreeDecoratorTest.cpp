@@ -9,10 +9,6 @@ using namespace bt_test;
 
 namespace {
 
-constexpr TaskStatus S = TaskStatus::Success;
-constexpr TaskStatus F = TaskStatus::Failure;
-constexpr TaskStatus R = TaskStatus::Running;
-
 // A decorator over task a, ticked once per entry of `child`: a returns child[i] on tick i, and the
 // decorator must return result[i]; `starts` counts how often a was started in all.
 struct DecoratorRow {
