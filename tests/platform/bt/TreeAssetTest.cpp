@@ -25,17 +25,19 @@ TEST_F(TreeAssetTest, LoadsATreeFromDiskOncePerPath) {
     AssetDatabase::SetRoot(ZINTRA_TEST_ASSETS);
     auto tree = TreeAsset::Load("trees/Guard.json");
     EXPECT_EQ(tree.get(), TreeAsset::Load("trees/Guard.json").get());
-    ASSERT_EQ(tree->nodes.size(), 8u);
+    ASSERT_EQ(tree->nodes.size(), 9u);
     const TreeNodeDef& fight = tree->nodes[1];
     EXPECT_EQ(fight.name, "Fight");
     EXPECT_EQ(fight.abort, AbortType::Both);
     EXPECT_NE(fight.comment.find("again each tick"), std::string::npos);
     EXPECT_EQ(tree->nodes[2].pointer, "/root/children/0/children/0");
     EXPECT_TRUE(tree->nodes[2].conditional);
-    EXPECT_EQ(tree->nodes[3].success, ParallelPolicy::One);
-    EXPECT_EQ(tree->nodes[3].failure, ParallelPolicy::One) << "the default failure policy";
-    EXPECT_FLOAT_EQ(tree->nodes[5].seconds, 2);
-    EXPECT_EQ(tree->nodes[7].depth, 1);
+    EXPECT_EQ(tree->nodes[3].success, ParallelPolicy::All) << "the default policies";
+    EXPECT_EQ(tree->nodes[3].failure, ParallelPolicy::One);
+    EXPECT_EQ(tree->nodes[5].kind, TreeNodeKind::Repeat);
+    EXPECT_EQ(tree->nodes[5].count, 0);
+    EXPECT_FLOAT_EQ(tree->nodes[6].seconds, 2);
+    EXPECT_EQ(tree->nodes[8].depth, 1);
 
     // The idle branch reads every declared default through its bindings.
     TreeVariables variables;

@@ -81,7 +81,7 @@ TEST_F(TreeExplorerFrameTest, TheExplorerDrawsTheSelectedObjectsTree) {
     const int treeless = renderer->BuildFrame();
     ASSERT_TRUE(tree->SetTree("trees/Guard.json"));
     Frames(1);
-    EXPECT_GT(renderer->BuildFrame(), treeless + 500) << "eight nodes and five variables are drawn";
+    EXPECT_GT(renderer->BuildFrame(), treeless + 500) << "nine nodes and five variables are drawn";
 }
 
 }  // namespace
