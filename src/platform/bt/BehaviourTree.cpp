@@ -30,6 +30,11 @@ void BehaviourTree::Awake() {
 }
 
 bool BehaviourTree::SetTree(const std::string& assetPath) {
+    if (runner_ && runner_->ticking()) {
+        Log::Error("BehaviourTree : a task cannot replace the tree it runs in; ", assetPath,
+                   " is not loaded");
+        return false;
+    }
     if (runner_) runner_->Stop();
     runner_.reset();
     finished_ = false;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/bt/TreeVariables.h"
 #include "platform/core/Component.h"
@@ -39,6 +40,11 @@ public:
         return variables_.Get(name, out);
     }
     template <class T> bool SetVariable(std::string_view name, const T& value);
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    bool SetVariable(std::string_view name, T* object) {
+        return SetVariable(name, Ref<Object>(object));
+    }
     TreeVariables& variables() { return variables_; }
     const TreeVariables& variables() const { return variables_; }
 

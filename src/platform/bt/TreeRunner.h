@@ -39,6 +39,7 @@ public:
     BehaviourTree* owner() const { return owner_; }
     TreeVariables& variables() const { return variables_; }
     float deltaTime() const { return deltaTime_; }
+    bool ticking() const { return ticking_; }
     double time() const { return time_; }
 
 private:

@@ -2,6 +2,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -73,6 +74,12 @@ public:
     template <class T> bool Get(std::string_view name, T& out) const;
     // Writes the variable, creating it when there is none; false when it exists with another type.
     template <class T> bool Set(std::string_view name, const T& value);
+    // An object variable from a plain pointer to a game object or component.
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    bool Set(std::string_view name, T* object) {
+        return Set(name, Ref<Object>(object));
+    }
 
     const std::deque<TreeVariable>& all() const { return variables_; }
     std::deque<TreeVariable>& all() { return variables_; }

@@ -7,7 +7,9 @@
 
 #include "BtTestKit.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Instantiate.h"
 #include "platform/bt/BehaviourTree.h"
+#include "platform/bt/BtTypes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "support/TempDir.h"
@@ -33,18 +35,32 @@ public:
     void OnEnd() override { Script::Note("d", interrupted() ? "!" : "<"); }
 };
 
+// Starts a timed routine that notes "r" a tenth of a second later, then runs on.
+class RoutineTask final : public ActionTask {
+    ZINTRA_TASK(RoutineTask)
+public:
+    void OnStart() override { StartRoutine(Later()); }
+    TaskStatus OnUpdate() override { return TaskStatus::Running; }
+
+private:
+    static Routine Later() {
+        co_await WaitForSeconds{0.1f};
+        Script::Note("r", "");
+    }
+};
+
 // Writes one variable of each type before the tree's first tick, as an enemy's set-up does.
 class VariableWriter final : public Component {
     ZINTRA_COMPONENT(VariableWriter)
 public:
-    Ref<Object> target;
+    Ref<GameObject> target;
     void Start() override {
         auto* tree = GetComponent<BehaviourTree>();
         tree->SetVariable("alert", true);
         tree->SetVariable("strikes", 7);
         tree->SetVariable("reach", 0.25f);
         tree->SetVariable("post", Vector3(1, 2, 3));
-        tree->SetVariable("target", target);
+        tree->SetVariable("target", target.get());
     }
 };
 
@@ -53,6 +69,7 @@ protected:
     BehaviourTreeTest() {
         RegisterTestTasks();
         TaskRegistry::Register<DisableOwnTree>();
+        TaskRegistry::Register<RoutineTask>();
         Script::Reset();
         AssetDatabase::SetRoot(dir.path());
         std::filesystem::create_directories(dir.path() / "trees");
@@ -61,6 +78,7 @@ protected:
         Time::timeScale = 1;
         Script::Reset();
         TreeAsset::ClearCache();
+        AssetDatabase::ClearCache();
         AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     }
     // An object running the tree written to trees/<name>.json.
@@ -157,6 +175,18 @@ TEST_F(BehaviourTreeTest, ATaskThatDisablesItsTreeIsEndedOnceAndNothingStartsAft
     EXPECT_EQ(Script::Take(), "d> d. d<") << "a does not start in a stopped tree";
 }
 
+TEST_F(BehaviourTreeTest, ATasksRoutinesRunOnTheTreeAndEndWhenItIsDisabled) {
+    BehaviourTree* tree = Make("Routine", R"({"root": {"type": "RoutineTask"}})");
+    RunFor(0.2);
+    EXPECT_EQ(Script::Take(), "r") << "the routine ran on the tree's component";
+    tree->SetEnabled(false);
+    tree->SetEnabled(true);
+    Frames(1);
+    tree->SetEnabled(false);
+    RunFor(0.2);
+    EXPECT_EQ(Script::Take(), "") << "disabling the tree ended the routine";
+}
+
 TEST_F(BehaviourTreeTest, ATimeScaleOfZeroFreezesTheTreeAndItsCooldowns) {
     Make("Cool", std::string(R"({"root": {"type": "Cooldown", "seconds": 0.5, "child": )") + Act("a") + "}}");
     Frames(1);
@@ -186,15 +216,17 @@ TEST_F(BehaviourTreeTest, ABrokenTreeIsLoggedWithItsPlaceAndTheObjectRunsNone) {
         << errors[0];
 }
 
-TEST_F(BehaviourTreeTest, ATemplateConfiguresTheTreeByPath) {
+TEST_F(BehaviourTreeTest, ATemplateNamesItsTreeByPath) {
+    RegisterBtTypes();
     std::ofstream(dir.path() / "trees/Idle.json") << R"({"root": {"type": "TestAction", "label": "idle"}})";
-    go = world->CreateGameObject("Enemy");
-    auto* tree = go->AddComponent<BehaviourTree>();
-    tree->tree = "trees/Idle.json";
-    auto copy = tree->Clone();
-    auto* copied = static_cast<BehaviourTree*>(go->AddComponent(std::move(copy)));
-    EXPECT_EQ(copied->tree, "trees/Idle.json");
-    ASSERT_NE(copied->runner(), nullptr) << "the copy loads its tree when it wakes";
+    std::filesystem::create_directories(dir.path() / "templates");
+    std::ofstream(dir.path() / "templates/Enemy.json")
+        << R"({"name": "Enemy", "components": [{"type": "BehaviourTree", "tree": "trees/Idle.json"}]})";
+    GameObject* enemy = Instantiate(*AssetDatabase::LoadTemplate("templates/Enemy.json"));
+    auto* tree = enemy->GetComponent<BehaviourTree>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->tree, "trees/Idle.json");
+    ASSERT_NE(tree->runner(), nullptr) << "the tree loads when the object wakes";
     Frames(1);
     EXPECT_EQ(Script::Take(), "idle> idle. idle<");
 }
