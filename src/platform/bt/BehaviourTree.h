@@ -40,8 +40,7 @@ public:
         return variables_.Get(name, out);
     }
     template <class T> bool SetVariable(std::string_view name, const T& value);
-    template <class T>
-        requires std::is_base_of_v<Object, T>
+    template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
     bool SetVariable(std::string_view name, T* object) {
         return SetVariable(name, Ref<Object>(object));
     }

@@ -75,8 +75,7 @@ public:
     // Writes the variable, creating it when there is none; false when it exists with another type.
     template <class T> bool Set(std::string_view name, const T& value);
     // An object variable from a plain pointer to a game object or component.
-    template <class T>
-        requires std::is_base_of_v<Object, T>
+    template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
     bool Set(std::string_view name, T* object) {
         return Set(name, Ref<Object>(object));
     }
