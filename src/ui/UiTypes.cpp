@@ -59,7 +59,8 @@ void RegisterViewTypes() {
     ActionRegistry::Register<EnemyIntroView>("Hide", &EnemyIntroView::Hide);
     ActionRegistry::Register<WeaponRecommendationView>("OnYesButtonClick",
                                                        &WeaponRecommendationView::OnYesButtonClick);
-    ActionRegistry::Register<WeaponRecommendationView>("OnNoButtonClick", &WeaponRecommendationView::OnNoButtonClick);
+    ActionRegistry::Register<WeaponRecommendationView>("OnNoButtonClick",
+                                                       &WeaponRecommendationView::OnNoButtonClick);
     ActionRegistry::Register<UIAnimationGroup>("PlayGroupIn", &UIAnimationGroup::PlayGroupIn);
     ActionRegistry::Register<UIAnimationGroup>("PlayGroupOut", &UIAnimationGroup::PlayGroupOut);
     ActionRegistry::Register<AnimateScale>("ScaleIn", &AnimateScale::ScaleIn);

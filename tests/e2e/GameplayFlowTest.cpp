@@ -104,12 +104,13 @@ TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithIt
 TEST(GameplayFlowTest, TheWeaponRecommendationComesFirstAndContinueStartsTheLevel) {
     TempDir dir;
     PrepareStore(dir, 0, 5);
-    const auto dump = Play(dir, std::string(kToFirstLevel) +
-                                    "{\"click\": \"LevelItem_1_6\"}\n"
-                                    "{\"waitUntil\": \"GlobalCanvas/WeaponRecommendationView\", \"timeout\": 5}\n"
-                                    "{\"wait\": 2}\n{\"dump\": \"asked.json\"}\n"
-                                    "{\"click\": \"NoButton\"}\n" +
-                                    kUntilPlaying + "{\"dump\": \"state.json\"}\n");
+    const auto dump =
+        Play(dir, std::string(kToFirstLevel) +
+                      "{\"click\": \"LevelItem_1_6\"}\n"
+                      "{\"waitUntil\": \"GlobalCanvas/WeaponRecommendationView\", \"timeout\": 5}\n"
+                      "{\"wait\": 2}\n{\"dump\": \"asked.json\"}\n"
+                      "{\"click\": \"NoButton\"}\n" +
+                      kUntilPlaying + "{\"dump\": \"state.json\"}\n");
     const auto asked = nlohmann::json::parse(ReadWhole(dir.path() / "asked.json"));
     const auto& views = asked.at("activeViews");
     EXPECT_NE(std::find(views.begin(), views.end(), "WeaponRecommendationView"), views.end()) << views;

@@ -168,7 +168,8 @@ void WeaponRecommendationView::ShowLowAmmo() {
         if (!config || config->isAmmoInfinite || w.bullets >= config->weaponBulletClipCapacity) continue;
         isAnyWeaponAmmoLow = true;
         if (!prefebItem || !content) {
-            platform::Log::Error("WeaponRecommendationView : the row template or its content parent is missing");
+            platform::Log::Error(
+                "WeaponRecommendationView : the row template or its content parent is missing");
             continue;
         }
         platform::GameObject* row = platform::Instantiate(prefebItem, content->transform());
@@ -224,14 +225,16 @@ void WeaponRecommendationView::ShowSuggestions() {
         int second = first;
         while (second == first) second = GenerateRandomNumberWithProbabilty::GenerateRandomNumber(1, owned);
         for (std::size_t slot = 0; slot < 2; ++slot) {
-            const PlayerWeaponData& w = *listUnlockedWeapons[static_cast<std::size_t>(slot == 0 ? first : second)];
+            const PlayerWeaponData& w =
+                *listUnlockedWeapons[static_cast<std::size_t>(slot == 0 ? first : second)];
             const WeaponDataConfig* config = data.Weapons().GetConfig(w.type);
             if (config) SetSlot(slot, config->unlockedSprite, config->weaponName);
         }
     } else {
         // The next gun of the list to work towards, and one of the owned extra items.
         const auto& weapons = data.playerData.weapons;
-        const WeaponDataConfig* gun = weapons.size() > 1 ? data.Weapons().GetConfig(weapons[1].type) : nullptr;
+        const WeaponDataConfig* gun =
+            weapons.size() > 1 ? data.Weapons().GetConfig(weapons[1].type) : nullptr;
         if (gun)
             SetSlot(0, gun->unlockedSprite, gun->weaponName);
         else
@@ -240,7 +243,8 @@ void WeaponRecommendationView::ShowSuggestions() {
         const ExtraWeaponDataConfig* extra = nullptr;
         if (extras > 0) {
             const int pick = GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, extras);
-            extra = data.ExtraWeapons().GetConfig(listUnlockedExtraWeapons[static_cast<std::size_t>(pick)]->type);
+            extra =
+                data.ExtraWeapons().GetConfig(listUnlockedExtraWeapons[static_cast<std::size_t>(pick)]->type);
         }
         // Nothing extra owned yet: the slot stays empty rather than suggest what the player lacks.
         if (extra)
@@ -288,7 +292,8 @@ void WeaponRecommendationView::ShowButtonGroup() {
 // The shown sections one under the other, the whole block centred in the panel's body.
 void WeaponRecommendationView::StackSections() {
     std::vector<platform::RectTransform*> shown;
-    for (const auto* section : {&objectWeaponUnlock, &objectLowAmmo, &objectWeaponRecommendation, &objectRecommendation})
+    for (const auto* section :
+         {&objectWeaponUnlock, &objectLowAmmo, &objectWeaponRecommendation, &objectRecommendation})
         if (*section && (*section)->activeSelf())
             if (auto* r = platform::RectTransform::Of(section->get())) shown.push_back(r);
     float total = 0;
@@ -308,7 +313,8 @@ void WeaponRecommendationView::StackSections() {
 void WeaponRecommendationView::SelectContinueButton() {
     auto* events = platform::EventSystem::Current();
     if (!events) return;
-    for (const auto* group : {&objectWeaponUnlockButtonParent, &objectLowAmmoButtonParent, &objectButtonParent})
+    for (const auto* group :
+         {&objectWeaponUnlockButtonParent, &objectLowAmmoButtonParent, &objectButtonParent})
         if (*group && (*group)->activeSelf())
             if (platform::Transform* no = (*group)->transform()->Find("NoButton")) {
                 events->SetSelectedGameObject(no->gameObject());

@@ -180,7 +180,8 @@ TEST_F(WeaponRecommendationViewTest, OnlyThePistolSuggestsTheSecondGunAndAnOwned
         if (row.owned.empty()) continue;
         bool found = false;
         for (X type : row.owned)
-            found = found || (SlotName(1) == config(type).extraWeaponName && SlotSprite(1) == config(type).unlockedSprite);
+            found = found || (SlotName(1) == config(type).extraWeaponName &&
+                              SlotSprite(1) == config(type).unlockedSprite);
         EXPECT_TRUE(found) << SlotName(1);
     }
 }
@@ -228,7 +229,8 @@ TEST_F(WeaponRecommendationViewTest, LowAmmunitionRowsCountOwnedGunsBelowOneClip
     ASSERT_TRUE(config(W::Knife).isAmmoInfinite);
     Show();
     std::vector<std::pair<std::string, std::string>> shown;
-    for (const auto& item : view->listItems) shown.emplace_back(item->imageGun->sprite, item->textAmmoCount->text);
+    for (const auto& item : view->listItems)
+        shown.emplace_back(item->imageGun->sprite, item->textAmmoCount->text);
     const std::vector<std::pair<std::string, std::string>> expected{
         {config(W::Shotgun).unlockedSprite, std::to_string(clip(W::Shotgun) - 1)},
         {config(W::Carbine).unlockedSprite, "0"}};
