@@ -16,7 +16,7 @@ ROW_SPACING = 150
 CARD = "#0E1621CC"
 LOW = "#FF6B5B"
 SHOP_GREEN = "#2E9E4F"
-CONTINUE_GREY = "#4A5A70"
+CONTINUE = ACCENT  # going on is the main way out, as NEXT is on the level-end views
 # The sprites the template shows before the view fills them in: the configured weapon pictures.
 DEFAULT_UNLOCK = "weapon_shotgun"
 DEFAULT_SLOTS = [("weapon_shotgun", "Shotgun"), ("item_healthkit", "Health Kit")]
@@ -104,7 +104,7 @@ def buttons(name, shop_caption, continue_caption, active):
                   call(VIEW, "OnYesButtonClick"), caption_size=24)
     shop["children"].insert(0, icon("Icon", "icon_coin", rect((0, 0.5), pos=(34, 0), size=(36, 36))))
     shop["children"][1]["components"][0] = rect((0, 0), (1, 1), pos=(20, 0), size=(-40, 0))
-    go = button("NoButton", continue_caption, rect((0.5, 0.5), pos=(160, 0), size=(290, 72)), CONTINUE_GREY,
+    go = button("NoButton", continue_caption, rect((0.5, 0.5), pos=(160, 0), size=(290, 72)), CONTINUE,
                 call(VIEW, "OnNoButtonClick"), caption_size=24)
     return node(name, [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 20), size=(BODY_SIZE[0], 76))], [shop, go],
                 active=active)
