@@ -101,7 +101,7 @@ void BehaviourEnemy::GivePlayerRandomAmmo() {
     const WeaponType type = unlocked[GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, n)]->type;
     const WeaponDataConfig* config = DataManager::_instance->Weapons().GetConfig(type);
     const int clip = config ? config->weaponBulletClipCapacity : 0;
-    droppedWeaponAmmo->SetDetails(type, clip >= 4 ? clip / 4 : 1);
+    droppedWeaponAmmo->SetDetails(type, AmmoCountForClip(clip));
 }
 
 void BehaviourEnemy::Update() {

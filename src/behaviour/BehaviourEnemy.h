@@ -51,6 +51,8 @@ public:
     virtual void Init();
     void KillSelf();
     void GivePlayerRandomAmmo();
+    // What the carried pickup is handed for a gun of that clip: a quarter clip, at least one round.
+    static int AmmoCountForClip(int clipCapacity) { return clipCapacity >= 4 ? clipCapacity / 4 : 1; }
     void AddAttackableTarget(platform::Transform* target);
     const std::string& FirstTimeShownKey() const { return IsFirstTimeShown; }
 

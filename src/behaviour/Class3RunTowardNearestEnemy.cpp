@@ -33,7 +33,8 @@ platform::TaskStatus Class3RunTowardNearestEnemy::OnUpdate() {
 }
 
 void Class3RunTowardNearestEnemy::GetNearestEnemy() {
-    // Without another living creature in reach the last choice (at first, the origin) stands.
+    // Without another living creature in reach it stays where it is.
+    nearestEnemyPosition = thisTransform->position();
     const BehaviourLevelManager* manager = BehaviourLevelManager::Instance;
     const BaseBehaviourLevel* level = manager ? manager->currentLevel.get() : nullptr;
     if (!level) return;
