@@ -113,6 +113,7 @@ protected:
         auto* agent = go->AddComponent<platform::NavMeshAgent>();
         agent->stoppingDistance = 1.5f;
         agent->speed = 3;
+        world->CreateGameObject("Body", go->transform());  // the poses move the body, not the agent
         auto* anim = go->AddComponent<platform::Animator>();
         anim->controller.Load("animators/BehaviourCreature.json");
         auto* tree = go->AddComponent<platform::BehaviourTree>();
