@@ -19,6 +19,7 @@
 #include "behaviour/Class3ScanNearByEnemy.h"
 #include "behaviour/Class3SeePlayer.h"
 #include "behaviour/Class3SelfExplosion.h"
+#include "behaviour/CreatureStrikeEvents.h"
 #include "behaviour/HorrorEnemy.h"
 #include "behaviour/HumanoidEnemy.h"
 #include "behaviour/IdleImproved.h"
@@ -62,5 +63,6 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Register<SerpentEnemy>();
     TypeRegistry::Register<BaseBehaviourLevel>();
     TypeRegistry::Register<BehaviourLevelManager>();
+    TypeRegistry::Register<CreatureStrikeEvents>();
     RegisterBehaviourTasks();
 }
