@@ -31,10 +31,9 @@ def health_bar(template):
     return bar
 
 
-def strike(name, radius, center, damage, enabled=True):
-    collider = {"type": "SphereCollider", "isTrigger": True, "radius": radius, "center": center}
-    if not enabled:
-        collider["enabled"] = False
+def strike(name, radius, center, damage):
+    # Off until the animation's blow switches it on for a moment.
+    collider = {"type": "SphereCollider", "isTrigger": True, "radius": radius, "center": center, "enabled": False}
     return {"name": name, "layer": 9, "components": [collider, {"type": "DamagePlayerOnTrigger", "attackDamag": damage}]}
 
 
@@ -90,7 +89,7 @@ CREATURES = {
     "Garoo_Jump": creature("Garoo", "Garoo_Jump", "Class3BehaviourEnemy", "trees/Class3Jump.json",
                            dict(CLASS3, walkSpeed=3.0, attackRange=10, alertRange=12, callRange=12),
                            health=90, reward=18, speed=3.0, stopping=1.8,
-                           strikes=[strike("JumpBlow", 1.6, [0, 0.6, 0.8], 12, enabled=False)]),
+                           strikes=[strike("JumpBlow", 1.6, [0, 0.6, 0.8], 12)]),
     "Sicklus_SelfExplosive": creature("Sicklus", "Sicklus_SelfExplosive", "Class3BehaviourEnemy",
                                       "trees/Class3SelfExplosive.json",
                                       dict(CLASS3, walkSpeed=3.0, attackRange=11, alertRange=12, callRange=12),

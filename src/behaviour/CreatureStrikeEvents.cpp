@@ -2,6 +2,7 @@
 
 #include "enemies/DamagePlayerOnTrigger.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/physics/Collider.h"
 
 void CreatureStrikeEvents::Fields(platform::FieldVisitor& v) {
     Component::Fields(v);
@@ -10,7 +11,17 @@ void CreatureStrikeEvents::Fields(platform::FieldVisitor& v) {
 
 void CreatureStrikeEvents::AnimEventStrike() {
     for (auto& strike : strikes)
-        if (strike) strike->AttackPlayer();
+        if (strike) StartRoutine(Strike(strike.get()));
+}
+
+platform::Routine CreatureStrikeEvents::Strike(DamagePlayerOnTrigger* strike) {
+    platform::Ref<platform::Collider> volume = strike->GetComponent<platform::Collider>();
+    strike->AttackPlayer();
+    // A volume already on is timed by its task (the jump's landing blow): it is only armed.
+    if (!volume || volume->enabled()) co_return;
+    volume->SetEnabled(true);
+    co_await platform::WaitForSeconds{kStrikeTime};
+    if (volume) volume->SetEnabled(false);
 }
 
 void CreatureStrikeEvents::AnimationEvents(platform::AnimationEventTable& table) {

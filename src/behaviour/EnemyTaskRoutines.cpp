@@ -104,15 +104,20 @@ void EnemyTaskRoutines::CallNearByEnemy(const BehaviourEnemy& caller, BehaviuorE
     const BaseBehaviourLevel* level = manager ? manager->currentLevel.get() : nullptr;
     if (!level) return;
     const Vector3 from = caller.transform()->position();
-    for (const auto& other : level->enemies) {
+    const float rangeSquared = callRange * callRange;
+    // A hurt creature calls on every tick, so the ones already called are passed over first.
+    for (const auto& ref : level->enemies) {
+        BehaviourEnemy* other = ref.get();
         if (!other || other->enemyClassType != wanted) continue;
-        if (glm::distance(other->transform()->position(), from) >= callRange) continue;
+        if (wanted == BehaviuorEnemyClassType::Class3 && other->isCallReceivedFromClass3) continue;
+        const Vector3 gap = other->transform()->position() - from;
+        if (glm::dot(gap, gap) >= rangeSquared) continue;
         if (wanted == BehaviuorEnemyClassType::Class3) {
-            if (auto* class3 = dynamic_cast<Class3BehaviourEnemy*>(other.get()))
+            if (auto* class3 = dynamic_cast<Class3BehaviourEnemy*>(other))
                 class3->OnCallReceiveFromClass3Enemy();
         } else if (wanted == BehaviuorEnemyClassType::Class2) {
-            if (auto* class2 = dynamic_cast<Class2BehaviourEnemy*>(other.get()))
-                class2->OnCallReceiveFromClass1Enemy();
+            auto* class2 = dynamic_cast<Class2BehaviourEnemy*>(other);
+            if (class2 && !class2->isCallReceivedFromClass1) class2->OnCallReceiveFromClass1Enemy();
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/bt/BehaviourTree.h"
 #include "platform/bt/TreeAsset.h"
 #include "platform/bt/TreeRunner.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -30,6 +31,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runner/EngineSetup.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
@@ -51,6 +53,7 @@ protected:
         platform::RegisterEngineTypes();
         RegisterGameTypes();
         platform::Physics::ResetLayerCollisions();
+        platform::Random::Seed(5);  // the changes of position pick their spots at random
         world->AddSystem<platform::PhysicsWorld>();
         world->AddSystem<platform::AnimatorSystem>();
         nav = world->AddSystem<platform::NavMeshSystem>(platform::NavMeshSettings{}, &cache);
@@ -93,6 +96,10 @@ protected:
         auto* box = go->AddComponent<platform::BoxCollider>();
         box->size = {0.8f, 2, 0.8f};
         box->center = {0, 1, 0};
+        // It moves as the real one's controller does, so volumes switched on beside it report it.
+        auto* body = go->AddComponent<platform::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
         playerHealth = go->AddComponent<PlayerHealth>();
         playerHealth->playerMaxHealth = 100;
         player = go->AddComponent<Player>();

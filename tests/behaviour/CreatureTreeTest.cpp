@@ -29,7 +29,7 @@ TEST_F(CreatureTreeTest, EveryShippedTreeLoadsAndSaysWhatEachBranchDoes) {
 }
 
 TEST_F(CreatureTreeTest, OneHurtPackMemberWakesThePackWhichThenClosesOnThePlayer) {
-    player->transform()->SetPosition({-25, 0, 0});
+    player->transform()->SetPosition({-15, 0, 0});  // every spot ten units around it is on the floor
     std::vector<Class3BehaviourEnemy*> pack;
     for (float z : {0.0f, 5.0f, -5.0f, 10.0f})
         pack.push_back(MakeCreature<Class3BehaviourEnemy>({20, 0, z}, "trees/Class3.json"));
@@ -46,7 +46,7 @@ TEST_F(CreatureTreeTest, OneHurtPackMemberWakesThePackWhichThenClosesOnThePlayer
     const float before = glm::distance(Pos(pack[1]), Pos(player));
     RunFor(4);
     EXPECT_LT(glm::distance(Pos(pack[1]), Pos(player)), before - 5) << "the called pack closes in";
-    EXPECT_GT(glm::distance(Pos(stranger), Pos(player)), 44);
+    EXPECT_GT(glm::distance(Pos(stranger), Pos(player)), 40);
 }
 
 TEST_F(CreatureTreeTest, AJumperWakesOnSightHopsInAndSomersaults) {
