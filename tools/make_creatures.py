@@ -8,7 +8,7 @@ import copy
 import json
 import os
 
-from uikit import ROOT, finish, write
+from uikit import ROOT, finish, material, write
 
 PLAYER_AND_ALLIES = 3328  # layers 8, 10 and 11: what a sight ray may hit as a target
 OBSTACLES = 8193  # layers 0 and 13: what blocks a line of sight
@@ -103,8 +103,57 @@ def manager():
             "components": [{"type": "BehaviourLevelManager", "allClassEnemiesPrefebs": rows}]}
 
 
+# The arena's creatures: a class-3 pack far up the field (out of sight until its leader is shot),
+# two jumpers and a bomber nearer, a class-1 sentry and a class-2 brute on the flanks.
+ARENA_SPAWNS = [("Garoo", (0, 20)), ("Garoo", (-3, 22)), ("Garoo", (3, 22)), ("Garoo", (-6, 19)),
+                ("Garoo", (6, 19)), ("Garoo_Jump", (-9, 13)), ("Garoo_Jump", (9, 13)),
+                ("Sicklus_SelfExplosive", (0, 26)), ("Sicklus", (-16, 4)), ("Horror1", (16, 4))]
+
+
+def arena_scene():
+    """A walled floor with the player in the middle and the creatures laid out around it."""
+    walls = [("WallNorth", (0, 1, 30.5), (62, 2, 1)), ("WallSouth", (0, 1, -30.5), (62, 2, 1)),
+             ("WallEast", (30.5, 1, 0), (1, 2, 62)), ("WallWest", (-30.5, 1, 0), (1, 2, 62)),
+             ("Rock", (-4, 1, 8), (3, 2, 2))]
+    arena_children = [{"name": "Ground", "scale": [6, 1, 6],
+                       "components": [{"type": "MeshRenderer", "mesh": "plane", "materials": [material("#5B6B4A")]},
+                                      {"type": "BoxCollider", "size": [10, 1, 10], "center": [0, -0.5, 0]}]}]
+    for name, pos, size in walls:
+        arena_children.append({"name": name, "position": list(pos), "layer": 13, "scale": list(size),
+                               "components": [{"type": "MeshRenderer", "mesh": "cube",
+                                               "materials": [material("#3B3F47")]},
+                                              {"type": "BoxCollider"}]})
+    spawns = [{"name": "Spawn_%d" % (i + 1), "position": [x, 0, z], "rotation": [0, 180, 0]}
+              for i, (_, (x, z)) in enumerate(ARENA_SPAWNS)]
+    data = {"structures": [], "allClassEnemies": [{"type": kind, "transform": "Level/Spawn_%d" % (i + 1)}
+                                                  for i, (kind, _) in enumerate(ARENA_SPAWNS)]}
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 24, -16], "rotation": [52, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 55, "farClipPlane": 200, "backgroundColor": "#1B2838"}]},
+        {"name": "Sun", "rotation": [50, -30, 0],
+         "components": [{"type": "Light", "color": "#FFF4E0", "intensity": 1.1, "shadows": True}]},
+        {"name": "Lighting", "components": [{"type": "RenderSettings", "ambientLight": "#4A5670"}]},
+        {"name": "GameplayGameManager", "components": [{"type": "GameplayGameManager"}]},
+        {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
+        {"name": "Player", "tag": "Player", "layer": 8,
+         "components": [{"type": "BoxCollider", "size": [0.8, 2, 0.8], "center": [0, 1, 0]},
+                        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                        {"type": "PlayerHealth", "playerMaxHealth": 100000},
+                        {"type": "Player"}],
+         "children": [{"name": "Body", "position": [0, 1, 0], "components": [
+             {"type": "MeshRenderer", "mesh": "capsule", "materials": [material("#2E86AB")]}]}]},
+        {"name": "Level", "components": [{"type": "LevelElimination", "gameplayType": "Elimination"},
+                                         {"type": "BaseBehaviourLevel", "data": data}],
+         "children": spawns},
+        {"name": "Arena", "components": [{"type": "BehaviourArena", "level": "Level", "player": "Player",
+                                          "packLeaderIndex": 0}],
+         "children": arena_children},
+    ]}
+
+
 if __name__ == "__main__":
     for variant, document in CREATURES.items():
         write("templates/behaviour/%s.json" % variant, document)
     write("templates/behaviour/BehaviourLevelManager.json", manager())
+    write("scenes/BehaviourArena.json", arena_scene())
     finish()

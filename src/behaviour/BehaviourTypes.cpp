@@ -1,6 +1,7 @@
 #include "behaviour/BehaviourTypes.h"
 
 #include "behaviour/BaseBehaviourLevel.h"
+#include "behaviour/BehaviourArena.h"
 #include "behaviour/BehaviourLevelManager.h"
 #include "behaviour/BullEnemy.h"
 #include "behaviour/CanClass2AttackPlayer.h"
@@ -26,6 +27,7 @@
 #include "behaviour/IsHealthLessThan.h"
 #include "behaviour/SerpentEnemy.h"
 #include "platform/bt/TaskRegistry.h"
+#include "platform/core/ActionRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -64,5 +66,7 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Register<BaseBehaviourLevel>();
     TypeRegistry::Register<BehaviourLevelManager>();
     TypeRegistry::Register<CreatureStrikeEvents>();
+    TypeRegistry::Register<BehaviourArena>();
+    platform::ActionRegistry::Register<BehaviourArena>("WoundPackLeader", &BehaviourArena::WoundPackLeader);
     RegisterBehaviourTasks();
 }
