@@ -55,3 +55,5 @@ if(ZINTRA_TESTS)
            COMMAND ${PROJECT_SOURCE_DIR}/tests/packaging/install_smoke.sh ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND})
   set_tests_properties(Packaging.InstallSmoke PROPERTIES LABELS e2e)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
