@@ -49,7 +49,11 @@ if(ZINTRA_TESTS)
   add_test(NAME Packaging.DesktopEntry COMMAND desktop-file-validate ${ZINTRA_PACKAGING}/${ZINTRA_APP_ID}.desktop)
   # --no-net: the screenshots' addresses are checked for form, not fetched.
   add_test(NAME Packaging.Metainfo COMMAND appstreamcli validate --no-net --pedantic --explain ${ZINTRA_METAINFO})
-  set_tests_properties(Packaging.DesktopEntry Packaging.Metainfo PROPERTIES LABELS unit)
+  # The screenshots it names are the ones tools/take_screenshots.sh wrote, at their sizes.
+  add_test(NAME Packaging.Screenshots
+           COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/packaging/check_screenshots.py ${ZINTRA_METAINFO}
+                   ${ZINTRA_PACKAGING}/screenshots)
+  set_tests_properties(Packaging.DesktopEntry Packaging.Metainfo Packaging.Screenshots PROPERTIES LABELS unit)
   # Installed into a DESTDIR, the binary runs from elsewhere without ZINTRA_ASSETS and finds its assets.
   add_test(NAME Packaging.InstallSmoke
            COMMAND ${PROJECT_SOURCE_DIR}/tests/packaging/install_smoke.sh ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND})
