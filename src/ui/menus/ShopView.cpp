@@ -4,6 +4,8 @@
 #include "core/EventManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/EventSystem.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/UIAnimation.h"
 
@@ -37,6 +39,7 @@ void ShopView::ShowView(int tabIndex) {
     BackButtonStack::Push(this, [this] { Hide(); });
     ShowTab(tabIndex);
     previousTabIndex = tabIndex;
+    FocusTabButton(tabIndex);
 }
 
 void ShopView::OnTabButtonClick(int index) {
@@ -44,6 +47,14 @@ void ShopView::OnTabButtonClick(int index) {
     HideTab(previousTabIndex);
     ShowTab(index);
     previousTabIndex = index;
+}
+
+// A keyboard or a controller starts on the tab shown (its highlight is a child of the button).
+void ShopView::FocusTabButton(int index) {
+    auto* events = platform::EventSystem::Current();
+    if (!events || index < 0 || index >= static_cast<int>(listButtonTab.size()) || !listButtonTab[index]) return;
+    platform::Transform* button = listButtonTab[index]->transform()->parent();
+    events->SetSelectedGameObject(button ? button->gameObject() : nullptr);
 }
 
 void ShopView::Hide() {

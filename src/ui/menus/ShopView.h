@@ -28,6 +28,10 @@ public:
     void Show() override;
     void ShowView(int tabIndex);
     void OnTabButtonClick(int index);
+    // The tab buttons' handlers.
+    void OnCoinPackTabClick() { OnTabButtonClick(kCoinPackTab); }
+    void OnWeaponsTabClick() { OnTabButtonClick(kWeaponsTab); }
+    void OnExtraWeaponsTabClick() { OnTabButtonClick(kExtraWeaponsTab); }
     void Hide() override;
     void CheckForNotification();
 
@@ -37,5 +41,6 @@ public:
 
 private:
     void ShowTab(int index);
+    void FocusTabButton(int index);
     void HideTab(int index);
 };
