@@ -50,8 +50,9 @@ def persistent(name, components, children=None):
     return node(name, components + [{"type": "DontDestroyOnLoad"}], children)
 
 
-# Drawn in this order: the top bar under the popups, the loading view over everything.
-GLOBAL_VIEWS = ["TopbarView", "GamePauseView", "NoEnergyView", "ClaimCoinView", "RateusView", "SpinWheelView",
+# Drawn in this order: the shop under the top bar (its coins stay in sight while buying), the top
+# bar under the popups, the loading view over everything.
+GLOBAL_VIEWS = ["ShopView", "TopbarView", "GamePauseView", "NoEnergyView", "ClaimCoinView", "RateusView", "SpinWheelView",
                 "MessagePopupView", "ConfirmationView", "ClaimPopupView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
 GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
