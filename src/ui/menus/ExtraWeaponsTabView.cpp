@@ -7,8 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/menus/ShopRowFlow.h"
 #include "ui/menus/ExtraWeaponsItem.h"
+#include "ui/menus/ShopRowFlow.h"
 
 void ExtraWeaponsTabView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);

@@ -44,7 +44,8 @@ std::string ShopRowFlow::TwoDigits(int value) {
     return digits;
 }
 
-platform::Routine ShopRowFlow::CountLabel(platform::Ref<platform::Text> text, int from, int to, bool isTwoDigits) {
+platform::Routine ShopRowFlow::CountLabel(platform::Ref<platform::Text> text, int from, int to,
+                                          bool isTwoDigits) {
     float i = 0;
     while (i <= 1) {
         i += platform::Time::unscaledDeltaTime / kCountTime;

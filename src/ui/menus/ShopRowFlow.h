@@ -25,7 +25,8 @@ public:
     static std::string TwoDigits(int value);
     // Counts `text` from `from` to `to` over kCountTime of real time (the shop also opens over a
     // paused game); two digits, rounded, or the plain integer part.
-    static platform::Routine CountLabel(platform::Ref<platform::Text> text, int from, int to, bool isTwoDigits);
+    static platform::Routine CountLabel(platform::Ref<platform::Text> text, int from, int to,
+                                        bool isTwoDigits);
     static void SetActive(const platform::Ref<platform::GameObject>& object, bool isActive);
     static void SetText(const platform::Ref<platform::Text>& text, const std::string& value);
     // Row `index` of a list hangs from the top of its parent, one under the other; the parent

@@ -33,5 +33,6 @@ void RegisterShopTypes() {
     ActionRegistry::Register<ExtraWeaponsItem>("OnWeaponUnlock", &ExtraWeaponsItem::OnWeaponUnlock);
     ActionRegistry::Register<ExtraWeaponsItem>("OnBuyWeaponAmmo", &ExtraWeaponsItem::OnBuyWeaponAmmo);
     ActionRegistry::Register<IAPItemView>("OnClick", &IAPItemView::OnClick);
-    ActionRegistry::Register<WeaponSelectionView>("OnBackButtonClick", &WeaponSelectionView::OnBackButtonClick);
+    ActionRegistry::Register<WeaponSelectionView>("OnBackButtonClick",
+                                                  &WeaponSelectionView::OnBackButtonClick);
 }

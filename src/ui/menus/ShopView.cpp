@@ -37,6 +37,8 @@ void ShopView::ShowView(int tabIndex) {
     CheckForNotification();
     BaseView::Show();
     BackButtonStack::Push(this, [this] { Hide(); });
+    // Opened again while open (the top bar's button): one tab stays shown.
+    if (tabIndex != previousTabIndex && IsTabShown(previousTabIndex)) HideTab(previousTabIndex);
     ShowTab(tabIndex);
     previousTabIndex = tabIndex;
     FocusTabButton(tabIndex);
@@ -52,7 +54,8 @@ void ShopView::OnTabButtonClick(int index) {
 // A keyboard or a controller starts on the tab shown (its highlight is a child of the button).
 void ShopView::FocusTabButton(int index) {
     auto* events = platform::EventSystem::Current();
-    if (!events || index < 0 || index >= static_cast<int>(listButtonTab.size()) || !listButtonTab[index]) return;
+    if (!events || index < 0 || index >= static_cast<int>(listButtonTab.size()) || !listButtonTab[index])
+        return;
     platform::Transform* button = listButtonTab[index]->transform()->parent();
     events->SetSelectedGameObject(button ? button->gameObject() : nullptr);
 }
@@ -75,6 +78,11 @@ void ShopView::CheckForNotification() {
     };
     setDot(kWeaponsTab, data.IsAnyWeaponAvailable(true) || data.IsAnyWeaponAmmoLow(true));
     setDot(kExtraWeaponsTab, data.IsAnyWeaponAvailable(false) || data.IsAnyWeaponAmmoLow(false));
+}
+
+bool ShopView::IsTabShown(int index) const {
+    return index >= 0 && index < static_cast<int>(listTabViews.size()) && listTabViews[index] &&
+           listTabViews[index]->IsActive();
 }
 
 void ShopView::ShowTab(int index) {

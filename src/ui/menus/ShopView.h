@@ -40,6 +40,7 @@ public:
     void Fields(platform::FieldVisitor& v) override;
 
 private:
+    bool IsTabShown(int index) const;
     void ShowTab(int index);
     void FocusTabButton(int index);
     void HideTab(int index);

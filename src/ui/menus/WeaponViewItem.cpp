@@ -38,9 +38,12 @@ void WeaponViewItem::Fields(platform::FieldVisitor& v) {
 
 std::string WeaponViewItem::ClipUnit(const WeaponDataConfig& weaponConfig) {
     switch (weaponConfig.weaponType) {
-        case WeaponType::Crossbow: return " Arrow";
-        case WeaponType::Flamethrower: return " Flames";
-        default: return " Bullets";
+        case WeaponType::Crossbow:
+            return " Arrow";
+        case WeaponType::Flamethrower:
+            return " Flames";
+        default:
+            return " Bullets";
     }
 }
 
