@@ -1,5 +1,6 @@
 // The shop's gun and item rows: what each shows for the record, unlocking, a clip and one more
 // item bought, the armour rule, and what happens without the coins.
+#include <functional>
 #include <set>
 
 #include "core/Constants.h"
@@ -217,19 +218,14 @@ TEST_F(ShopTest, AnItemBoughtCountsUpByOne) {
 
 // One coin short of each purchase: the message, the coin packs, and the record untouched.
 TEST_F(ShopTest, WithoutTheCoinsNothingChangesAndTheShopTurnsToTheCoinPacks) {
-    const auto shotgun = [](const ShopTest* t) -> platform::Component* {
-        return t->GunRow(WeaponType::Shotgun);
-    };
-    const auto ak = [](const ShopTest* t) -> platform::Component* { return t->GunRow(WeaponType::Ak47); };
-    const auto grenade = [](const ShopTest* t) -> platform::Component* {
-        return t->ItemRow(ExtraWeaponType::Grenade);
-    };
-    const auto kit = [](const ShopTest* t) -> platform::Component* {
-        return t->ItemRow(ExtraWeaponType::HealthKit);
-    };
+    using Row = std::function<platform::Component*()>;
+    const Row shotgun = [this] { return GunRow(WeaponType::Shotgun); };
+    const Row ak = [this] { return GunRow(WeaponType::Ak47); };
+    const Row grenade = [this] { return ItemRow(ExtraWeaponType::Grenade); };
+    const Row kit = [this] { return ItemRow(ExtraWeaponType::HealthKit); };
     struct Case {
         const char* name;
-        platform::Component* (*row)(const ShopTest*);
+        Row row;
         const char* button;
         int price;
         int tab;
@@ -251,7 +247,7 @@ TEST_F(ShopTest, WithoutTheCoinsNothingChangesAndTheShopTurnsToTheCoinPacks) {
         data->SavePlayerData();
         const std::string before = RecordText();
         shop->ShowView(c.tab);
-        PressIn(c.row(this), c.button);
+        PressIn(c.row(), c.button);
         EXPECT_EQ(PopupText(), Constants::MSG_NOT_ENOUGH_COIN);
         EXPECT_EQ(shop->previousTabIndex, ShopView::kCoinPackTab);
         EXPECT_TRUE(TabShown(shop->listTabViews[ShopView::kCoinPackTab].get()));
