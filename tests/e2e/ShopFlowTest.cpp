@@ -97,7 +97,7 @@ TEST(ShopFlowTest, AShotgunBoughtInTheShopIsStoredAndTakenIntoTheNextLevel) {
 
     const auto wheel = Dump(dir, "wheel.json");
     EXPECT_EQ(wheel.at("scene"), "Gameplay Scene");
-    EXPECT_EQ(Field(wheel, "Image", "sprite"), shotgun.unlockedSprite) << "the shotgun is on the wheel to take";
+    EXPECT_EQ(Field(wheel, "Image", "sprite"), shotgun.unlockedSprite) << "the shotgun is on the wheel";
 }
 
 }  // namespace
