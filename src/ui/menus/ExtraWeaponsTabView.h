@@ -3,33 +3,24 @@
 // record order, made the first time the tab shows and refilled from the records each time after.
 #include <vector>
 
-#include "platform/Fwd.h"
-#include "platform/assets/TemplateRef.h"
 #include "platform/core/Ref.h"
-#include "ui/views/BaseView.h"
+#include "ui/menus/ShopListTab.h"
 
 class ExtraWeaponsItem;
 struct PlayerExtraWeaponData;
 struct ExtraWeaponData;
 
-class ExtraWeaponsTabView : public BaseView {
+class ExtraWeaponsTabView : public ShopListTab {
     ZINTRA_COMPONENT(ExtraWeaponsTabView)
 public:
-    platform::TemplateRef itemPrefeb;
-    platform::Ref<platform::RectTransform> parent;
-    float rowHeight = 120;
-    float rowSpacing = 12;
-
     std::vector<PlayerExtraWeaponData>* weapons = nullptr;
     std::vector<platform::Ref<ExtraWeaponsItem>> items;
     const ExtraWeaponData* extraWeaponData = nullptr;
-    bool isInit = false;
 
-    void Show() override;
-
-    void Fields(platform::FieldVisitor& v) override;
-
-private:
-    void CreateItems();
-    void FillItems();
+protected:
+    bool TakeRecords() override;
+    int EntryCount() const override;
+    void AddItem(platform::GameObject& row) override;
+    void FillItems() override;
+    const char* RowName() const override { return "ExtraWeaponsItem"; }
 };

@@ -6,10 +6,12 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
+#include "core/EventManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/AnalyticsManager.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ShopView.h"
 #include "ui/views/GlobalUIManager.h"
@@ -32,6 +34,20 @@ bool ShopRowFlow::CanPay(int price) {
 void ShopRowFlow::RefuseForCoins() {
     ShowMessage(Constants::MSG_NOT_ENOUGH_COIN, kMessageTime);
     if (auto* shop = GlobalUIManager::Find<ShopView>()) shop->OnTabButtonClick(ShopView::kCoinPackTab);
+}
+
+void ShopRowFlow::PayForUnlock(int price, const std::string& itemName) {
+    DataManager::_instance->AddCoins(-price, true);
+    EventManager::RaiseOnWeaponUnlock();
+    DataManager::_instance->SavePlayerData();
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->WeaponUnlock(itemName);
+}
+
+void ShopRowFlow::PayForMore(int price, const std::string& itemName) {
+    DataManager::_instance->AddCoins(-price, true);
+    EventManager::RaiseOnWeaponAmmoBuy();
+    DataManager::_instance->SavePlayerData();
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->WeaponAmmoBought(itemName);
 }
 
 void ShopRowFlow::ShowMessage(const std::string& text, float seconds) {

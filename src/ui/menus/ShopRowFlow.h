@@ -21,6 +21,11 @@ public:
     // Not enough coins: says so and turns the shop to its coin packs.
     static void RefuseForCoins();
     static void ShowMessage(const std::string& text, float seconds);
+    // The end of a purchase whose record changes are made: the price is taken (the top bar hears
+    // it), the shop's listeners are told, the record saved and the purchase reported. The caller
+    // holds the purchase's transaction.
+    static void PayForUnlock(int price, const std::string& itemName);
+    static void PayForMore(int price, const std::string& itemName);
     // At least two digits: 7 shows as "07".
     static std::string TwoDigits(int value);
     // Counts `text` from `from` to `to` over kCountTime of real time (the shop also opens over a

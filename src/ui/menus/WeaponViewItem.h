@@ -4,39 +4,25 @@
 #include <string>
 
 #include "platform/Fwd.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
+#include "ui/menus/ShopItemRow.h"
 
 struct PlayerWeaponData;
 struct WeaponDataConfig;
 
-class WeaponViewItem : public platform::Component {
+class WeaponViewItem : public ShopItemRow {
     ZINTRA_COMPONENT(WeaponViewItem)
 public:
-    platform::Ref<platform::Image> imageWeapon;
-    platform::Ref<platform::Text> textWeaponName;
-    platform::Ref<platform::Text> textWeaponAmmoCount;
-    platform::Ref<platform::Text> textLockInfo;
-    platform::Ref<platform::Text> textUnlockPrice;
-    platform::Ref<platform::Text> textBuyAmmoPrice;
+    static constexpr const char* kUnlimitedText = "Unlimited";
+
     platform::Ref<platform::Text> textBuyAmmoCount;
-    platform::Ref<platform::GameObject> objectAmmo;
-    platform::Ref<platform::GameObject> buttonUnlock;
-    platform::Ref<platform::GameObject> buttonBuyAmmo;
-    platform::Ref<platform::GameObject> buttonLockInfo;
     platform::Ref<platform::GameObject> objectNormalAmmo;
     platform::Ref<platform::GameObject> objectCrossbowAmmo;
     platform::Ref<platform::GameObject> objectFlamethrowerAmmo;
-    platform::Ref<platform::GameObject> butAmmoNotificationObject;
 
     // The two records this row shows; they live in the configuration and the player's record.
     const WeaponDataConfig* weaponDataConfig = nullptr;
     PlayerWeaponData* playerWeaponData = nullptr;
-    std::string spriteLocked;
-    std::string spriteUnlocked;
-
-    static constexpr const char* kUnlimitedText = "Unlimited";
 
     void SetDetails(const WeaponDataConfig& weaponConfig, PlayerWeaponData& config);
     void OnWeaponUnlock();
@@ -49,8 +35,5 @@ public:
     static std::string ClipUnit(const WeaponDataConfig& weaponConfig);
 
 private:
-    void ShowPicture(bool isUnlocked);
     void ShowAmmoIcon();
-    void ShowOwned();
-    platform::RoutineHandle countRoutine_;
 };
