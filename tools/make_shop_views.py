@@ -216,7 +216,7 @@ def list_tab(name, row_template):
         node("Viewport", [stretch(), {"type": "RectMask"}, image("#00000001")], [
             node("Content", [rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, ROW_GAP))])])])
     tab = {"type": name, "itemPrefeb": "templates/ui/%s.json" % row_template, "parent": content,
-           "rowHeight": ROW_H, "rowSpacing": ROW_GAP}
+           "scrollRect": name + "/Scroll", "rowHeight": ROW_H, "rowSpacing": ROW_GAP}
     return tab_area(name, tab, [scroll])
 
 

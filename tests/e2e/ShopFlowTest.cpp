@@ -100,5 +100,31 @@ TEST(ShopFlowTest, AShotgunBoughtInTheShopIsStoredAndTakenIntoTheNextLevel) {
     EXPECT_EQ(Field(wheel, "Image", "sprite"), shotgun.unlockedSprite) << "the shotgun is on the wheel";
 }
 
+// Keys walk down the gun list and back up; the list follows the row chosen.
+TEST(ShopFlowTest, TheKeysScrollTheChosenRowIntoView) {
+    platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+    platform::RegisterEngineTypes();
+    RegisterGameTypes();
+    platform::ConfigRef<GameData> game("config/GameData.json");
+    TempDir dir;
+    PrepareStore(dir, *game);  // the shotgun and the knife, first and last of the list, are on sale
+    const std::string content = "GlobalCanvas/ShopView/WeaponsTabView/Scroll/Viewport/Content";
+    std::string script =
+        "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"wait\": 1.5}\n"
+        "{\"click\": \"Canvas/MainView/ShopButton\"}\n{\"wait\": 0.5}\n";
+    for (int i = 0; i < 10; ++i) script += "{\"key\": \"Down\"}\n{\"wait\": 0.1}\n";
+    script += "{\"wait\": 0.5}\n{\"dump\": \"down.json\", \"object\": \"" + content + "\"}\n";
+    for (int i = 0; i < 10; ++i) script += "{\"key\": \"Up\"}\n{\"wait\": 0.1}\n";
+    script += "{\"wait\": 0.5}\n{\"dump\": \"up.json\", \"object\": \"" + content + "\"}\n";
+    std::ofstream(dir.path() / "script.txt") << script;
+    const ProcessResult run = RunZintra(
+        {"--headless", "--data-dir", (dir.path() / "data").string(), "--script", "script.txt"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto down = Field(Dump(dir, "down.json"), "RectTransform", "anchoredPosition");
+    const auto up = Field(Dump(dir, "up.json"), "RectTransform", "anchoredPosition");
+    EXPECT_GT(down.at(1).get<float>(), 0) << "the list scrolled down to the last rows";
+    EXPECT_LT(up.at(1).get<float>(), down.at(1).get<float>()) << "and back up to the first row on sale";
+}
+
 }  // namespace
 }  // namespace zintra_test

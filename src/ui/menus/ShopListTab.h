@@ -12,11 +12,14 @@ class ShopListTab : public BaseView {
 public:
     platform::TemplateRef itemPrefeb;
     platform::Ref<platform::RectTransform> parent;
+    // The list's scroll view: a row chosen with the keyboard or a controller is scrolled into it.
+    platform::Ref<platform::ScrollRect> scrollRect;
     float rowHeight = 120;
     float rowSpacing = 12;
     bool isInit = false;
 
     void Show() override;
+    void LateUpdate() override;
     void Fields(platform::FieldVisitor& v) override;
 
 protected:
@@ -31,4 +34,6 @@ protected:
 
 private:
     void CreateItems();
+    void ScrollIntoView(platform::GameObject& selected);
+    platform::Ref<platform::GameObject> lastSelected_;
 };
