@@ -50,8 +50,14 @@ def dot(pos=(-8, -8), size=24):
                 active=False)
 
 
+# The tints dim a little at rest so the button chosen with the keys, or under the mouse, stands out.
+BUTTON_COLORS = {"normalColor": [0.86, 0.86, 0.86, 1], "highlightedColor": [1, 1, 1, 1],
+                 "selectedColor": [1, 1, 1, 1], "pressedColor": [0.7, 0.7, 0.7, 1]}
+
+
 def shop_button(name, r, color, on_click, children, active=True):
-    return node(name, [r, image(color, "button", "Sliced"), {"type": "Button", "onClick": on_click}, PRESS], children,
+    return node(name, [r, image(color, "button", "Sliced"), {"type": "Button", "onClick": on_click,
+                                                               "colors": BUTTON_COLORS}, PRESS], children,
                 active=active)
 
 
@@ -197,7 +203,8 @@ def pack_card(i, pack):
             "textCoinReward": path + "/CoinReward", "textPrice": path + "/Price/Text", "textTitle": path + "/Title"}
     return node("IAPItemView_%d" % (i + 1), [rect((0.5, 0.5), pos=(x, 16), size=(CARD_W, CARD_H)),
                                              image("#1B2838F5", "panel", "Sliced"),
-                                             {"type": "Button", "onClick": call(path, "IAPItemView.OnClick")}, PRESS,
+                                             {"type": "Button", "onClick": call(path, "IAPItemView.OnClick"),
+                                              "colors": BUTTON_COLORS}, PRESS,
                                              item], children)
 
 
