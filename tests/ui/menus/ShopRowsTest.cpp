@@ -1,10 +1,12 @@
 // The shop's gun and item rows: what each shows for the record, unlocking, a clip and one more
 // item bought, the armour rule, and what happens without the coins.
+#include <filesystem>
 #include <functional>
 #include <set>
 
 #include "core/Constants.h"
 #include "platform/core/Time.h"
+#include "platform/services/KeyValueStore.h"
 #include "ui/menus/ShopRowFlow.h"
 #include "ui/menus/ShopTestKit.h"
 
@@ -130,6 +132,30 @@ TEST_F(ShopTest, UnlockingWithExactlyThePriceLeavesNoCoinsAndReachesTheStore) {
     EXPECT_EQ(stored.coin, 0);
     EXPECT_TRUE(stored.weapons[static_cast<int>(WeaponType::Shotgun)].isUnlocked);
     EXPECT_EQ(stored.weapons[static_cast<int>(WeaponType::Shotgun)].bullets, shotgun.initialBullets);
+}
+
+// A purchase reaches the store as one write: while the shop's listeners hear of it, another
+// reader of the store file still finds the record as it was before the purchase.
+TEST_F(ShopTest, APurchaseReachesTheStoreWhole) {
+    const WeaponDataConfig& shotgun = GunConfig(WeaponType::Shotgun);
+    Record(0, 9, 1000);
+    data->SavePlayerData();
+    static std::filesystem::path file;
+    static std::string seenMidway;
+    file = dir.path() / "prefs.sqlite3";
+    seenMidway.clear();
+    struct Reader {
+        static void OnUnlock() { seenMidway = platform::KeyValueStore(file).GetString("PDATA"); }
+    };
+    const std::string before = Prefs::GetString("PDATA", "");
+    EventManager::onWeaponUnlock.Add(&Reader::OnUnlock);
+    shop->ShowView(ShopView::kWeaponsTab);
+    PressIn(GunRow(WeaponType::Shotgun), "WeaponUnlock");
+    EventManager::onWeaponUnlock.Remove(&Reader::OnUnlock);
+    EXPECT_EQ(seenMidway, before) << "nothing of the purchase is in the file before all of it is";
+    const PlayerData stored = StoredRecord();
+    EXPECT_EQ(stored.coin, 1000 - shotgun.unlockPrice);
+    EXPECT_TRUE(stored.weapons[static_cast<int>(WeaponType::Shotgun)].isUnlocked);
 }
 
 // 12 rounds and a clip of 30: the label counts 12 to 42 in two digits over a third of a second
