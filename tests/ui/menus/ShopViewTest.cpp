@@ -172,6 +172,22 @@ TEST_F(ShopTest, APackPurchaseEndsWithItsMessageAndTheCoinsOnce) {
     }
 }
 
+// Closing the shop while the checkout is open takes the loading view away; the purchase still
+// ends in the store, which adds its coins.
+TEST_F(ShopTest, ClosingTheShopMidPurchaseLeavesNoLoadingView) {
+    IAPManager* manager = MakePurchases();
+    data->playerData.coin = 0;
+    shop->Show();
+    Press(shop, "CoinPackTabView/IAPItemView_3");
+    Frames(1);
+    shop->Hide();
+    EXPECT_FALSE(PackRow(2)->isRunning);
+    EXPECT_FALSE(View<LoadingView>()->IsActive());
+    platform::LocalStoreService::Current()->view()->OnBuyButtonClick();
+    RunFor(0.3);
+    EXPECT_EQ(data->playerData.coin, manager->Products()[2].coinReward);
+}
+
 TEST_F(ShopTest, APackPressedBeforeTheStoreIsUpFailsAtOnce) {
     shop->Show();
     Press(shop, "CoinPackTabView/IAPItemView_2");
