@@ -29,7 +29,8 @@ TEST_F(WeaponSelectionViewTest, OneRowPerGunAndThePickIsSaved) {
     main->Hide();
     view->Show();
     ASSERT_EQ(view->items.size(), data->playerData.weapons.size());
-    EXPECT_EQ(view->items[1]->textUnlockPrice->text, std::to_string(GunConfig(WeaponType::Shotgun).unlockPrice));
+    const int price = GunConfig(WeaponType::Shotgun).unlockPrice;
+    EXPECT_EQ(view->items[1]->textUnlockPrice->text, std::to_string(price));
     view->SelectWeapon(static_cast<int>(WeaponType::Knife));
     EXPECT_EQ(StoredRecord().lastSelectedWeapon, WeaponType::Knife);
     view->SelectWeapon(static_cast<int>(data->playerData.weapons.size()));
