@@ -78,6 +78,8 @@ TEST(ShopFlowTest, AShotgunBoughtInTheShopIsStoredAndTakenIntoTheNextLevel) {
         << "{\"click\": \"GlobalCanvas/ShopView/BackButton\"}\n{\"wait\": 0.5}\n"
            "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n"
            "{\"click\": \"LevelItem_1_10\"}\n"
+           "{\"waitUntil\": \"GlobalCanvas/WeaponRecommendationView\", \"timeout\": 10}\n{\"wait\": 0.5}\n"
+           "{\"click\": \"NoButton\"}\n"
            "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n{\"wait\": 1}\n"
            "{\"key\": \"Tab\"}\n{\"wait\": 0.3}\n"
            "{\"dump\": \"wheel.json\", \"object\": \"Canvas/WeaponWheelView/Disc/Item_2/Icon\"}\n"
