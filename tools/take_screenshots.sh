@@ -28,7 +28,7 @@ mkdir -p "$work/shots" "$out"
 play screenshots-menus.txt
 # The bot fights as a player would; a script's steady stick would walk past the creatures.
 play screenshots-fight.txt --autoplay
-for shot in main-menu level-list gameplay; do
+for shot in main-menu level-list gameplay shop; do
   [ -f "$work/shots/$shot.png" ] || { echo "take_screenshots: $shot.png was not written" >&2; exit 1; }
   cp "$work/shots/$shot.png" "$out/$shot.png"
   echo "wrote packaging/screenshots/$shot.png"
