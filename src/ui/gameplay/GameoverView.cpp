@@ -12,7 +12,9 @@
 #include "services/AnalyticsManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
 #include "ui/gameplay/WeaponRecommendationView.h"
+#include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 
 void GameoverView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -125,4 +127,9 @@ void GameoverView::HomeButtonClick() {
     if (ShowInterstitialAd(WatchResonInterstitial::LevelFailHome)) return;
     Hide();
     LevelEndFlow::LoadMainScene();
+}
+
+// The shop opens over the view, on its guns.
+void GameoverView::OnShopButtonClick() {
+    if (auto* shop = GlobalUIManager::Find<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }

@@ -13,7 +13,9 @@
 #include "session/LevelManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
 #include "ui/gameplay/WeaponRecommendationView.h"
+#include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 
 void LevelCompleteView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -139,4 +141,9 @@ void LevelCompleteView::OnHomeButtonClick() {
     if (ShowInterstitialAd(WatchResonInterstitial::LevelSuccessHome)) return;
     Hide();
     LevelEndFlow::LoadMainScene();
+}
+
+// The shop opens over the view, on its guns.
+void LevelCompleteView::OnShopButtonClick() {
+    if (auto* shop = GlobalUIManager::Find<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }
