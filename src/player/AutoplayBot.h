@@ -19,17 +19,17 @@ class Player;
 class AutoplayBot : public platform::Component {
     ZINTRA_COMPONENT(AutoplayBot)
 public:
-    float keepDistance = 7;    // close enough to hit, far enough to dodge bites
-    float minDistance = 4.5f;  // backs off when a biting enemy gets closer than this
-    float lowHealth = 0.35f;   // fraction of health at which a kit is used
-    float pickupRange = 14;    // dropped ammunition this close is collected when safe
-    float fireRange = 16;      // shots further than this mostly miss or fade
-    float safeDistance = 10;   // no enemy this close: time to reload
-    float lowClip = 0.5f;      // share of the clip below which a quiet moment is used to reload
-    int grenadeGroup = 3;      // enemies a grenade must be able to catch
-    float farDistance = 8;     // leapers and bombers are kept at least this far
+    float keepDistance = 7;     // close enough to hit, far enough to dodge bites
+    float minDistance = 4.5f;   // backs off when a biting enemy gets closer than this
+    float lowHealth = 0.35f;    // fraction of health at which a kit is used
+    float pickupRange = 14;     // dropped ammunition this close is collected when safe
+    float fireRange = 16;       // shots further than this mostly miss or fade
+    float safeDistance = 10;    // no enemy this close: time to reload
+    float lowClip = 0.5f;       // share of the clip below which a quiet moment is used to reload
+    int grenadeGroup = 3;       // enemies a grenade must be able to catch
+    float farDistance = 8;      // leapers and bombers are kept at least this far
     float chargeDistance = 13;  // a leaper or bomber charging from this close is run from
-    float readSeconds = 1;     // an introduction stays open this long (real time) before it is closed
+    float readSeconds = 1;      // an introduction stays open this long (real time) before it is closed
     int sightMask = platform::LayerMask::GetMask({0, 13});  // what blocks a shot: walls and cover
 
     // Whether the bot drives this run (the --autoplay option), or `forced` (tests).
@@ -55,7 +55,8 @@ private:
     bool StartGrenade(Player& player, const std::vector<AutoplayTactics::Foe>& enemies,
                       const platform::Vector3& at);
     bool ThrowingGrenade(Player& player, const platform::Vector3& at);
-    void Fight(Player& player, const AutoplayTactics::Foe& enemy, const platform::Vector3& at, float distance);
+    void Fight(Player& player, const AutoplayTactics::Foe& enemy, const platform::Vector3& at,
+               float distance);
     void StepAsideWhenStuck(const platform::Vector3& at);
 
     float kitCooldown_ = 0;

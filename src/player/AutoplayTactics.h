@@ -41,8 +41,8 @@ public:
 
     // Whether to back away from the target: a biter inside `minDistance`, a leaper or bomber inside
     // `farDistance` or charging from up to `chargeDistance`.
-    static bool ShouldBackOff(const Foe& foe, const platform::Vector3& at, float minDistance, float farDistance,
-                              float chargeDistance);
+    static bool ShouldBackOff(const Foe& foe, const platform::Vector3& at, float minDistance,
+                              float farDistance, float chargeDistance);
 
     // Shots are spent only on an enemy in range and in sight.
     static bool ShouldFire(float distance, float range, bool inSight) { return inSight && distance <= range; }
