@@ -27,11 +27,13 @@ std::string LevelItem(int zone, int level) {
 std::set<std::string> CreaturesOf(int zone, int level) {
     char name[64];
     std::snprintf(name, sizeof name, "templates/levels/Zone_%d/Level_%02d.json", zone, level);
-    const auto level_template = nlohmann::json::parse(ReadWhole(std::filesystem::path(ZINTRA_SOURCE_ASSETS) / name));
+    const auto level_template =
+        nlohmann::json::parse(ReadWhole(std::filesystem::path(ZINTRA_SOURCE_ASSETS) / name));
     std::set<std::string> variants;
     for (const auto& component : level_template.at("components"))
         if (component.at("type") == "BaseBehaviourLevel")
-            for (const auto& entry : component.at("data").at("allClassEnemies")) variants.insert(entry.at("type"));
+            for (const auto& entry : component.at("data").at("allClassEnemies"))
+                variants.insert(entry.at("type"));
     return variants;
 }
 
@@ -67,8 +69,8 @@ TEST_P(BehaviourLevelTest, AutoplayWinsItFromARecordThereWithOnlyThePistol) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachZone, BehaviourLevelTest,
-                         ::testing::Values(std::pair{1, 11}, std::pair{2, 4}, std::pair{3, 2}, std::pair{4, 10},
-                                           std::pair{5, 20}));
+                         ::testing::Values(std::pair{1, 11}, std::pair{2, 4}, std::pair{3, 2},
+                                           std::pair{4, 10}, std::pair{5, 20}));
 
 // Zone 1 level 11 brings the first creature (Garoo packs). The bot reads an introduction for a
 // second before closing it, so a view that opens is seen by the script's wait.

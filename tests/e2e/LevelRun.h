@@ -27,7 +27,7 @@ namespace zintra_test {
 // A player past the tutorial at the given zone and level (indices), with full energy; `edit`
 // changes the new player's record further (more guns, grenades).
 inline void PrepareStore(const TempDir& dir, int zone, int level,
-                  const std::function<void(PlayerData&)>& edit = {}) {
+                         const std::function<void(PlayerData&)>& edit = {}) {
     platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
     platform::RegisterEngineTypes();
     RegisterGameTypes();
@@ -43,7 +43,8 @@ inline void PrepareStore(const TempDir& dir, int zone, int level,
     platform::PlayerPrefs::Close();
 }
 
-inline nlohmann::json Play(const TempDir& dir, const std::string& script, std::vector<std::string> extra = {}) {
+inline nlohmann::json Play(const TempDir& dir, const std::string& script,
+                           std::vector<std::string> extra = {}) {
     std::ofstream(dir.path() / "script.txt") << script;
     std::vector<std::string> args{
         "--headless", "--seed", "7", "--data-dir", (dir.path() / "data").string(), "--script", "script.txt"};
