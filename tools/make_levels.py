@@ -216,7 +216,9 @@ def level_template(name, layout, table, zone, kinds_points, player, speed, creat
         ],
     }
     if creatures:
-        # The creatures spawn from the behaviour half; the level's own points stay for its kind.
+        # The creatures spawn from the behaviour half; the simple-enemy points and their authoring
+        # aids stay empty.
+        document["components"][0].update(points=[], numbersOfPointsToBeAssign=0)
         document["components"].append(behaviour_component(refs, [k for k, _ in kinds_points]))
     return document
 
