@@ -52,6 +52,23 @@ const char* const kKinds[] = {"templates/enemies/Bug.json",     "templates/enemi
                               "templates/enemies/Alien.json",   "templates/enemies/Mutant_Cat.json",
                               "templates/enemies/Gargoyle.json"};
 
+// The behaviour-tree creatures: every variant may come to any zone, so each is checked on all five.
+const char* const kCreatures[] = {"templates/behaviour/Humanoid.json",
+                                  "templates/behaviour/Bull1.json",
+                                  "templates/behaviour/Bull2.json",
+                                  "templates/behaviour/Bull3.json",
+                                  "templates/behaviour/Serpent1.json",
+                                  "templates/behaviour/Serpent2.json",
+                                  "templates/behaviour/Serpent3.json",
+                                  "templates/behaviour/Horror1.json",
+                                  "templates/behaviour/Horror2.json",
+                                  "templates/behaviour/Horror3.json",
+                                  "templates/behaviour/Garoo.json",
+                                  "templates/behaviour/Garoo_Range.json",
+                                  "templates/behaviour/Garoo_Jump.json",
+                                  "templates/behaviour/Sicklus.json",
+                                  "templates/behaviour/Sicklus_SelfExplosive.json"};
+
 struct Case {
     const char* zone;
     const char* enemy;          // or a bullet's template
@@ -197,6 +214,13 @@ void RunCases() {
             EXPECT_GE(RenderAndMeasure(surface, c, true, shots), kReadable)
                 << "the figure blends into the ground";
             worstWithout = std::min(worstWithout, RenderAndMeasure(surface, c, false, shots));
+        }
+    for (const char* zone : kZones)
+        for (const char* creature : kCreatures) {
+            const Case c{zone, creature};
+            SCOPED_TRACE(c.name());
+            EXPECT_GE(RenderAndMeasure(surface, c, true, shots), kReadable)
+                << "the creature blends into the ground";
         }
     EXPECT_LT(worstWithout, kReadable)
         << "without the cue some figure should blend in, or the check cannot tell";
