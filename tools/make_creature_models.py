@@ -93,7 +93,7 @@ def serpent(tier):
 def horror(tier):
     """A floating mass of eyes over a ring of tentacles, with a flat rim it can fold into."""
     parts = [part("sphere", (0, 1.35, 0), (1.1, 1.0, 1.1), HIDE),
-             part("cylinder", (0, 1.05, 0), (1.5, 0.05, 1.5), DARK),
+             part("cylinder", (0, 1.05, 0), (1.2, 0.12, 1.2), MARK),
              part("sphere", (0, 1.45, 0.48), (0.36, 0.36, 0.2), GLOW)]
     for i in range(6 + 2 * (tier - 1)):
         angle = 2 * math.pi * i / (6 + 2 * (tier - 1))

@@ -1,8 +1,9 @@
-// Enemies read at a glance on every zone's ground: each kind, with its real body and materials, is
-// drawn on the ground of each zone that brings it, in that zone's light, seen from the gameplay camera's
-// angle. Nearly all around its outline the figure must differ clearly from the ground it covers. The same
-// figures with their edge cue switched off are drawn too: some of them blend in, which shows the check can
-// tell. Tracers and pellets are checked on the light grounds. The test re-runs itself under xvfb-run.
+// Enemies read at a glance on every zone's ground: each kind (and every tree-driven creature, on all five
+// grounds), with its real body and materials, is drawn on the ground of each zone that brings it, in that
+// zone's light, seen from the gameplay camera's angle. Nearly all around its outline the figure must differ
+// clearly from the ground it covers. The same figures with their edge cue switched off are drawn too: some of
+// them blend in, which shows the check can tell. Tracers and pellets are checked on the light grounds. The
+// test re-runs itself under xvfb-run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
