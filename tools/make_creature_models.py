@@ -66,17 +66,20 @@ def bull(tier):
 def serpent(tier):
     """A coiled body rising into a hooded neck; more stripes and a crest of spines with each tier."""
     parts = []
-    coils = 3 + tier
-    for i in range(coils):
-        angle = i * 2.2
-        radius = 0.55 - 0.05 * i
+    # One body wound upward in a tightening spiral, drawn as overlapping segments.
+    segments = 10 + 3 * tier
+    for i in range(segments):
+        angle = i * 0.75
+        radius = 0.5 - 0.025 * i
         x, z = radius * math.cos(angle), radius * math.sin(angle) - 0.1
-        y = 0.22 + 0.22 * i
-        width = 0.75 - 0.07 * i
-        parts.append(part("sphere", (round(x, 3), round(y, 3), round(z, 3)), (width, 0.38, width), HIDE))
-        if tier >= 2:
-            parts.append(part("sphere", (round(x, 3), round(y + 0.02, 3), round(z, 3)),
-                              (width * 1.02, 0.12, width * 1.02), MARK))
+        y = 0.2 + 0.07 * i
+        width = 0.5 - 0.012 * i
+        parts.append(part("sphere", (round(x, 3), round(y, 3), round(z, 3)), (round(width, 3), 0.36, round(width, 3)),
+                          HIDE))
+        if tier >= 2 and i % 3 == 1:
+            parts.append(part("sphere", (round(x, 3), round(y + 0.04, 3), round(z, 3)),
+                              (round(width * 1.04, 3), 0.14, round(width * 1.04, 3)), MARK))
+    coils = segments * 0.07 / 0.22
     top = 0.22 + 0.22 * coils
     parts += [part("capsule", (0, top + 0.25, 0.1), (0.3, 0.45, 0.3), HIDE, (15, 0, 0)),
               part("sphere", (0, top + 0.75, 0.3), (0.42, 0.3, 0.55), HIDE),

@@ -313,13 +313,14 @@ def arena_scene():
 
 
 # The gallery: every variant on one zone's ground and in its light, in enum order five to a row,
-# facing the camera. The player stands behind the camera just within introduction distance of the
-# front row's middle creature (and beyond every creature's sight range), so a first visit opens
-# that creature's introduction.
+# facing the camera. The player stands behind the camera, beyond introduction distance and every
+# creature's sight; wounding the Garoo (the pack leader here) sends the class-3 pack at the player,
+# and the first to come near opens its introduction.
 GALLERY_ROW = 5
 GALLERY_SPACING = (4, 4)
 GALLERY_FRONT = 6
-GALLERY_PLAYER_Z = -8.6
+GALLERY_PLAYER_Z = -10.5
+GALLERY_PACK_LEADER = [v["variant"] for v in VARIANTS].index("Garoo")
 
 
 def gallery_scene(zone):
@@ -337,7 +338,7 @@ def gallery_scene(zone):
         spawns.append({"name": "Spawn_%d" % (i + 1), "position": [x, 0, z], "rotation": [0, 200, 0]})
         enemies.append({"type": v["variant"], "transform": "Level/Spawn_%d" % (i + 1)})
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 9.5, -5], "rotation": [38, 0, 0],
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 8.5, -2.5], "rotation": [42, 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 55, "farClipPlane": 200,
                          "backgroundColor": lighting["components"][1]["fogColor"]}]},
         lighting,
@@ -353,7 +354,7 @@ def gallery_scene(zone):
                                           "data": {"structures": [], "allClassEnemies": enemies}}],
          "children": spawns},
         {"name": "Gallery", "components": [{"type": "BehaviourArena", "level": "Level", "player": "Player",
-                                            "packLeaderIndex": 0}],
+                                            "packLeaderIndex": GALLERY_PACK_LEADER}],
          "children": [floor]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "views": ["Canvas/EnemyIntroView"]}],
                [{"name": "EnemyIntroView", "template": "templates/ui/EnemyIntroView.json"}]),
