@@ -125,8 +125,15 @@ def melt_death(glow, end_scale, duration):
 
 
 def blast_death():
-    return ([{"type": "AIEnemyBlastAnimation", "blastEffect": "BlastEffect", "objectFBX": "Body"}],
-            [child(simple_enemy("Bug"), "BlastEffect")])
+    """A fireball: the bug's burst, larger, hotter and rising."""
+    effect = child(simple_enemy("Bug"), "BlastEffect")
+    effect["position"] = [0, 0.9, 0]
+    main = effect["components"][0]["main"]
+    main.update({"startColor": "#FF8A30", "startSize": 0.45, "startSpeed": 6, "startLifetime": 0.8,
+                 "gravityModifier": -0.3, "maxParticles": 120})
+    effect["components"][0]["emission"]["bursts"] = [{"time": 0, "count": 60}]
+    effect["components"][0]["shape"]["radius"] = 0.6
+    return ([{"type": "AIEnemyBlastAnimation", "blastEffect": "BlastEffect", "objectFBX": "Body"}], [effect])
 
 
 def creature(v):
