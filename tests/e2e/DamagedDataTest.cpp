@@ -115,13 +115,18 @@ const Damage kDamages[] = {
      },
      0, "the saved progress is not stored as text", Kept::RecordBackup},
     {"HugeNumbers",
-     [](const fs::path& data) { StoreRecord(data, R"({"zone":0,"level":99999999999999999999,"coin":1e300})"); },
+     [](const fs::path& data) {
+         const char* huge = R"({"zone":0,"level":99999999999999999999,"coin":1e300})";
+         StoreRecord(data, huge);
+     },
      0, "/coin: 1e+300 is outside the range of an integer; clamped to 2147483647", Kept::RecordBackup},
     {"NegativeIndices",
      [](const fs::path& data) {
-         StoreRecord(data, R"({"zone":-3,"level":-7,"coin":-50,"lastSelectedWeapon":-1,"weapons":[{"type":-9}]})");
+         StoreRecord(data,
+                     R"({"zone":-3,"level":-7,"coin":-50,"lastSelectedWeapon":-1,"weapons":[{"type":-9}]})");
      },
-     0, "zone -3 is outside 0..4; set to 0; level -7 is outside 0..19; set to 0; coin -50", Kept::RecordBackup},
+     0, "zone -3 is outside 0..4; set to 0; level -7 is outside 0..19; set to 0; coin -50",
+     Kept::RecordBackup},
     {"DeepNesting",
      [](const fs::path& data) {
          std::string record = "{\"joystickData\":";
@@ -135,11 +140,9 @@ const Damage kDamages[] = {
          record.append(20'000'000, '9').append("\"}");
          StoreRecord(data, record);
      },
-     0,
-     "the saved progress could not be read (PDATA: /coin: expected an integer, got a string)",
+     0, "the saved progress could not be read (PDATA: /coin: expected an integer, got a string)",
      Kept::RecordBackup},
-    {"DataFolderIsAFile",
-     [](const fs::path& data) { WriteFile(data, "not a folder\n"); }, 1,
+    {"DataFolderIsAFile", [](const fs::path& data) { WriteFile(data, "not a folder\n"); }, 1,
      "could not create folder '", Kept::PathUntouched},
     {"ReadOnlyDataFolder",
      [](const fs::path& data) {
@@ -155,8 +158,8 @@ const Damage kDamages[] = {
          ::chmod((data / "state").c_str(), 0500);
      },
      0, "Log : could not open log file", Kept::Progress, Where::Nobody},
-    {"FullDisk", [](const fs::path& data) { MakeGoodStore(data); }, 0,
-     "the disk is full", Kept::Progress, Where::FullDisk},
+    {"FullDisk", [](const fs::path& data) { MakeGoodStore(data); }, 0, "the disk is full", Kept::Progress,
+     Where::FullDisk},
 };
 
 // A small tmpfs, mounted for the test's life (mount needs root, or CAP_SYS_ADMIN).
@@ -184,7 +187,8 @@ private:
 };
 
 void HandToNobody(const fs::path& top) {
-    for (const auto& item : fs::recursive_directory_iterator(top)) ::lchown(item.path().c_str(), 65534, 65534);
+    for (const auto& item : fs::recursive_directory_iterator(top))
+        ::lchown(item.path().c_str(), 65534, 65534);
     ::chown(top.c_str(), 65534, 65534);
 }
 
@@ -201,8 +205,7 @@ fs::path MovedAside(const fs::path& data, const std::string& prefix = "prefs.sql
     fs::path aside;
     for (const auto& item : fs::directory_iterator(data)) {
         const std::string name = item.path().filename().string();
-        if (!name.starts_with(prefix) || name.ends_with("-wal") || name.ends_with("-shm"))
-            continue;
+        if (!name.starts_with(prefix) || name.ends_with("-wal") || name.ends_with("-shm")) continue;
         EXPECT_TRUE(aside.empty()) << "moved aside twice: " << aside << " and " << item.path();
         aside = item.path();
     }
@@ -230,7 +233,8 @@ TEST_P(DamagedDataTest, StartsWithAClearMessageAndKeepsTheDamagedData) {
     const std::string pathBefore = fs::is_regular_file(data) ? ReadWhole(data) : "";
     const std::string logBefore = ReadWhole(data / "prefs.sqlite3-wal");
 
-    std::vector<std::string> command = {ZINTRA_BINARY, "--headless", "--data-dir", data.string(), "--seconds", "3"};
+    std::vector<std::string> command = {ZINTRA_BINARY, "--headless", "--data-dir",
+                                        data.string(), "--seconds",  "3"};
     if (damage.where == Where::Nobody && root) {
         HandToNobody(dir.path());
         command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});

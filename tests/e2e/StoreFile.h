@@ -17,7 +17,8 @@ inline void MakeStore(const std::filesystem::path& file, const std::string& reco
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     const std::string sql =
         "PRAGMA journal_mode=WAL;"
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','string')), value);"
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','string')), "
+        "value);"
         "INSERT INTO prefs VALUES ('BasicTutorial', 'int', 0);";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_stmt* insert = nullptr;
@@ -47,7 +48,8 @@ inline std::optional<std::string> StoredText(const std::filesystem::path& file, 
     std::optional<std::string> text;
     std::string location = file.string();
     if (untouched) location = std::string("file:").append(file.string()).append("?immutable=1");
-    if (sqlite3_open_v2(location.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(location.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1, &select, nullptr);
         sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
