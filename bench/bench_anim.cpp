@@ -2,10 +2,7 @@
 // and poses applied to bodies of a few primitives each.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/Animator.h"
@@ -16,21 +13,6 @@
 #include "platform/core/World.h"
 
 using namespace platform;
-
-// Counts heap allocations, to show that a frame of animation makes none. Kept out of line, so the
-// compiler does not pair an inlined malloc with a library delete.
-static std::atomic<long> gAllocations{0};
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/bt/BtTypes.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
     RegisterNavTypes();
     RegisterRenderTypes();
     RegisterAnimTypes();
+    RegisterBtTypes();
     RegisterAudioTypes();
     RegisterUiTypes();
 }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "platform/bt/BehaviourTree.h"
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/ExplorerFields.h"
+#include "platform/ui/TreeExplorer.h"
 
 namespace platform {
 
@@ -62,7 +64,10 @@ void SceneExplorer::DrawSelection() {
                 bool enabled = c->enabled();
                 if (ImGui::Checkbox("##enabled", &enabled)) c->SetEnabled(enabled);
                 ImGui::SameLine();
-                if (ImGui::CollapsingHeader(c->TypeName(), ImGuiTreeNodeFlags_DefaultOpen)) c->Fields(fields);
+                if (ImGui::CollapsingHeader(c->TypeName(), ImGuiTreeNodeFlags_DefaultOpen)) {
+                    c->Fields(fields);
+                    if (auto* tree = dynamic_cast<const BehaviourTree*>(c.get())) TreeExplorer::Draw(*tree);
+                }
                 ImGui::PopID();
             }
         } else {
