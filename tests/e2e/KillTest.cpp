@@ -58,8 +58,11 @@ std::string Script(const Standing& at, int levels) {
     script += std::to_string(at.level + 1);
     script += "\"}\n";
     for (int i = 0; i < levels; ++i) {
-        if (i > 0) script += R"({"click": "Canvas/LevelCompleteView/Panel/NextButton"})" "\n";
-        script += R"({"waitUntil": "Canvas/GameplayView", "timeout": 30})" "\n";
+        if (i > 0)
+            script += R"({"click": "Canvas/LevelCompleteView/Panel/NextButton"})"
+                      "\n";
+        script += R"({"waitUntil": "Canvas/GameplayView", "timeout": 30})"
+                  "\n";
         script += kLevelEnd;
     }
     return script;
@@ -90,13 +93,14 @@ int ZoneCount() {
 }
 
 std::vector<std::string> Command(const fs::path& data) {
-    return {ZINTRA_BINARY, "--headless", "--autoplay", "--seed",     "7",
-            "--data-dir",  data.string(), "--script", "script.txt"};
+    return {ZINTRA_BINARY, "--headless",  "--autoplay", "--seed",    "7",
+            "--data-dir",  data.string(), "--script",   "script.txt"};
 }
 
 TEST(KillTest, KilledAtRandomMomentsTheStoreStaysWholeAndNothingGoesBackwards) {
     const int kills = EnvNumber("ZINTRA_KILLS", 8);
-    const unsigned seed = static_cast<unsigned>(EnvNumber("ZINTRA_KILL_SEED", static_cast<int>(std::random_device()())));
+    const unsigned seed =
+        static_cast<unsigned>(EnvNumber("ZINTRA_KILL_SEED", static_cast<int>(std::random_device()())));
     std::mt19937 random(seed);
     // Headless play runs far faster than real time: a level lasts well under a second.
     std::uniform_int_distribution<int> moment(50, 2500);
@@ -127,8 +131,9 @@ TEST(KillTest, KilledAtRandomMomentsTheStoreStaysWholeAndNothingGoesBackwards) {
         game.Wait();
         ASSERT_EQ(IntegrityCheck(data / "prefs.sqlite3"), "ok") << "killed after " << after << " ms";
         const Standing now = ReadStanding(data / "prefs.sqlite3");
-        EXPECT_FALSE(now < before) << "progress went back from " << before.zone << "/" << before.level << " to "
-                                   << now.zone << "/" << now.level << " (killed after " << after << " ms)";
+        EXPECT_FALSE(now < before) << "progress went back from " << before.zone << "/" << before.level
+                                   << " to " << now.zone << "/" << now.level << " (killed after " << after
+                                   << " ms)";
         EXPECT_GE(now.coin, before.coin) << "killed after " << after << " ms";
         if (HasFailure()) return;
         before = now;
@@ -142,9 +147,9 @@ TEST(KillTest, KilledAtRandomMomentsTheStoreStaysWholeAndNothingGoesBackwards) {
     const Standing end = ReadStanding(data / "prefs.sqlite3");
     EXPECT_TRUE(start < end) << "no level was ever won";
     EXPECT_GE(end.coin, before.coin);
-    std::cout << "KillTest: " << kills << " kills over " << players << " player(s); the last from zone " << start.zone + 1 << " level " << start.level + 1
-              << " to zone " << end.zone + 1 << " level " << end.level + 1 << ", coins " << start.coin << " to "
-              << end.coin << "\n";
+    std::cout << "KillTest: " << kills << " kills over " << players << " player(s); the last from zone "
+              << start.zone + 1 << " level " << start.level + 1 << " to zone " << end.zone + 1 << " level "
+              << end.level + 1 << ", coins " << start.coin << " to " << end.coin << "\n";
 }
 
 }  // namespace
