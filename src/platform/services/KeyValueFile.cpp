@@ -530,6 +530,7 @@ bool KeyValueFile::Has(std::string_view key) const {
 std::optional<std::string> KeyValueFile::RawText(std::string_view key) const {
     sqlite3* db = impl_->db.get();
     if (!db) return std::nullopt;
+    impl_->SetWait(kOpenWaitMs);
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1, &raw, nullptr) !=
         SQLITE_OK)
