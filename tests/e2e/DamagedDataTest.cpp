@@ -95,7 +95,8 @@ const Damage kDamages[] = {
     {"WrongTableShape",
      [](const fs::path& data) {
          fs::create_directories(data);
-         ExecSql(Store(data), "CREATE TABLE prefs (name, number); INSERT INTO prefs VALUES ('PDATA', 5)");
+         platform::RunSql(Store(data),
+                          "CREATE TABLE prefs (name, number); INSERT INTO prefs VALUES ('PDATA', 5)");
      },
      0, "is damaged (column 1 of table prefs is not 'key TEXT PRIMARY KEY')", Kept::FileAside},
     {"RecordOfWrongTypes",
@@ -105,13 +106,13 @@ const Damage kDamages[] = {
     {"RecordStoredAsANumber",
      [](const fs::path& data) {
          MakeGoodStore(data);
-         ExecSql(Store(data), "UPDATE prefs SET type = 'int', value = 777 WHERE key = 'PDATA'");
+         platform::RunSql(Store(data), "UPDATE prefs SET type = 'int', value = 777 WHERE key = 'PDATA'");
      },
      0, "the saved progress is not stored as text", Kept::RecordBackup},
     {"RecordStoredAsBytes",
      [](const fs::path& data) {
          MakeGoodStore(data);
-         ExecSql(Store(data), "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'PDATA'");
+         platform::RunSql(Store(data), "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'PDATA'");
      },
      0, "the saved progress is not stored as text", Kept::RecordBackup},
     {"HugeNumbers",

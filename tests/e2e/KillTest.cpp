@@ -84,7 +84,7 @@ Standing ReadStanding(const fs::path& store) {
 
 // A full stock of lives (the game refills a missing count), so every run can start its levels.
 void RefillLives(const fs::path& data) {
-    ExecSql(data / "prefs.sqlite3", "DELETE FROM prefs WHERE key = 'num_lives'");
+    platform::RunSql(data / "prefs.sqlite3", "DELETE FROM prefs WHERE key = 'num_lives'");
 }
 
 int ZoneCount() {

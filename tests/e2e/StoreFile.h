@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/KeyValueStoreTestKit.h"  // RunSql
+
 namespace zintra_test {
 
 // A store as the game writes it, past the tutorial, holding `record` under "PDATA".
@@ -27,16 +29,6 @@ inline void MakeStore(const std::filesystem::path& file, const std::string& reco
     EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(db);
     sqlite3_finalize(insert);
     sqlite3_close(db);  // the last connection folds the log into the file
-}
-
-// Runs one statement on the file (`sql` may bind nothing).
-inline void ExecSql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
 }
 
 // The text under `key`, read as SQLite converts the stored value; empty when the key is absent.
