@@ -3,7 +3,8 @@
 
 Each level starts from a new player's record placed at that zone and level (only the pistol owned),
 in a data folder of its own, and runs `zintra --headless --autoplay` with a script that opens the
-level from the level selection and waits for the level-complete or the revive/game-over view.
+level from the level selection (going on past the weapon recommendation where it comes first) and
+waits for the level-complete or the revive/game-over view.
 
     tools/autoplay_sweep.py                      # all 100 levels, four at a time
     tools/autoplay_sweep.py -j4 --zones 1 3      # zones 1 and 3 only (numbered from 1)
@@ -72,11 +73,21 @@ def seed_store(data_dir, zone, level, own, grenades):
     db.close()
 
 
+def past_recommendation(zone, level):
+    """In the first zone from its fourth level the weapon recommendation comes before the level
+    (WeaponRecommendationView::IsRecommendationLevel); its continue button goes on."""
+    if zone != 0 or level < 3:
+        return []
+    return [{"waitUntil": "GlobalCanvas/WeaponRecommendationView", "timeout": 10}, {"wait": 0.5},
+            {"click": "NoButton"}]
+
+
 def script(zone, level, timeout):
     lines = [
         {"waitUntil": "StartButton", "timeout": 20}, {"wait": 1.5},
         {"click": "StartButton"}, {"wait": 1},
         {"click": "LevelItem_%d_%d" % (zone + 1, level + 1)},
+    ] + past_recommendation(zone, level) + [
         {"waitUntil": "Canvas/GameplayView", "timeout": 30},
         {"waitUntil": [WIN] + LOSS, "timeout": timeout},
         {"dump": "end.json"},

@@ -313,13 +313,15 @@ def reward_row(name, caption, y):
     ])
 
 
-def shop_slot():
+def shop_slot(view):
     """The shop's corner button with its red dot. The dot only means something on the button, so it
-    lives inside it; the button stays hidden until the level-end views can open the shop."""
+    lives inside it."""
     dot = node("Notification", [rect((1, 1), pivot=(0.5, 0.5), pos=(-8, -8), size=(22, 22)), image(RED, "circle")],
                active=False)
-    return node("ShopButton", [rect((0, 1), pivot=(0, 1), pos=(18, -18), size=(60, 60)), image("#2E3E52", "circle")],
-                [node("Icon", [rect(size=(30, 30)), image(GOLD, "icon_coin")]), dot], active=False)
+    press = {"type": "ButtonAnimation", "data": "config/ButtonClickAnimationData.json"}
+    return node("ShopButton", [rect((0, 1), pivot=(0, 1), pos=(18, -18), size=(60, 60)), image("#2E3E52", "circle"),
+                               {"type": "Button", "onClick": [CLICK_SOUND, call(view, "OnShopButtonClick")]}, press],
+                [node("Icon", [rect(size=(30, 30)), image(GOLD, "icon_coin", raycastTarget=False)]), dot])
 
 
 def double_button(view):
@@ -366,7 +368,7 @@ def level_complete_view():
             reward_row("LevelCompleteReward", "Level reward", -178),
             node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -228), size=(460, 2)), image("#FFFFFF30")]),
             reward_row("TotalReward", "Total", -238),
-            shop_slot()]
+            shop_slot("LevelCompleteView")]
     return popup("LevelCompleteView", comp, "LEVEL COMPLETE", GOLD,
                  rows + end_buttons("LevelCompleteView", "NextButton", "NEXT", "OnNextButtonClick",
                                     "OnHomeButtonClick"))
@@ -382,7 +384,7 @@ def gameover_view():
             reward_row("EnemyKillReward", "Enemy kills", -140),
             node("Divider", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -192), size=(460, 2)), image("#FFFFFF30")]),
             reward_row("TotalReward", "Total", -204),
-            shop_slot()]
+            shop_slot("GameoverView")]
     return popup("GameoverView", comp, "MISSION FAILED", RED,
                  rows + end_buttons("GameoverView", "RetryButton", "RETRY", "OnRetryButtonClick", "HomeButtonClick"))
 

@@ -114,6 +114,16 @@ def spin_wheel_sprites():
     }
 
 
+def shop_sprites():
+    """The shop's ammunition icons for the guns that fire no bullets: a crossbow bolt and a flame."""
+    bolt = [line([18, 110], [96, 32], 10, "#E8E2D0"), poly([[84, 20], [112, 16], [108, 44]], "#D9A441"),
+            poly([[14, 96], [30, 112], [10, 118]], "#FF8A3D"), poly([[24, 86], [40, 102], [18, 104]], "#FF8A3D")]
+    flame = [poly([[64, 6], [100, 56], [104, 88], [86, 114], [42, 114], [24, 88], [30, 58], [46, 74]], "#FF8A3D"),
+             poly([[64, 48], [84, 80], [80, 104], [48, 104], [44, 82]], "#FFD166")]
+    return {"icon_bolt": {"size": [128, 128], "shapes": bolt},
+            "icon_flame": {"size": [128, 128], "shapes": flame}}
+
+
 OWNED = ("#D9DEE5", "#3C4654", "#FF8A3D")
 LOCKED = ("#5A6270", "#3A404A", "#6E7683")
 
@@ -131,6 +141,7 @@ def main():
         sprites.update(json.load(f))
     sprites.update(backdrop_sprites())
     sprites.update(spin_wheel_sprites())
+    sprites.update(shop_sprites())
     write(SHAPES, doc)
     finish()
 

@@ -226,10 +226,10 @@ def main_view():
                                                                                 raycastTarget=False)], active=False)
     left = [side_button("ZoneScreenButton", "ZONES", rect((0.5, 0), pivot=(1, 0), pos=(-250, 90), size=(130, 110)),
                         "OnZoneScreenButtonClick", "icon_star"),
-            side_button("ShopButton", "SHOP", rect((0, 0), pivot=(0, 0), pos=(40, 90), size=(120, 110)),
-                        "OnShopButtonClcik", "icon_coin", active=False, children=[dot]),
-            side_button("WeaponButton", "WEAPONS", rect((0, 0), pivot=(0, 0), pos=(175, 90), size=(120, 110)),
-                        "OnWeaponButtonClcik", "icon_grenade", active=False),
+            side_button("ShopButton", "SHOP", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 170), size=(120, 110)),
+                        "OnShopButtonClcik", "icon_coin", children=[dot]),
+            side_button("WeaponButton", "WEAPONS", rect((0, 0.5), pivot=(0, 0.5), pos=(40, -90), size=(120, 110)),
+                        "OnWeaponButtonClcik", "icon_ammo"),
             side_button("SpinWheelButton", "SPIN", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 40), size=(120, 110)),
                         "OnSpinWheelButtonClick", "icon_spin"),
             side_button("RestArea", "REST AREA", rect((0.5, 0), pivot=(0, 0), pos=(250, 90), size=(130, 110)),
@@ -305,8 +305,8 @@ def topbar_view():
                   [icon("Icon", "icon_energy", stretch(), "#FFD600"),
                    label("Minus", "-1", rect((1, 0.5), pos=(24, 0), size=(60, 40)), size=30, bold=True,
                          color="#FF6B6B")], active=False)
-    shop = hidden(button("ShopButton", "SHOP", rect((1, 0.5), pivot=(1, 0.5), pos=(-24, 0), size=(140, 56)), ACCENT,
-                         call("TopbarView", "OnShopButtonClcik"), caption_size=22))
+    shop = button("ShopButton", "SHOP", rect((1, 0.5), pivot=(1, 0.5), pos=(-24, 0), size=(140, 56)), ACCENT,
+                  call("TopbarView", "OnShopButtonClcik"), caption_size=22)
     view = {"type": "TopbarView", "textCoin": "Coins/CoinText", "effectCoins": "EffectCoins",
             "effectEnergy": "EffectEnergy", "goEnergySlots": ["Energy/Slots/EnergySlot_%d" % (i + 1)
                                                                for i in range(SLOTS)],

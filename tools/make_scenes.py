@@ -50,9 +50,12 @@ def persistent(name, components, children=None):
     return node(name, components + [{"type": "DontDestroyOnLoad"}], children)
 
 
-# Drawn in this order: the top bar under the popups, the loading view over everything.
-GLOBAL_VIEWS = ["TopbarView", "GamePauseView", "NoEnergyView", "ClaimCoinView", "RateusView", "SpinWheelView",
-                "MessagePopupView", "ConfirmationView", "ClaimPopupView", "LoadingView"]
+# Drawn in this order: the weapon recommendation, then the shop it opens over it, both under the
+# top bar (its coins stay in sight while buying); the top bar under the popups, the loading view
+# over everything.
+GLOBAL_VIEWS = ["WeaponRecommendationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
+                "ClaimCoinView", "RateusView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
+                "ClaimPopupView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
 GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]

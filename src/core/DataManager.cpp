@@ -194,7 +194,9 @@ bool DataManager::IsAnyWeaponAmmoLow(bool isForWeaponsOnly) const {
     const std::size_t n = std::min(configs.size(), playerData.weapons.size());
     for (std::size_t i = 0; i < n; ++i) {
         const PlayerWeaponData& w = playerData.weapons[i];
-        if (w.isUnlocked && w.bullets < configs[i].weaponBulletClipCapacity) return true;
+        // A gun that never runs dry has no ammunition to run low on.
+        if (w.isUnlocked && !configs[i].isAmmoInfinite && w.bullets < configs[i].weaponBulletClipCapacity)
+            return true;
     }
     return false;
 }

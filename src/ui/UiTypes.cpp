@@ -7,6 +7,8 @@
 #include "ui/gameplay/EnemyIntroView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/gameplay/TextWriterManager.h"
+#include "ui/gameplay/WeaponLowAmmoItem.h"
+#include "ui/gameplay/WeaponRecommendationView.h"
 #include "ui/views/AnimateScale.h"
 #include "ui/views/ArrowTilingAnimation.h"
 #include "ui/views/BaseView.h"
@@ -43,6 +45,8 @@ void RegisterViewTypes() {
     TypeRegistry::Register<ClaimPopupView>();
     TypeRegistry::Register<EnemyIntroView>();
     TypeRegistry::Register<TextWriterManager>();
+    TypeRegistry::Register<WeaponRecommendationView>();
+    TypeRegistry::Register<WeaponLowAmmoItem>();
 
     // What buttons and editor-bound events may call by name.
     using platform::ActionRegistry;
@@ -53,6 +57,10 @@ void RegisterViewTypes() {
     ActionRegistry::Register<ClaimPopupView>("OnMessageOkButton", &ClaimPopupView::OnMessageOkButton);
     ActionRegistry::Register<ClaimPopupView>("OnGoToShopButtonClick", &ClaimPopupView::OnGoToShopButtonClick);
     ActionRegistry::Register<EnemyIntroView>("Hide", &EnemyIntroView::Hide);
+    ActionRegistry::Register<WeaponRecommendationView>("OnYesButtonClick",
+                                                       &WeaponRecommendationView::OnYesButtonClick);
+    ActionRegistry::Register<WeaponRecommendationView>("OnNoButtonClick",
+                                                       &WeaponRecommendationView::OnNoButtonClick);
     ActionRegistry::Register<UIAnimationGroup>("PlayGroupIn", &UIAnimationGroup::PlayGroupIn);
     ActionRegistry::Register<UIAnimationGroup>("PlayGroupOut", &UIAnimationGroup::PlayGroupOut);
     ActionRegistry::Register<AnimateScale>("ScaleIn", &AnimateScale::ScaleIn);

@@ -63,16 +63,24 @@ nlohmann::json Record(const nlohmann::json& dump) {
 const char* kToFirstLevel =
     "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"wait\": 1.5}\n"
     "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n";
-const char* kWinAndNext =
+const char* kWinAndPressNext =
     "{\"waitUntil\": \"Canvas/LevelCompleteView/Panel/NextButton\", \"timeout\": 300}\n{\"wait\": 4}\n"
-    "{\"click\": \"Canvas/LevelCompleteView/Panel/NextButton\"}\n"
-    "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n";
+    "{\"click\": \"Canvas/LevelCompleteView/Panel/NextButton\"}\n";
+const char* kUntilPlaying = "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n";
+// The weapon recommendation before a first-zone level from the fourth on: its continue button.
+const char* kPastRecommendation =
+    "{\"waitUntil\": \"GlobalCanvas/WeaponRecommendationView\", \"timeout\": 10}\n{\"wait\": 0.5}\n"
+    "{\"click\": \"NoButton\"}\n";
 
 TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithItsCoins) {
     TempDir dir;
     PrepareStore(dir, 0, 0);
     std::string script = std::string(kToFirstLevel) + "{\"click\": \"LevelItem_1_1\"}\n";
-    for (int i = 0; i < 3; ++i) script += kWinAndNext;
+    for (int i = 0; i < 3; ++i) {
+        script += kWinAndPressNext;
+        if (i == 2) script += kPastRecommendation;  // the next level is the fourth
+        script += kUntilPlaying;
+    }
     script += "{\"dump\": \"state.json\"}\n";
     const auto dump = Play(dir, script, {"--autoplay"});
     const auto record = Record(dump);
@@ -89,6 +97,28 @@ TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithIt
     for (std::size_t i = 0; i < fresh.weapons.size(); ++i)
         EXPECT_EQ(record.at("weapons")[i].at("bullets"), fresh.weapons[i].bullets)
             << EnumName(fresh.weapons[i].type);
+}
+
+// In the first zone from its fourth level the level button shows the weapon recommendation, which
+// takes no energy; going on from it starts the level and takes the point.
+TEST(GameplayFlowTest, TheWeaponRecommendationComesFirstAndContinueStartsTheLevel) {
+    TempDir dir;
+    PrepareStore(dir, 0, 5);
+    const auto dump =
+        Play(dir, std::string(kToFirstLevel) +
+                      "{\"click\": \"LevelItem_1_6\"}\n"
+                      "{\"waitUntil\": \"GlobalCanvas/WeaponRecommendationView\", \"timeout\": 5}\n"
+                      "{\"wait\": 2}\n{\"dump\": \"asked.json\"}\n"
+                      "{\"click\": \"NoButton\"}\n" +
+                      kUntilPlaying + "{\"dump\": \"state.json\"}\n");
+    const auto asked = nlohmann::json::parse(ReadWhole(dir.path() / "asked.json"));
+    const auto& views = asked.at("activeViews");
+    EXPECT_NE(std::find(views.begin(), views.end(), "WeaponRecommendationView"), views.end()) << views;
+    EXPECT_EQ(asked.at("scene"), "Main Scene");
+    EXPECT_EQ(asked.at("prefs").at("num_lives"), 8);
+    EXPECT_EQ(dump.at("scene"), "Gameplay Scene");
+    EXPECT_EQ(dump.at("prefs").at("num_lives"), 7);
+    EXPECT_EQ(Record(dump).at("level"), 5);
 }
 
 TEST(GameplayFlowTest, FirstDeathOffersARevivePaidWithCoinsAndTheSecondEndsTheLevelPayingKills) {
@@ -190,6 +220,7 @@ TEST_P(AutoplayLevelTest, WinsFromARecordAtTheLevelWithOnlyThePistol) {
     const std::string item = "LevelItem_" + std::to_string(zone) + "_" + std::to_string(level);
     const auto dump = Play(dir,
                            std::string(kToFirstLevel) + "{\"click\": \"" + item + "\"}\n" +
+                               (zone == 1 && level >= 4 ? kPastRecommendation : "") +
                                "{\"waitUntil\": [\"Canvas/LevelCompleteView/Panel/NextButton\", "
                                "\"Canvas/ReviveView\"], \"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
                            {"--autoplay"});

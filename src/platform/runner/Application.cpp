@@ -28,9 +28,24 @@
 
 namespace platform {
 
+namespace {
+
+// An installed game keeps its assets in <prefix>/share/zintra beside <prefix>/bin/zintra, wherever
+// the prefix is (/usr, /usr/local, a DESTDIR); empty when this binary is not installed that way.
+std::filesystem::path InstalledAssets() {
+    std::error_code error;
+    const auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    auto assets = binary.parent_path().parent_path() / "share" / "zintra";
+    return std::filesystem::is_directory(assets / "scenes", error) ? assets : std::filesystem::path();
+}
+
+}  // namespace
+
 std::filesystem::path Application::AssetRoot() {
     const char* overridden = std::getenv("ZINTRA_ASSETS");
     if (overridden && *overridden) return overridden;
+    if (auto installed = InstalledAssets(); !installed.empty()) return installed;
     return ZINTRA_SOURCE_ASSETS;
 }
 
@@ -72,7 +87,9 @@ void Application::StartServices() {
     else
         Random::SeedFromSystem();
     PlayerPrefs::Open(DataPaths::DataDir() / KeyValueStore::kFileName);
-    AssetDatabase::SetRoot(AssetRoot());
+    const auto assets = AssetRoot();
+    Log::Info("Application : assets from ", assets.string());
+    AssetDatabase::SetRoot(assets);
     Keyboard::Reset();
     Input::State().Reset();
     RegisterEngineTypes();

@@ -19,7 +19,8 @@ public:
     explicit Application(RunOptions options) : options_(std::move(options)) {}
     int Run();
 
-    // The asset folder: $ZINTRA_ASSETS when set, else the source tree's assets/.
+    // The asset folder: $ZINTRA_ASSETS when set, else an installed game's share/zintra found from
+    // the binary's own place, else the source tree's assets/.
     static std::filesystem::path AssetRoot();
 
 private:

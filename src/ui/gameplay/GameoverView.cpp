@@ -11,7 +11,10 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
+#include "ui/gameplay/WeaponRecommendationView.h"
+#include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 
 void GameoverView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -110,14 +113,23 @@ void GameoverView::OnRetryButtonClick() {
     StartNextLevel();
 }
 
-// The ally choice before a defence level and the weapon recommendation in the first zone join
-// here when their views are part of the game; until then the level starts straight away.
+// The ally choice before a defence level joins here when its view is part of the game. In the
+// first zone from its fourth level the weapon recommendation comes first; going on from it starts
+// the level.
 void GameoverView::StartNextLevel() {
-    if (isActiveAndEnabled()) StartRoutine(LevelEndFlow::WaitAndStartGame(platform::Ref<BaseView>(this), 1));
+    WeaponRecommendationView::ShowBeforeStart([self = platform::Ref<GameoverView>(this)] {
+        if (self && self->isActiveAndEnabled())
+            self->StartRoutine(LevelEndFlow::WaitAndStartGame(platform::Ref<BaseView>(self.get()), 1));
+    });
 }
 
 void GameoverView::HomeButtonClick() {
     if (ShowInterstitialAd(WatchResonInterstitial::LevelFailHome)) return;
     Hide();
     LevelEndFlow::LoadMainScene();
+}
+
+// The shop opens over the view, on its guns.
+void GameoverView::OnShopButtonClick() {
+    if (auto* shop = GlobalUIManager::Find<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }

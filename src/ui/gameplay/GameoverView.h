@@ -32,6 +32,7 @@ public:
 
     void OnDoubleCoinButtonClick();
     void OnRetryButtonClick();
+    void OnShopButtonClick();
     void HomeButtonClick();
 
     void OnEnable() override;

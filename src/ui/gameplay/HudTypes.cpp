@@ -38,10 +38,12 @@ void RegisterHudTypes() {
                                                 &LevelCompleteView::OnDoubleCoinButtonClick);
     ActionRegistry::Register<LevelCompleteView>("OnNextButtonClick", &LevelCompleteView::OnNextButtonClick);
     ActionRegistry::Register<LevelCompleteView>("OnHomeButtonClick", &LevelCompleteView::OnHomeButtonClick);
+    ActionRegistry::Register<LevelCompleteView>("OnShopButtonClick", &LevelCompleteView::OnShopButtonClick);
 
     ActionRegistry::Register<GameoverView>("OnDoubleCoinButtonClick", &GameoverView::OnDoubleCoinButtonClick);
     ActionRegistry::Register<GameoverView>("OnRetryButtonClick", &GameoverView::OnRetryButtonClick);
     ActionRegistry::Register<GameoverView>("HomeButtonClick", &GameoverView::HomeButtonClick);
+    ActionRegistry::Register<GameoverView>("OnShopButtonClick", &GameoverView::OnShopButtonClick);
 
     ActionRegistry::Register<ReviveView>("OnCloseButtonClick", &ReviveView::OnCloseButtonClick);
     ActionRegistry::Register<ReviveView>("OnWatchADButtonClick", &ReviveView::OnWatchADButtonClick);

@@ -12,7 +12,10 @@
 #include "services/AnalyticsManager.h"
 #include "session/LevelManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
+#include "ui/gameplay/WeaponRecommendationView.h"
+#include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 
 void LevelCompleteView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -124,14 +127,23 @@ void LevelCompleteView::OnNextButtonClick() {
     StartNextLevel();
 }
 
-// The ally choice before a defence level and the weapon recommendation in the first zone join
-// here when their views are part of the game; until then the level starts straight away.
+// The ally choice before a defence level joins here when its view is part of the game. In the
+// first zone from its fourth level the weapon recommendation comes first; going on from it starts
+// the level.
 void LevelCompleteView::StartNextLevel() {
-    if (isActiveAndEnabled()) StartRoutine(LevelEndFlow::WaitAndStartGame(platform::Ref<BaseView>(this), 1));
+    WeaponRecommendationView::ShowBeforeStart([self = platform::Ref<LevelCompleteView>(this)] {
+        if (self && self->isActiveAndEnabled())
+            self->StartRoutine(LevelEndFlow::WaitAndStartGame(platform::Ref<BaseView>(self.get()), 1));
+    });
 }
 
 void LevelCompleteView::OnHomeButtonClick() {
     if (ShowInterstitialAd(WatchResonInterstitial::LevelSuccessHome)) return;
     Hide();
     LevelEndFlow::LoadMainScene();
+}
+
+// The shop opens over the view, on its guns.
+void LevelCompleteView::OnShopButtonClick() {
+    if (auto* shop = GlobalUIManager::Find<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }

@@ -33,6 +33,7 @@ public:
 
     void OnDoubleCoinButtonClick();
     void OnNextButtonClick();
+    void OnShopButtonClick();
     void OnHomeButtonClick();
 
     void OnEnable() override;

@@ -12,7 +12,9 @@
 #include "services/AnalyticsManager.h"
 #include "session/GameplayGameManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
+#include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 
 void ReviveView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -56,8 +58,9 @@ void ReviveView::OnCoinButtonClick() {
     if (!isOffered || !DataManager::_instance) return;
     PlayerData& record = DataManager::_instance->playerData;
     if (record.coin < reviveCoin) {
-        // The shop opens here too once it is part of the game.
+        // The revive stays offered behind the shop.
         LevelEndFlow::ShowMessage(Constants::MSG_NOT_ENOUGH_COIN, 1.5f);
+        if (auto* shop = GlobalUIManager::Find<ShopView>()) shop->Show();
         return;
     }
     platform::PlayerPrefs::Transaction revive;  // the price and the lose-twice key land together

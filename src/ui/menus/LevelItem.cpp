@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "session/GameManager.h"
 #include "ui/gameplay/MessagePopupView.h"
+#include "ui/gameplay/WeaponRecommendationView.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/TopbarView.h"
 #include "ui/views/GlobalUIManager.h"
@@ -132,8 +133,15 @@ void LevelItem::OnLevelButtonClick() {
         return;
     }
     // ALLY CONFIRMATION GOES HERE: owned allies before a defence level ask first, then go on below.
-    // WEAPON RECOMMENDATION GOES HERE: in the first zone from level index 3 it comes first and
-    // starts the level when closed.
+    // In the first zone from its fourth level the weapon recommendation comes first and starts the
+    // level when the player goes on.
+    WeaponRecommendationView::ShowBeforeStart([self = platform::Ref<LevelItem>(this)] {
+        if (self) self->StartLevel();
+    });
+}
+
+void LevelItem::StartLevel() {
+    if (starting_ || !isActiveAndEnabled()) return;
     StartRoutine(StartLevelRoutine());
 }
 

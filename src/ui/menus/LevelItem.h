@@ -50,6 +50,8 @@ private:
     void ShowCurrent();
     void ShowLocked(bool hasGunPicture);
     static void ShowMessage(const char* message);
+    // The start routine, unless one runs already or the button is gone from the screen.
+    void StartLevel();
     platform::Routine StartLevelRoutine();
 
     int zoneIndex_ = 0;

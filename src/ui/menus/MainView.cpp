@@ -27,6 +27,7 @@
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/SaveProblemNotice.h"
+#include "ui/menus/ShopView.h"
 #include "ui/menus/SpinWheelView.h"
 #include "ui/menus/TopbarView.h"
 #include "ui/menus/ZoneSelectionView.h"
@@ -278,13 +279,15 @@ void MainView::OnRestArea() {
     GameManager::_instance->LoadRestAreaScene(RestAreaVisitReason::Roam);
 }
 
-// The screens below arrive with later work; their buttons stay hidden in the template until then.
+// Both open the shop on its guns.
 void MainView::OnWeaponButtonClcik() {
-    platform::Log::Warn("MainView : the shop is not in this build");
+    if (auto* shop = GlobalView<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }
 void MainView::OnShopButtonClcik() {
-    platform::Log::Warn("MainView : the shop is not in this build");
+    if (auto* shop = GlobalView<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }
+
+// The screens below arrive with later work; their buttons stay hidden in the template until then.
 void MainView::OnSettingButtonClick() {
     platform::Log::Warn("MainView : the settings are not in this build");
 }

@@ -6,7 +6,7 @@
 #include "ui/menus/MainView.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/RateusView.h"
-#include "ui/menus/ShopView.h"
+#include "ui/menus/ShopTypes.h"
 #include "ui/menus/SpinWheel.h"
 #include "ui/menus/SpinWheelView.h"
 #include "ui/menus/TopbarView.h"
@@ -19,7 +19,6 @@ void RegisterMainMenuTypes() {
     TypeRegistry::Register<ClaimCoinView>();
     TypeRegistry::Register<RateusView>();
     TypeRegistry::Register<SpinWheel>();
-    TypeRegistry::Register<ShopView>();
     TypeRegistry::Register<SpinWheelView>();
 
     using platform::ActionRegistry;
@@ -45,4 +44,5 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<SpinWheelView>("OnSpinButtonClick", &SpinWheelView::OnSpinButtonClick);
     ActionRegistry::Register<SpinWheelView>("OnWatchAdButtonClick", &SpinWheelView::OnWatchAdButtonClick);
     ActionRegistry::Register<SpinWheelView>("OnBackButtonClick", &SpinWheelView::OnBackButtonClick);
+    RegisterShopTypes();
 }

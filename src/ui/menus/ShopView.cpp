@@ -4,6 +4,8 @@
 #include "core/EventManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/EventSystem.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/UIAnimation.h"
 
@@ -35,8 +37,11 @@ void ShopView::ShowView(int tabIndex) {
     CheckForNotification();
     BaseView::Show();
     BackButtonStack::Push(this, [this] { Hide(); });
+    // Opened again while open (the top bar's button): one tab stays shown.
+    if (tabIndex != previousTabIndex && IsTabShown(previousTabIndex)) HideTab(previousTabIndex);
     ShowTab(tabIndex);
     previousTabIndex = tabIndex;
+    FocusTabButton(tabIndex);
 }
 
 void ShopView::OnTabButtonClick(int index) {
@@ -44,6 +49,15 @@ void ShopView::OnTabButtonClick(int index) {
     HideTab(previousTabIndex);
     ShowTab(index);
     previousTabIndex = index;
+}
+
+// A keyboard or a controller starts on the tab shown (its highlight is a child of the button).
+void ShopView::FocusTabButton(int index) {
+    auto* events = platform::EventSystem::Current();
+    if (!events || index < 0 || index >= static_cast<int>(listButtonTab.size()) || !listButtonTab[index])
+        return;
+    platform::Transform* button = listButtonTab[index]->transform()->parent();
+    events->SetSelectedGameObject(button ? button->gameObject() : nullptr);
 }
 
 void ShopView::Hide() {
@@ -64,6 +78,11 @@ void ShopView::CheckForNotification() {
     };
     setDot(kWeaponsTab, data.IsAnyWeaponAvailable(true) || data.IsAnyWeaponAmmoLow(true));
     setDot(kExtraWeaponsTab, data.IsAnyWeaponAvailable(false) || data.IsAnyWeaponAmmoLow(false));
+}
+
+bool ShopView::IsTabShown(int index) const {
+    return index >= 0 && index < static_cast<int>(listTabViews.size()) && listTabViews[index] &&
+           listTabViews[index]->IsActive();
 }
 
 void ShopView::ShowTab(int index) {

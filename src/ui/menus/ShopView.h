@@ -28,6 +28,10 @@ public:
     void Show() override;
     void ShowView(int tabIndex);
     void OnTabButtonClick(int index);
+    // The tab buttons' handlers.
+    void OnCoinPackTabClick() { OnTabButtonClick(kCoinPackTab); }
+    void OnWeaponsTabClick() { OnTabButtonClick(kWeaponsTab); }
+    void OnExtraWeaponsTabClick() { OnTabButtonClick(kExtraWeaponsTab); }
     void Hide() override;
     void CheckForNotification();
 
@@ -36,6 +40,8 @@ public:
     void Fields(platform::FieldVisitor& v) override;
 
 private:
+    bool IsTabShown(int index) const;
     void ShowTab(int index);
+    void FocusTabButton(int index);
     void HideTab(int index);
 };

@@ -15,6 +15,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/menus/ShopView.h"
+#include "ui/views/GlobalUIManager.h"
 
 void TopbarView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
@@ -157,7 +159,6 @@ platform::Routine TopbarView::LossEnergy() {
     cgEnergy->alpha = 0;
 }
 
-// The shop arrives with later work; the bar's shop button stays hidden until then.
 void TopbarView::OnShopButtonClcik() {
-    platform::Log::Warn("TopbarView : the shop is not in this build");
+    if (auto* shop = GlobalUIManager::Find<ShopView>()) shop->Show();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The shop's component types and button handlers.
+void RegisterShopTypes();
