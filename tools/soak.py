@@ -19,6 +19,8 @@ import sys
 import tempfile
 import time
 
+from autoplay_sweep import past_recommendation
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 END = ["Canvas/LevelCompleteView/Panel/NextButton", "Canvas/ReviveView", "Canvas/GameoverView"]
 WARM_UP = 3             # samples left out while caches and pools fill
@@ -43,6 +45,7 @@ def script(counts):
             lines += [
                 {"click": "StartButton"}, {"wait": 1},
                 {"click": "LevelItem_%d_%d" % (zone + 1, level + 1)},
+            ] + past_recommendation(zone, level) + [
                 {"waitUntil": "Canvas/GameplayView", "timeout": 30},
                 {"waitUntil": END, "timeout": 900},
                 {"click": "Canvas/LevelCompleteView/Panel/HomeButton"},

@@ -14,10 +14,12 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/StoreFile.h"
 #include "e2e/ZintraProcess.h"
 #include "support/TempDir.h"
+#include "ui/gameplay/WeaponRecommendationView.h"
 
 namespace zintra_test {
 namespace {
@@ -42,8 +44,19 @@ int EnvNumber(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
-// From the main menu into the player's current level, then on through `levels` levels.
-std::string Script(const Standing& at, int levels) {
+// The levels of each zone, as the level table lists them.
+std::vector<int> LevelCounts() {
+    std::ifstream in(fs::path(ZINTRA_SOURCE_ASSETS) / "config" / "LevelData.json");
+    const auto table = nlohmann::json::parse(in);
+    std::vector<int> counts;
+    for (const auto& zone : table.at("_zoneDataConfigs"))
+        counts.push_back(static_cast<int>(zone.at("_levelDataConfigs").size()));
+    return counts;
+}
+
+// From the main menu into the player's current level, then on through `levels` levels (past the
+// weapon recommendation where it comes first).
+std::string Script(Standing at, int levels, const std::vector<int>& counts) {
     std::string script = R"({"waitUntil": "StartButton", "timeout": 20})"
                          "\n"
                          R"({"wait": 1.5})"
@@ -57,13 +70,21 @@ std::string Script(const Standing& at, int levels) {
     script += "_";
     script += std::to_string(at.level + 1);
     script += "\"}\n";
-    for (int i = 0; i < levels; ++i) {
+    for (int i = 0; i < levels && at.zone < static_cast<int>(counts.size()); ++i) {
         if (i > 0)
             script += R"({"click": "Canvas/LevelCompleteView/Panel/NextButton"})"
+                      "\n";
+        if (WeaponRecommendationView::IsRecommendationLevel(at.zone, at.level))
+            script += R"({"waitUntil": "GlobalCanvas/WeaponRecommendationView", "timeout": 10})"
+                      "\n"
+                      R"({"wait": 0.5})"
+                      "\n"
+                      R"({"click": "NoButton"})"
                       "\n";
         script += R"({"waitUntil": "Canvas/GameplayView", "timeout": 30})"
                   "\n";
         script += kLevelEnd;
+        if (++at.level == counts[at.zone]) at = {at.zone + 1, 0, at.coin};
     }
     return script;
 }
@@ -87,11 +108,6 @@ void RefillLives(const fs::path& data) {
     platform::RunSql(data / "prefs.sqlite3", "DELETE FROM prefs WHERE key = 'num_lives'");
 }
 
-int ZoneCount() {
-    std::ifstream in(fs::path(ZINTRA_SOURCE_ASSETS) / "config" / "LevelData.json");
-    return static_cast<int>(nlohmann::json::parse(in).at("_zoneDataConfigs").size());
-}
-
 std::vector<std::string> Command(const fs::path& data) {
     return {ZINTRA_BINARY, "--headless",  "--autoplay", "--seed",    "7",
             "--data-dir",  data.string(), "--script",   "script.txt"};
@@ -108,7 +124,8 @@ TEST(KillTest, KilledAtRandomMomentsTheStoreStaysWholeAndNothingGoesBackwards) {
     ::setenv("ZINTRA_AD_FILL_RATE", "0", 1);  // no ad between levels to wait for
 
     TempDir dir;
-    const int lastZone = ZoneCount() - 1;
+    const std::vector<int> counts = LevelCounts();
+    const int lastZone = static_cast<int>(counts.size()) - 1;
     fs::path data;
     Standing before, start;
     int players = 0;
@@ -122,7 +139,7 @@ TEST(KillTest, KilledAtRandomMomentsTheStoreStaysWholeAndNothingGoesBackwards) {
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
         if (before.zone == lastZone) newPlayer();
-        std::ofstream(dir.path() / "script.txt") << Script(before, kLevelsPerRun);
+        std::ofstream(dir.path() / "script.txt") << Script(before, kLevelsPerRun, counts);
         RefillLives(data);
         ZintraProcess game(Command(data), dir.path());
         const int after = moment(random);
@@ -140,7 +157,7 @@ TEST(KillTest, KilledAtRandomMomentsTheStoreStaysWholeAndNothingGoesBackwards) {
     }
     if (before.zone == lastZone) newPlayer();
     // The store still takes progress: one more level, played to its end.
-    std::ofstream(dir.path() / "script.txt") << Script(before, 1) << "{\"quit\": true}\n";
+    std::ofstream(dir.path() / "script.txt") << Script(before, 1, counts) << "{\"quit\": true}\n";
     RefillLives(data);
     const ProcessResult last = ZintraProcess(Command(data), dir.path()).Wait();
     EXPECT_EQ(last.exitCode, 0) << last.err;
