@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/BehaviourTypes.h"
 #include "core/DataManager.h"
 #include "core/DontDestroyOnLoad.h"
 #include "core/EnergyTypes.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes() {
     RegisterSelectionTypes();
     RegisterPlayerTypes();
     RegisterEnemyTypes();
+    RegisterBehaviourTypes();
     RegisterWeaponTypes();
     RegisterAdTypes();
     RegisterIAPTypes();

@@ -19,7 +19,9 @@ BASE = "core"
 
 # The game's own knot: the session managers and the levels, actors, weapons and screens they drive
 # call each other through the singletons the game names, so these folders may include each other.
-KNOT = {"session", "levels", "enemies", "player", "weapons", "ui/gameplay", "ui/menus"}
+# The behaviour-tree creatures belong to it too: levels hand them the spawning, their health calls
+# their death, and they report back to the level and the session.
+KNOT = {"session", "levels", "enemies", "behaviour", "player", "weapons", "ui/gameplay", "ui/menus"}
 
 # Includes that close a circle outside the knot today. A new one fails, and so does an entry that
 # no longer exists, so that the list only shrinks.

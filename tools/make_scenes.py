@@ -178,6 +178,8 @@ def gameplay_scene():
         {"name": "WeaponsManager", "components": [{"type": "WeaponsManager", "_weaponData": "config/WeaponData.json",
                                                    "_extraWeaponData": "config/ExtraWeaponData.json"}]},
         {"name": "EnemyManager", "template": "templates/enemies/EnemyManager.json"},
+        # The creatures' templates, for levels that are behaviour-tree levels.
+        {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
         # Plays the level through the test input only when the run asks for it (--autoplay).
         {"name": "Autoplay", "components": [{"type": "AutoplayBot"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],

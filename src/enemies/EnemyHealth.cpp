@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "behaviour/BehaviourEnemy.h"
 #include "core/GenerateRandomNumberWithProbabilty.h"
 #include "enemies/HealthBar.h"
 #include "platform/core/FieldVisitor.h"
@@ -23,8 +24,9 @@ void EnemyHealth::Awake() {
     if (imageFill) fillWidth_ = imageFill->size.x;
 }
 
-void EnemyHealth::Init([[maybe_unused]] BehaviourEnemy* owner) {
-    InitHealth(health);
+void EnemyHealth::Init(BehaviourEnemy* owner) {
+    enemy = owner;
+    InitHealth(owner ? owner->health : health);
 }
 
 void EnemyHealth::InitHealth(float maxHealth) {
@@ -52,9 +54,7 @@ void EnemyHealth::TakeDamage(DamageSource source, float damage) {
     if (!isAlive || currentHealth > 0) return;
     if (effectCoin) effectCoin->Play();
     isAlive = false;
-#ifdef ZINTRA_HAS_BEHAVIOUR_ENEMY
     if (enemy) enemy->KillSelf();
-#endif
 }
 
 void EnemyHealth::SetActiveDamageProb(bool isOn) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "behaviour/BaseBehaviourLevel.h"
+#include "behaviour/BehaviourLevelManager.h"
 #include "core/Constants.h"
 #include "core/DataManager.h"
 #include "enemies/AIEnemy.h"
@@ -78,8 +80,19 @@ void BaseLevel::SetLevelData(const LevelDataConfig&) {}
 
 void BaseLevel::LevelStart() {
     deadEnemyCounter = 0;
-    // Behaviour-tree levels hand the spawning to their own manager (they arrive with those enemies).
-    SpawnSimpleEnemies();
+    // A behaviour-tree level builds its own creatures; the others spawn simple enemies.
+    baseBehaviourLevel = GetComponent<BaseBehaviourLevel>();
+    if (baseBehaviourLevel) {
+        if (BehaviourLevelManager::Instance)
+            BehaviourLevelManager::Instance->SetLevel(baseBehaviourLevel.get());
+        else
+            platform::Log::Error(
+                "BaseLevel : no BehaviourLevelManager in the scene; the level has no enemies");
+        baseBehaviourLevel->GenerateStructures();
+        baseBehaviourLevel->GenerateAllClassEnemies();
+    } else {
+        SpawnSimpleEnemies();
+    }
     isLevelStart = true;
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->SetLevelTitle(gameplayType);
     const PlayerData& record = DataManager::_instance->playerData;
@@ -119,6 +132,7 @@ void BaseLevel::AddSpawnedEnemy(AIEnemy* enemy) {
 
 void BaseLevel::LevelComplete() {
     isLevelEnd = true;
+    if (baseBehaviourLevel) baseBehaviourLevel->DeactivateAllEnemies();
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->Hide();
     if (auto* view = GameplayUIManager::Find<LevelCompleteView>())
         view->ShowView(enemyKillReward, levelCompleteReward);
@@ -135,6 +149,7 @@ void BaseLevel::LevelFailed() {
         if (auto* revive = GameplayUIManager::Find<ReviveView>()) revive->Show();
         return;
     }
+    if (baseBehaviourLevel) baseBehaviourLevel->DeactivateAllEnemies();
     isLevelEnd = true;
     if (Player* player = Session() ? Session()->_player.get() : nullptr) player->RestoreAllWeaponsBullets();
     PlayerData& record = DataManager::_instance->playerData;

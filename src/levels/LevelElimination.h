@@ -7,4 +7,8 @@ class LevelElimination : public BaseLevel {
 public:
     int GetRemainEnemyCount() const;
     void CheckForLevelCompletion() override;
+
+private:
+    void CheckForBehaviourLevelCompletion();
+    bool isLastEnemyMessageShown_ = false;
 };

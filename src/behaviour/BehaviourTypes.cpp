@@ -1,0 +1,72 @@
+#include "behaviour/BehaviourTypes.h"
+
+#include "behaviour/BaseBehaviourLevel.h"
+#include "behaviour/BehaviourArena.h"
+#include "behaviour/BehaviourLevelManager.h"
+#include "behaviour/BullEnemy.h"
+#include "behaviour/CanClass2AttackPlayer.h"
+#include "behaviour/CanClass3AttackPlayer.h"
+#include "behaviour/Class1CallNearByEnemy.h"
+#include "behaviour/Class1Idle.h"
+#include "behaviour/Class1SeePlayer.h"
+#include "behaviour/Class2AttackPlayer.h"
+#include "behaviour/Class2BehaviourEnemy.h"
+#include "behaviour/Class3AttackPlayer.h"
+#include "behaviour/Class3BehaviourEnemy.h"
+#include "behaviour/Class3CallNearByEnemy.h"
+#include "behaviour/Class3EnemyChangePosition.h"
+#include "behaviour/Class3JumpAttackPlayer.h"
+#include "behaviour/Class3RunTowardNearestEnemy.h"
+#include "behaviour/Class3ScanNearByEnemy.h"
+#include "behaviour/Class3SeePlayer.h"
+#include "behaviour/Class3SelfExplosion.h"
+#include "behaviour/CreatureStrikeEvents.h"
+#include "behaviour/HorrorEnemy.h"
+#include "behaviour/HumanoidEnemy.h"
+#include "behaviour/IdleImproved.h"
+#include "behaviour/IsHealthLessThan.h"
+#include "behaviour/SerpentEnemy.h"
+#include "platform/bt/TaskRegistry.h"
+#include "platform/core/ActionRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace {
+void RegisterBehaviourTasks() {
+    using platform::TaskRegistry;
+    TaskRegistry::Register<Class1Idle>();
+    TaskRegistry::Register<IdleImproved>();
+    TaskRegistry::Register<Class1SeePlayer>();
+    TaskRegistry::Register<Class1CallNearByEnemy>();
+    TaskRegistry::Register<CanClass2AttackPlayer>();
+    TaskRegistry::Register<Class2AttackPlayer>();
+    TaskRegistry::Register<Class3SeePlayer>();
+    TaskRegistry::Register<CanClass3AttackPlayer>();
+    TaskRegistry::Register<Class3AttackPlayer>();
+    TaskRegistry::Register<Class3JumpAttackPlayer>();
+    TaskRegistry::Register<Class3EnemyChangePosition>();
+    TaskRegistry::Register<Class3SelfExplosion>();
+    TaskRegistry::Register<Class3ScanNearByEnemy>();
+    TaskRegistry::Register<Class3RunTowardNearestEnemy>();
+    TaskRegistry::Register<Class3CallNearByEnemy>();
+    TaskRegistry::Register<IsHealthLessThan>();
+}
+}  // namespace
+
+void RegisterBehaviourTypes() {
+    using platform::TypeRegistry;
+    TypeRegistry::Register<BehaviourEnemy>();
+    TypeRegistry::Register<Class1BehaviourEnemy>();
+    TypeRegistry::Register<Class2BehaviourEnemy>();
+    TypeRegistry::Register<Class3BehaviourEnemy>();
+    TypeRegistry::Register<BullEnemy>();
+    TypeRegistry::Register<HumanoidEnemy>();
+    TypeRegistry::Register<HorrorEnemy>();
+    TypeRegistry::Register<SerpentEnemy>();
+    TypeRegistry::Register<BaseBehaviourLevel>();
+    TypeRegistry::Register<BehaviourLevelManager>();
+    TypeRegistry::Register<CreatureStrikeEvents>();
+    TypeRegistry::Register<BehaviourArena>();
+    platform::ActionRegistry::Register<BehaviourArena>("WoundPackLeader", &BehaviourArena::WoundPackLeader);
+    RegisterBehaviourTasks();
+}

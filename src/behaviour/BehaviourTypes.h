@@ -1,0 +1,3 @@
+#pragma once
+// Registers the behaviour-tree creatures' components and their tree tasks.
+void RegisterBehaviourTypes();
