@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the behaviour-tree creatures' templates and the gameplay scene's table of them: one
-creature per class (a class-1 sentry, a class-2 brute of the horror kind, and three class-3 pack
-hunters: a striker, a jumper and a bomber). Their bodies, shadows, health bars and effects are
-those of the simple enemies of the same look, read from those templates.
+"""Writes the fifteen behaviour-tree creatures' templates, their animator graphs (one per family)
+and the gameplay scene's table of them, plus the BehaviourArena and creature gallery scenes. Bodies
+come from tools/make_creature_models.py; shadows, health bars and effects are those of the simple
+enemies, read from their templates.
 Run from anywhere: tools/make_creatures.py"""
 import copy
 import json
 import os
 
-from uikit import ROOT, finish, material, write
+from uikit import ROOT, canvas, finish, material, read, write
 
 PLAYER_AND_ALLIES = 3328  # layers 8, 10 and 11: what a sight ray may hit as a target
 OBSTACLES = 8193  # layers 0 and 13: what blocks a line of sight
@@ -37,64 +37,232 @@ def strike(name, radius, center, damage):
     return {"name": name, "layer": 9, "components": [collider, {"type": "DamagePlayerOnTrigger", "attackDamag": damage}]}
 
 
-def creature(look, variant, component, tree, fields, health, reward, speed, stopping, strikes):
-    """A creature on the body of the simple enemy `look`, driven by `tree`."""
-    body = simple_enemy(look)
-    box = copy.deepcopy(next(c for c in body["components"] if c["type"] == "BoxCollider"))
-    agent = copy.deepcopy(next(c for c in body["components"] if c["type"] == "NavMeshAgent"))
-    agent.update({"speed": speed, "stoppingDistance": stopping})
-    enemy = {"type": component, "behaviorTree": ".", "allClassEnemyType": variant, "anim": ".", "agent": ".",
-             "enemyHealth": "HealthBar", "deathAnim": ".", "targetLayerMask": PLAYER_AND_ALLIES,
-             "obstacleLayerMask": OBSTACLES, "health": health, "destroyWait": 3, "killReward": reward,
+def skin(color, rim_power=2.0, outline=0.35, emission=False):
+    """A creature material with the simple enemies' dark outline and white rim, so the figure
+    stands off light grounds by its edge and off dark ones by its rim."""
+    if emission:
+        return material(color, emission=color + "FF")
+    return {"color": color, "outlineColor": "#0A0A12", "outlineWidth": outline, "rimColor": "#FFFFFFE6",
+            "rimPower": rim_power}
+
+
+def palette(hide, dark, glow, mark, glowing_marks=False):
+    """The four material slots of a creature body: hide, dark parts, eyes, markings."""
+    return [skin(hide), skin(dark, rim_power=0.8), skin(glow, emission=True), skin(mark, emission=glowing_marks)]
+
+
+# Each family's moves: the state names every class task plays, posed to fit the body.
+FAMILY_POSES = {
+    "Bull": {"Idle": {"type": "bob", "amplitude": 0.04}, "Attack": {"type": "swing", "angle": 50, "peak": 0.5},
+             "AlertedSeePlayer": {"type": "hit", "amplitude": 0.35},
+             "Call Nearby Enemy": {"type": "bob", "amplitude": 0.3, "frequency": 2}},
+    "Humanoid": {"Attack": {"type": "lunge", "amplitude": 0.25, "peak": 0.3},
+                 "AlertedSeePlayer": {"type": "hit", "amplitude": 0.2},
+                 "Call Nearby Enemy": {"type": "swing", "angle": 30, "frequency": 2}},
+    "Serpent": {"Idle": {"type": "swing", "angle": 12}, "Walk": {"type": "swing", "angle": 20, "frequency": 2},
+                "Run": {"type": "swing", "angle": 25, "frequency": 3},
+                "Attack": {"type": "lunge", "amplitude": 0.9, "peak": 0.35}},
+    "Horror": {"Idle": {"type": "bob", "amplitude": 0.15}, "Walk": {"type": "bob", "amplitude": 0.12, "frequency": 2},
+               "Run": {"type": "bob", "amplitude": 0.12, "frequency": 3},
+               "Attack": {"type": "lunge", "amplitude": 0.5, "peak": 0.4}},
+    "Garoo": {},
+    "Sicklus": {"Attack": {"type": "swing", "angle": 60, "peak": 0.45}},
+}
+DEFAULT_POSES = {
+    "Idle": {"type": "bob", "amplitude": 0.05}, "Walk": "walk", "Run": "run",
+    "Attack": {"type": "lunge", "amplitude": 0.6, "peak": 0.4}, "Jump": {"type": "jump", "amplitude": 0.9},
+    "Somersault": {"type": "spin", "frequency": 1, "axis": [1, 0, 0]},
+    "AlertedSeePlayer": {"type": "hit", "amplitude": 0.3}, "AlertedNotSeePlayer": {"type": "swing", "amplitude": 0.4},
+    "Call Nearby Enemy": {"type": "bob", "amplitude": 0.25, "frequency": 3}, "Die": "fall",
+}
+STATE_LENGTHS = {"Idle": 1.4, "Walk": 0.6, "Run": 0.45, "Attack": 0.6, "Jump": 0.7, "Somersault": 1.2,
+                 "AlertedSeePlayer": 0.8, "AlertedNotSeePlayer": 0.8, "Call Nearby Enemy": 1.2, "Die": 0.8}
+
+
+def animator(family):
+    """The family's graph: every state a class task plays, the blow's strike event at its peak."""
+    poses = dict(DEFAULT_POSES, **FAMILY_POSES[family])
+    states = []
+    for name, length in STATE_LENGTHS.items():
+        state = {"name": name, "length": length, "pose": poses[name]}
+        if name in ("Idle", "Walk", "Run"):
+            state["loop"] = True
+        if name in ("Walk", "Run"):
+            state["tag"] = "Moving"
+        if name == "Attack":
+            peak = poses[name].get("peak", 0.4)
+            state["events"] = [{"time": round(peak * length, 3), "function": "AnimEventStrike"}]
+        if name == "Somersault":
+            state["events"] = [{"time": 0.9, "function": "AnimEventStrike"}]
+        states.append(state)
+    back = [{"from": s, "to": "Walk", "hasExitTime": True, "exitTime": 1, "duration": 0.1}
+            for s in ("Attack", "Jump", "Somersault")]
+    dead = {"from": "Any State", "to": "Die", "duration": 0.1, "canTransitionToSelf": False,
+            "conditions": [{"parameter": "Dead", "mode": "If"}]}
+    return {"parameters": [{"name": "Dead", "type": "bool", "default": False}],
+            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "transitions": back + [dead]}]}
+
+
+def dissolve(color, radius):
+    effect = child(simple_enemy("Minion"), "DissolveEffect")
+    particles = effect["components"][0]
+    particles["main"]["startColor"] = color
+    particles["shape"]["radius"] = radius
+    return effect
+
+
+# Death presentations: the bipeds fall, serpents melt into the ground, horrors fold away into
+# nothing, and the bomber goes up in its own blast.
+def fall_death(wait):
+    return [{"type": "AnimatorAsDeathAnimation", "animator": ".", "stateName": "Die", "bcMain": ".",
+             "waitForDisableCollider": wait, "agent": "."}], []
+
+
+def melt_death(glow, end_scale, duration):
+    return ([{"type": "AIEnemyShrinkAnimation", "objectFBX": "Body", "dissolveEffect": "DissolveEffect",
+              "duration": duration, "endScale": end_scale, "sinkDepth": 0.1, "glow": glow}],
+            [dissolve(glow, 0.6)])
+
+
+def blast_death():
+    """A fireball: the bug's burst, larger, hotter and rising."""
+    effect = child(simple_enemy("Bug"), "BlastEffect")
+    effect["position"] = [0, 0.9, 0]
+    main = effect["components"][0]["main"]
+    main.update({"startColor": "#FF8A30", "startSize": 0.45, "startSpeed": 6, "startLifetime": 0.8,
+                 "gravityModifier": -0.3, "maxParticles": 120})
+    effect["components"][0]["emission"]["bursts"] = [{"time": 0, "count": 60}]
+    effect["components"][0]["shape"]["radius"] = 0.6
+    return ([{"type": "AIEnemyBlastAnimation", "blastEffect": "BlastEffect", "objectFBX": "Body"}], [effect])
+
+
+def creature(v):
+    """A creature variant from its row: body, class component, tree, sounds, death and strikes."""
+    look = simple_enemy("Garoo")
+    w, h, d = v["box"]
+    agent = copy.deepcopy(next(c for c in look["components"] if c["type"] == "NavMeshAgent"))
+    agent.update({"speed": v["walk"], "stoppingDistance": v["stopping"], "radius": round(max(w, d) / 2, 2),
+                  "height": h})
+    enemy = {"type": v["component"], "behaviorTree": ".", "allClassEnemyType": v["variant"], "anim": ".",
+             "agent": ".", "enemyHealth": "HealthBar", "deathAnim": ".", "targetLayerMask": PLAYER_AND_ALLIES,
+             "obstacleLayerMask": OBSTACLES, "health": v["health"], "destroyWait": 3, "killReward": v["reward"],
              "droppedWeaponAmmo": "DroppedWeaponAmmo", "sfx": "."}
-    enemy.update(fields)
-    sfx = next(c for c in simple_enemy("Garoo")["components"] if c["type"] == "EnemySfx")
-    marker = next(c for c in simple_enemy("Garoo")["components"] if c["type"] == "MinimapMarker")
+    enemy.update(v["fields"])
+    attack, chase, died = v["sfx"]
+    marker = next(c for c in look["components"] if c["type"] == "MinimapMarker")
+    death, death_children = v["death"]
     components = [
-        box,
+        {"type": "BoxCollider", "size": [w, h, d], "center": [0, round(h / 2, 3), 0]},
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         agent,
-        {"type": "Animator", "controller": "animators/BehaviourCreature.json"},
-        {"type": "BehaviourTree", "tree": tree},
+        {"type": "Animator", "controller": "animators/creatures/%s.json" % v["family"]},
+        {"type": "BehaviourTree", "tree": v["tree"]},
         enemy,
-        copy.deepcopy(sfx),
+        {"type": "EnemySfx", "attack": attack, "chaseLoop": chase, "retreat": attack, "died": died},
         copy.deepcopy(marker),
-        {"type": "AnimatorAsDeathAnimation", "animator": ".", "stateName": "Die", "bcMain": ".",
-         "waitForDisableCollider": 0.8, "agent": "."},
-        {"type": "CreatureStrikeEvents", "strikes": [s["name"] for s in strikes]},
+        *death,
+        {"type": "CreatureStrikeEvents", "strikes": [s["name"] for s in v["strikes"]]},
     ]
-    children = [child(body, "Body"), child(body, "ContactShadow")] + strikes + [
-        health_bar(body), child(body, "BloodEffect"), child(body, "CoinEffect"), child(body, "DroppedWeaponAmmo")]
-    return {"name": variant, "tag": "Enemy", "layer": 9, "components": components, "children": children}
+    body = {"name": "Body", "components": [{"type": "MeshRenderer", "mesh": "models/creatures/%s.json" % v["variant"],
+                                            "materials": v["palette"]}]}
+    shadow = child(look, "ContactShadow")
+    shadow["scale"] = [round(max(w, d) * 1.6, 2), 1, round(max(w, d) * 1.6, 2)]
+    bar = health_bar(look)
+    bar["position"] = [0, round(h + 0.4, 2), 0]
+    children = [body, shadow] + v["strikes"] + [bar, child(look, "BloodEffect"), child(look, "CoinEffect"),
+                                                child(look, "DroppedWeaponAmmo")] + death_children
+    return {"name": v["variant"], "tag": "Enemy", "layer": 9, "components": components, "children": children}
 
 
 CLASS1 = {"stateNameIdle": "Idle", "stateNameWalk": "Walk", "stateNameRun": "Run"}
+CLASS2 = {"stateNameWalk": "Walk", "stateNameAttack": "Attack"}
 CLASS3 = {"stateNameWalk": "Walk", "stateNameAttack": "Attack", "stateNameJump": "Jump",
           "stateNameSumersault": "Somersault"}
 
-# Variant: (template file, document)
-CREATURES = {
-    "Sicklus": creature("Sicklus", "Sicklus", "Class1BehaviourEnemy", "trees/Class1.json",
-                        dict(CLASS1, walkSpeed=2.2, runSpeed=4.5, alertRange=11, callRange=16),
-                        health=120, reward=20, speed=2.2, stopping=1.3, strikes=[]),
-    "Horror1": creature("Mutant_Cat", "Horror1", "HorrorEnemy", "trees/Class2.json",
-                        {"stateNameWalk": "Walk", "stateNameAttack": "Attack", "walkSpeed": 2.6,
-                         "attackRange": 9, "callRange": 12},
-                        health=160, reward=25, speed=2.6, stopping=1.5,
-                        strikes=[strike("Strike", 1.0, [0, 0.9, 1.0], 14)]),
-    "Garoo": creature("Garoo", "Garoo", "Class3BehaviourEnemy", "trees/Class3.json",
-                      dict(CLASS3, walkSpeed=3.4, attackRange=10, alertRange=12, callRange=12),
-                      health=90, reward=15, speed=3.4, stopping=1.4,
-                      strikes=[strike("Strike", 0.9, [0, 0.95, 0.9], 8)]),
-    "Garoo_Jump": creature("Garoo", "Garoo_Jump", "Class3BehaviourEnemy", "trees/Class3Jump.json",
-                           dict(CLASS3, walkSpeed=3.0, attackRange=10, alertRange=12, callRange=12),
-                           health=90, reward=18, speed=3.0, stopping=1.8,
-                           strikes=[strike("JumpBlow", 1.6, [0, 0.6, 0.8], 12)]),
-    "Sicklus_SelfExplosive": creature("Sicklus", "Sicklus_SelfExplosive", "Class3BehaviourEnemy",
-                                      "trees/Class3SelfExplosive.json",
-                                      dict(CLASS3, walkSpeed=3.0, attackRange=11, alertRange=12, callRange=12),
-                                      health=60, reward=12, speed=3.0, stopping=1.3, strikes=[]),
-}
+
+def class1(walk, run, alert, call):
+    return dict(CLASS1, walkSpeed=walk, runSpeed=run, alertRange=alert, callRange=call)
+
+
+def class2(walk, attack, call):
+    return dict(CLASS2, walkSpeed=walk, attackRange=attack, callRange=call)
+
+
+def class3(walk, attack, alert, call):
+    return dict(CLASS3, walkSpeed=walk, attackRange=attack, alertRange=alert, callRange=call)
+
+
+def grown(box, factor):
+    return [round(c * factor, 2) for c in box]
+
+
+def row(variant, family, component, tree, fields, health, reward, stopping, box, colours, sfx, death, strikes=()):
+    return {"variant": variant, "family": family, "component": component, "tree": tree, "fields": fields,
+            "walk": fields["walkSpeed"], "health": health, "reward": reward, "stopping": stopping, "box": box,
+            "palette": palette(*colours[:4], **colours[4] if len(colours) > 4 else {}), "sfx": sfx,
+            "death": death, "strikes": list(strikes)}
+
+
+# Tiers climb in size, health, speed, reach and reward; colours darken and markings grow with them.
+# Hues are kept per family and away from the player's teal: reds (bulls), amber (humanoid), violets
+# (serpents), blues (horrors), oranges (garoos), pinks (sicklus).
+BULL_BOX = [1.2, 2.2, 1.0]
+SERPENT_BOX = [1.2, 1.8, 1.2]
+HORROR_BOX = [1.3, 2.0, 1.3]
+VARIANTS = [
+    row("Humanoid", "Humanoid", "HumanoidEnemy", "trees/Class1.json", class1(2.4, 5.0, 14, 18), 110, 20, 1.2,
+        [0.8, 2.1, 0.7], ("#E8A030", "#2C2F3A", "#FF4040", "#5A6478"),
+        ("HumanoidShout", "EnemyChase", "HumanoidDeath"), fall_death(1.0)),
+    row("Bull1", "Bull", "BullEnemy", "trees/Class1.json", class1(2.0, 4.5, 11, 16), 150, 22, 1.5,
+        BULL_BOX, ("#B8402E", "#2A1A14", "#FFB020", "#F0E0C0"), ("BullBellow", "EnemyChase", "BullDeath"),
+        fall_death(1.2)),
+    row("Bull2", "Bull", "BullEnemy", "trees/Class1.json", class1(2.2, 4.8, 12, 17), 220, 30, 1.6,
+        grown(BULL_BOX, 1.12), ("#9A2A36", "#2A1A14", "#FF6020", "#6A727E"), ("BullBellow", "EnemyChase", "BullDeath"),
+        fall_death(1.2)),
+    row("Bull3", "Bull", "BullEnemy", "trees/Class1.json", class1(2.4, 5.2, 13, 18), 320, 45, 1.8,
+        grown(BULL_BOX, 1.3), ("#8E2440", "#1E1210", "#FF2A2A", "#A0704A"), ("BisonRoar", "EnemyChase", "BullDeath"),
+        fall_death(1.4)),
+    row("Serpent1", "Serpent", "SerpentEnemy", "trees/Class2.json", class2(2.8, 8, 12), 130, 20, 1.5,
+        grown(SERPENT_BOX, 0.95), ("#9A5AD8", "#2A1640", "#FFE040", "#C8A0F0"),
+        ("SerpentHiss", "EnemyChase", "SerpentDeath"), melt_death("#C080FF", [1.5, 0.04, 1.5], 1.2),
+        [strike("Strike", 1.0, [0, 0.9, 1.0], 12)]),
+    row("Serpent2", "Serpent", "SerpentEnemy", "trees/Class2.json", class2(3.1, 9, 13), 190, 28, 1.6,
+        grown(SERPENT_BOX, 1.1), ("#7A40C8", "#2A1640", "#FFE040", "#F0D040"),
+        ("SerpentHiss", "EnemyChase", "SerpentDeath"), melt_death("#F0D040", [1.5, 0.04, 1.5], 1.2),
+        [strike("Strike", 1.1, [0, 1.0, 1.1], 17)]),
+    row("Serpent3", "Serpent", "SerpentEnemy", "trees/Class2.json", class2(3.3, 10, 14), 280, 40, 1.8,
+        grown(SERPENT_BOX, 1.3), ("#5A2C9A", "#1E1030", "#FF50C0", "#FFD040"),
+        ("SerpentHiss", "EnemyChase", "SerpentDeath"), melt_death("#FF50C0", [1.5, 0.04, 1.5], 1.4),
+        [strike("Strike", 1.3, [0, 1.2, 1.3], 24)]),
+    row("Horror1", "Horror", "HorrorEnemy", "trees/Class2.json", class2(2.6, 9, 12), 160, 25, 1.5,
+        grown(HORROR_BOX, 0.9), ("#4A78E0", "#1A2450", "#FFEE55", "#D04A8A"),
+        ("HorrorWail", "EnemyChase", "HorrorDeath"), melt_death("#FFEE55", [0, 0, 0], 0.9),
+        [strike("Strike", 1.0, [0, 0.9, 1.0], 14)]),
+    row("Horror2", "Horror", "HorrorEnemy", "trees/Class2.json", class2(2.8, 10, 13), 230, 34, 1.6,
+        grown(HORROR_BOX, 1.05), ("#3A55C8", "#141C40", "#FF5050", "#E05A3A"),
+        ("HorrorWail", "EnemyChase", "HorrorDeath"), melt_death("#FF5050", [0, 0, 0], 0.9),
+        [strike("Strike", 1.1, [0, 1.0, 1.1], 19)]),
+    row("Horror3", "Horror", "HorrorEnemy", "trees/Class2.json", class2(3.0, 11, 14), 330, 48, 1.8,
+        grown(HORROR_BOX, 1.25), ("#2C2E98", "#0E1030", "#FF9030", "#C83050"),
+        ("HorrorWail", "EnemyChase", "HorrorDeath"), melt_death("#FF9030", [0, 0, 0], 1.1),
+        [strike("Strike", 1.3, [0, 1.2, 1.3], 25)]),
+    row("Garoo", "Garoo", "Class3BehaviourEnemy", "trees/Class3.json", class3(3.4, 10, 12, 12), 90, 15, 1.4,
+        [1.0, 1.9, 0.9], ("#D0642A", "#3A2418", "#FFB020", "#F4E0B0"), ("EnemyGrowl", "EnemyChase", "EnemyDeath"),
+        fall_death(0.8), [strike("Strike", 0.9, [0, 0.95, 0.9], 8)]),
+    row("Garoo_Range", "Garoo", "Class3BehaviourEnemy", "trees/Class3.json", class3(3.2, 10, 13, 12), 80, 16,
+        1.4, [1.0, 1.9, 0.9], ("#E08A20", "#3A2418", "#FFE040", "#F8E050"),
+        ("EnemyGrowl", "EnemyChase", "EnemyDeath"), fall_death(0.8), [strike("Strike", 0.9, [0, 0.95, 0.9], 8)]),
+    row("Garoo_Jump", "Garoo", "Class3BehaviourEnemy", "trees/Class3Jump.json", class3(3.0, 10, 12, 12), 90, 18,
+        1.8, [1.0, 1.9, 0.9], ("#B04A20", "#2A1810", "#FFB020", "#F8F0E0"),
+        ("EnemyGrowl", "EnemyChase", "EnemyDeath"), fall_death(0.8), [strike("JumpBlow", 1.6, [0, 0.6, 0.8], 12)]),
+    row("Sicklus", "Sicklus", "Class3BehaviourEnemy", "trees/Class3.json", class3(3.0, 10, 12, 12), 120, 20, 1.3,
+        [0.9, 2.0, 0.8], ("#D85A8C", "#3A1424", "#FF3030", "#8C7AB8"), ("SicklusClick", "EnemyChase", "EnemyDeath"),
+        fall_death(1.0), [strike("Strike", 1.0, [0, 1.1, 1.0], 12)]),
+    row("Sicklus_SelfExplosive", "Sicklus", "Class3BehaviourEnemy", "trees/Class3SelfExplosive.json",
+        class3(3.0, 11, 12, 12), 60, 12, 1.3, [0.9, 2.0, 0.8], ("#E0502A", "#3A1A10", "#FF7A1A", "#8C7AB8"),
+        ("SicklusClick", "EnemyChase", "EnemyDeath"), blast_death()),
+]
+CREATURES = {v["variant"]: creature(v) for v in VARIANTS}
 
 
 def manager():
@@ -107,7 +275,7 @@ def manager():
 # two jumpers and a bomber nearer, a class-1 sentry and a class-2 brute on the flanks.
 ARENA_SPAWNS = [("Garoo", (0, 20)), ("Garoo", (-3, 22)), ("Garoo", (3, 22)), ("Garoo", (-6, 19)),
                 ("Garoo", (6, 19)), ("Garoo_Jump", (-9, 13)), ("Garoo_Jump", (9, 13)),
-                ("Sicklus_SelfExplosive", (0, 26)), ("Sicklus", (-16, 4)), ("Horror1", (16, 4))]
+                ("Sicklus_SelfExplosive", (0, 26)), ("Bull1", (-16, 4)), ("Horror1", (16, 4))]
 
 
 def arena_scene():
@@ -151,9 +319,62 @@ def arena_scene():
     ]}
 
 
+# The gallery: every variant on one zone's ground and in its light, in enum order five to a row,
+# facing the camera. The player stands behind the camera, beyond introduction distance and every
+# creature's sight; wounding the Garoo (the pack leader here) sends the class-3 pack at the player,
+# and the first to come near opens its introduction.
+GALLERY_ROW = 5
+GALLERY_SPACING = (4, 4)
+GALLERY_FRONT = 6
+GALLERY_PLAYER_Z = -10.5
+GALLERY_PACK_LEADER = [v["variant"] for v in VARIANTS].index("Garoo")
+
+
+def gallery_scene(zone):
+    zone_doc = read("templates/zones/Zone_%d.json" % zone)
+    lighting = copy.deepcopy(next(c for c in zone_doc["children"] if c.get("name") == "Lighting"))
+    ground = next(c for c in zone_doc["children"] if c.get("name") == "Ground")
+    ground_material = next(comp for comp in ground["components"] if "materials" in comp)["materials"]
+    floor = {"name": "Ground", "scale": [6, 1, 6],
+             "components": [{"type": "MeshRenderer", "mesh": "plane", "materials": copy.deepcopy(ground_material)},
+                            {"type": "BoxCollider", "size": [10, 1, 10], "center": [0, -0.5, 0]}]}
+    spawns, enemies = [], []
+    for i, v in enumerate(VARIANTS):
+        x = (i % GALLERY_ROW - (GALLERY_ROW - 1) / 2) * GALLERY_SPACING[0]
+        z = GALLERY_FRONT + (i // GALLERY_ROW) * GALLERY_SPACING[1]
+        spawns.append({"name": "Spawn_%d" % (i + 1), "position": [x, 0, z], "rotation": [0, 200, 0]})
+        enemies.append({"type": v["variant"], "transform": "Level/Spawn_%d" % (i + 1)})
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 8.5, -2.5], "rotation": [42, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 55, "farClipPlane": 200,
+                         "backgroundColor": lighting["components"][1]["fogColor"]}]},
+        lighting,
+        {"name": "GameplayGameManager", "components": [{"type": "GameplayGameManager"}]},
+        {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
+        {"name": "Player", "tag": "Player", "layer": 8, "position": [0, 0, GALLERY_PLAYER_Z],
+         "components": [{"type": "BoxCollider", "size": [0.8, 2, 0.8], "center": [0, 1, 0]},
+                        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                        {"type": "PlayerHealth", "playerMaxHealth": 100000},
+                        {"type": "Player"}]},
+        {"name": "Level", "components": [{"type": "LevelElimination", "gameplayType": "Elimination"},
+                                         {"type": "BaseBehaviourLevel",
+                                          "data": {"structures": [], "allClassEnemies": enemies}}],
+         "children": spawns},
+        {"name": "Gallery", "components": [{"type": "BehaviourArena", "level": "Level", "player": "Player",
+                                            "packLeaderIndex": GALLERY_PACK_LEADER}],
+         "children": [floor]},
+        canvas("Canvas", 0, [{"type": "GameplayUIManager", "views": ["Canvas/EnemyIntroView"]}],
+               [{"name": "EnemyIntroView", "template": "templates/ui/EnemyIntroView.json"}]),
+    ]}
+
+
 if __name__ == "__main__":
     for variant, document in CREATURES.items():
         write("templates/behaviour/%s.json" % variant, document)
+    for family in FAMILY_POSES:
+        write("animators/creatures/%s.json" % family, animator(family))
     write("templates/behaviour/BehaviourLevelManager.json", manager())
     write("scenes/BehaviourArena.json", arena_scene())
+    for zone in range(1, 6):
+        write("scenes/CreatureGallery_%d.json" % zone, gallery_scene(zone))
     finish()

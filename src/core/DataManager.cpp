@@ -33,7 +33,8 @@ void DataManager::OnDestroy() {
 }
 
 void DataManager::LoadPlayerData() {
-    const std::string text = PlayerPrefs::GetString("PDATA", "");
+    std::string text = PlayerPrefs::GetString("PDATA", "");
+    if (text.empty()) text = RescueUntypedRecord();
     if (text.empty()) {
         playerData = PlayerData::GetDefaultPlayerData(*gameData);
         return;
@@ -61,6 +62,17 @@ void DataManager::LoadPlayerData() {
                   "); the original is kept under \"", key, "\" and the mended record is used");
     }
     playerData = std::move(read);
+}
+
+std::string DataManager::RescueUntypedRecord() {
+    // Held as a number, as bytes or under another type (edited by hand, or by another tool): the
+    // typed getter passes over it, and the next save would replace it unseen.
+    std::optional<std::string> stored = PlayerPrefs::GetStoredText("PDATA");
+    if (!stored || stored->empty()) return "";
+    const std::string key = KeepStoredRecord(*stored);
+    Log::Error("DataManager : the saved progress is not stored as text; it is kept under \"", key,
+               "\" and read as text");
+    return std::move(*stored);
 }
 
 std::string DataManager::KeepStoredRecord(const std::string& text) {

@@ -57,4 +57,7 @@ private:
     // Keeps `text` under the backup key (or the next free "_2", "_3", ... unless it is already
     // there) and returns the key.
     static std::string KeepStoredRecord(const std::string& text);
+    // The text of a "PDATA" stored as something other than text, kept under the backup key; empty
+    // when there is none.
+    static std::string RescueUntypedRecord();
 };

@@ -1,6 +1,7 @@
 #include "core/PlayerDataCheck.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/GameData.h"
 #include "core/LevelData.h"
@@ -57,6 +58,8 @@ PlayerDataCheck::PlayerDataCheck(const GameData* gameData, const LevelData* leve
 std::vector<std::string> PlayerDataCheck::Repair(PlayerData& record) const {
     std::vector<std::string> changes;
     RepairProgress(record, changes);
+    // Spending checks the balance first, so only a damaged record holds a negative one.
+    Clamp(record.coin, 0, INT_MAX, "coin", changes);
     if (!gameData_ || !gameData_->weaponData || !gameData_->extraWeaponData) return changes;
     const PlayerData fresh = PlayerData::GetDefaultPlayerData(*gameData_);
     Align(record.weapons, fresh.weapons, "weapons", changes);

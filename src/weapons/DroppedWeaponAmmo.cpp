@@ -96,7 +96,7 @@ platform::Routine DroppedWeaponAmmo::AnimateText() {
     for (float t = 0; t < 1;) {
         t = std::min(1.0f, t + platform::Time::deltaTime / kTextTime);
         textMesh->transform()->SetLocalPosition({0, kTextRise * t, 0});
-        textMesh->color = platform::Color(base.r, base.g, base.b, 1 - t);
+        textMesh->color = platform::Color{base.r, base.g, base.b, 1 - t};
         co_await platform::NextFrame{};
     }
 }

@@ -20,7 +20,7 @@ struct TemplateRow {
 };
 
 const TemplateRow kTemplates[] = {
-    {"Sicklus", BehaviourAllClassEnemyType::Sicklus, BehaviuorEnemyClassType::Class1},
+    {"Sicklus", BehaviourAllClassEnemyType::Sicklus, BehaviuorEnemyClassType::Class3},
     {"Horror1", BehaviourAllClassEnemyType::Horror1, BehaviuorEnemyClassType::Class2},
     {"Garoo", BehaviourAllClassEnemyType::Garoo, BehaviuorEnemyClassType::Class3},
     {"Garoo_Jump", BehaviourAllClassEnemyType::Garoo_Jump, BehaviuorEnemyClassType::Class3},

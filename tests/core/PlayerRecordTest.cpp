@@ -178,6 +178,8 @@ TEST_F(PlayerRecordTest, RecordThatDoesNotFitTheTablesIsMendedAndKeptAside) {
          [](const PlayerData& p) { EXPECT_EQ(p.joystickData.movementPos.x, -FLT_MAX); }},
         {"coins beyond the int range", golden("\"coin\":200", "\"coin\":3000000000"), true,
          [](const PlayerData& p) { EXPECT_EQ(p.coin, INT_MAX); }},
+        {"negative coins", golden("\"coin\":200", "\"coin\":-50"), true,
+         [](const PlayerData& p) { EXPECT_EQ(p.coin, 0); }},
         {"an item type that does not exist",
          golden("\"extraWeapons\":[{\"type\":0", "\"extraWeapons\":[{\"type\":40"), true,
          [](const PlayerData& p) { EXPECT_EQ(p.extraWeapons[0].type, ExtraWeaponType::Grenade); }},
@@ -237,6 +239,15 @@ TEST_F(PlayerRecordTest, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
         platform::Destroy(m->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(PlayerRecordTest, ARecordStoredAsANumberIsKeptAsideAndNotReplacedUnseen) {
+    PlayerPrefs::SetInt("PDATA", 777);
+    DataManager* m = MakeManager();
+    EXPECT_EQ(m->playerData.coin, 200);
+    EXPECT_EQ(PlayerPrefs::GetString(DataManager::kBackupKey), "777");
+    m->SavePlayerData();
+    EXPECT_EQ(PlayerPrefs::GetString(DataManager::kBackupKey), "777");
 }
 
 TEST_F(PlayerRecordTest, SecondDifferentDamagedRecordDoesNotOverwriteTheFirstBackup) {

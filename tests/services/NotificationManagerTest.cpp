@@ -55,6 +55,8 @@ protected:
         Frames(1);
     }
     void TearDown() override {
+        // The manager closes its reminders as the world ends, into `record`: end it while that lives.
+        world.reset();
         unsetenv(NotificationManager::kDelayVariable);
         platform::PlayerPrefs::Close();
         platform::WallClock::UseSystem();

@@ -1,8 +1,9 @@
-// Enemies read at a glance on every zone's ground: each kind, with its real body and materials, is
-// drawn on the ground of each zone that brings it, in that zone's light, seen from the gameplay camera's
-// angle. Nearly all around its outline the figure must differ clearly from the ground it covers. The same
-// figures with their edge cue switched off are drawn too: some of them blend in, which shows the check can
-// tell. Tracers and pellets are checked on the light grounds. The test re-runs itself under xvfb-run.
+// Enemies read at a glance on every zone's ground: each kind (and every tree-driven creature, on all five
+// grounds), with its real body and materials, is drawn on the ground of each zone that brings it, in that
+// zone's light, seen from the gameplay camera's angle. Nearly all around its outline the figure must differ
+// clearly from the ground it covers. The same figures with their edge cue switched off are drawn too: some of
+// them blend in, which shows the check can tell. Tracers and pellets are checked on the light grounds. The
+// test re-runs itself under xvfb-run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,23 @@ const char* const kKinds[] = {"templates/enemies/Bug.json",     "templates/enemi
                               "templates/enemies/Minion.json",  "templates/enemies/Sicklus.json",
                               "templates/enemies/Alien.json",   "templates/enemies/Mutant_Cat.json",
                               "templates/enemies/Gargoyle.json"};
+
+// The behaviour-tree creatures: every variant may come to any zone, so each is checked on all five.
+const char* const kCreatures[] = {"templates/behaviour/Humanoid.json",
+                                  "templates/behaviour/Bull1.json",
+                                  "templates/behaviour/Bull2.json",
+                                  "templates/behaviour/Bull3.json",
+                                  "templates/behaviour/Serpent1.json",
+                                  "templates/behaviour/Serpent2.json",
+                                  "templates/behaviour/Serpent3.json",
+                                  "templates/behaviour/Horror1.json",
+                                  "templates/behaviour/Horror2.json",
+                                  "templates/behaviour/Horror3.json",
+                                  "templates/behaviour/Garoo.json",
+                                  "templates/behaviour/Garoo_Range.json",
+                                  "templates/behaviour/Garoo_Jump.json",
+                                  "templates/behaviour/Sicklus.json",
+                                  "templates/behaviour/Sicklus_SelfExplosive.json"};
 
 struct Case {
     const char* zone;
@@ -197,6 +215,13 @@ void RunCases() {
             EXPECT_GE(RenderAndMeasure(surface, c, true, shots), kReadable)
                 << "the figure blends into the ground";
             worstWithout = std::min(worstWithout, RenderAndMeasure(surface, c, false, shots));
+        }
+    for (const char* zone : kZones)
+        for (const char* creature : kCreatures) {
+            const Case c{zone, creature};
+            SCOPED_TRACE(c.name());
+            EXPECT_GE(RenderAndMeasure(surface, c, true, shots), kReadable)
+                << "the creature blends into the ground";
         }
     EXPECT_LT(worstWithout, kReadable)
         << "without the cue some figure should blend in, or the check cannot tell";

@@ -57,7 +57,7 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraphCompiler::Compile(const std::s
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large to hold
         throw AssetError(file_, "", std::string("malformed JSON: ") + e.what());
     }
     if (!doc.is_object()) Fail("/", "expected an object with parameters and layers");

@@ -34,7 +34,7 @@ json ParseJson(const std::string& assetPath) {
     const std::string text = AssetDatabase::ReadText(assetPath);
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large to hold
         throw AssetError(assetPath, "", std::string("malformed JSON: ") + e.what());
     }
 }

@@ -39,7 +39,7 @@ json ParseFile(const std::string& file) {
         json doc = json::parse(AssetDatabase::ReadText(file));
         if (!doc.is_object()) throw AssetError(file, "", "expected an object with \"items\"");
         return doc;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large to hold
         throw AssetError(file, "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -53,7 +53,7 @@ std::shared_ptr<const TreeAsset> TreeCompiler::Compile(const std::string& text) 
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large to hold
         throw AssetError(file_, "", std::string("malformed JSON: ") + e.what());
     }
     if (!doc.is_object()) Fail("/", "expected an object with \"variables\" and \"root\"");

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -70,6 +72,47 @@ std::optional<KeyValueFile::Value> RowValue(sqlite3_stmt* row, int typeColumn, i
         return std::string(ColumnText(row, valueColumn));
     }
     return std::nullopt;
+}
+
+bool IsRegularFile(const fs::path& file) {
+    struct stat info {};
+    return stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::uintmax_t FileSize(const fs::path& file) {
+    std::error_code code;
+    const std::uintmax_t size = fs::file_size(file, code);
+    return code ? 0 : size;
+}
+
+// The first bytes of a file; fewer when it is shorter, none when it cannot be read.
+std::string FileStart(const fs::path& file, std::size_t count) {
+    std::string bytes(count, '\0');
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return {};
+    bytes.resize(std::fread(bytes.data(), 1, count, in));
+    std::fclose(in);
+    return bytes;
+}
+
+// A main file that is empty or starts as SQLite's own (a damaged one is moved aside with its log).
+bool IsSqliteFile(const fs::path& file) {
+    const std::string start = FileStart(file, 16);
+    return start.empty() || start == std::string_view("SQLite format 3\0", 16);
+}
+
+// A write-ahead log starts with SQLite's magic number (big-endian, either byte order of its
+// checksums) and format version 3007000.
+bool IsSqliteLog(const fs::path& file) {
+    if (::access(file.c_str(), R_OK) != 0) return true;  // nothing to judge: left to SQLite
+    const std::string start = FileStart(file, 8);
+    if (start.size() < 8) return false;
+    const auto header = reinterpret_cast<const unsigned char*>(start.data());
+    const auto word = [&](int at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+    };
+    return (word(0) == 0x377f0682 || word(0) == 0x377f0683) && word(4) == 3007000;
 }
 
 // Why an attempt to open failed: damage is repaired by moving the file aside; anything else (no
@@ -237,6 +280,7 @@ struct KeyValueFile::Impl {
     Attempt OpenChecked(const std::string& location, int flags, std::size_t& columns);
     Attempt Prepare(bool writes);
     void OpenWithRepair();
+    void CheckBeforeOpening();
     void FallBackToReading(const Attempt& failed);
     void CloseAll();
     void SetWait(int ms);
@@ -325,7 +369,25 @@ Attempt KeyValueFile::Impl::Prepare(bool writes) {
     return {};
 }
 
+// What SQLite would pass over in silence is said, and kept: an empty store (a save cut short can
+// leave one), and a log that is no SQLite log at all, which SQLite would drop.
+void KeyValueFile::Impl::CheckBeforeOpening() {
+    const fs::path log = WithSuffix(path, "-wal");
+    const bool hasLog = IsRegularFile(log) && FileSize(log) > 0;
+    if (IsRegularFile(path) && FileSize(path) == 0 && !hasLog)
+        Log::Warn("KeyValueStore : '", path.string(), "' is empty; starting a fresh store");
+    if (!hasLog || !IsSqliteFile(path) || IsSqliteLog(log)) return;
+    std::string error;
+    if (std::optional<fs::path> aside = MoveAside(log, error))
+        Log::Warn("KeyValueStore : '", log.string(), "' is no SQLite log; moved it to '", aside->string(),
+                  "' and opened the store without it");
+    else
+        Log::Error("KeyValueStore : '", log.string(), "' is no SQLite log and could not be moved aside (",
+                   error, "); SQLite passes over it");
+}
+
 void KeyValueFile::Impl::OpenWithRepair() {
+    CheckBeforeOpening();
     Attempt attempt = OpenReadWrite();
     if (attempt.failure == Failure::Damaged) {
         // Closing normally would fold the log into the damaged file and delete it; keep both as they are.
@@ -463,6 +525,20 @@ bool KeyValueFile::Has(std::string_view key) const {
     StatementUse statement(impl_->has.get());
     BindText(statement, 1, key);
     return sqlite3_step(statement) == SQLITE_ROW;
+}
+
+std::optional<std::string> KeyValueFile::RawText(std::string_view key) const {
+    sqlite3* db = impl_->db.get();
+    if (!db) return std::nullopt;
+    impl_->SetWait(kOpenWaitMs);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1, &raw, nullptr) !=
+        SQLITE_OK)
+        return std::nullopt;
+    StatementPtr statement(raw);
+    BindText(raw, 1, key);
+    if (sqlite3_step(raw) != SQLITE_ROW || sqlite3_column_type(raw, 0) == SQLITE_NULL) return std::nullopt;
+    return std::string(ColumnText(raw, 0));
 }
 
 std::vector<std::pair<std::string, KeyValueFile::Value>> KeyValueFile::All() const {

@@ -43,6 +43,9 @@ public:
     // The stored value with its type; none when absent or not of a type the store writes.
     std::optional<Value> Get(std::string_view key) const;
     bool Has(std::string_view key) const;
+    // The stored value as text whatever it was stored as (an int's digits, bytes as they are), for
+    // rescuing what Get does not return; none when absent or null.
+    std::optional<std::string> RawText(std::string_view key) const;
     // Every readable key, sorted.
     std::vector<std::pair<std::string, Value>> All() const;
 

@@ -180,6 +180,16 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return impl_->file.Has(key);
 }
 
+std::optional<std::string> KeyValueStore::GetStoredText(std::string_view key) const {
+    std::lock_guard lock(impl_->mutex);
+    if (PendingWrites::Lookup change = impl_->pending.Find(key); change.known) {
+        if (!change.value) return std::nullopt;
+        if (const int* number = std::get_if<int>(change.value)) return std::to_string(*number);
+        return std::get<std::string>(*change.value);
+    }
+    return impl_->file.RawText(key);
+}
+
 void KeyValueStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(impl_->mutex);
     impl_->pending.Delete(key);

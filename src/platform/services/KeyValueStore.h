@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,6 +64,9 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // The value under `key` as text whatever it is stored as (an int's digits, bytes edited in by
+    // hand as they are), to rescue what the typed getters pass over; none when absent.
+    std::optional<std::string> GetStoredText(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Durable flush: after it returns, a killed process or a crash loses nothing written before,

@@ -54,6 +54,9 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 bool PlayerPrefs::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
+std::optional<std::string> PlayerPrefs::GetStoredText(std::string_view key) {
+    return Store().GetStoredText(key);
+}
 void PlayerPrefs::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
 }

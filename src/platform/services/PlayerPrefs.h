@@ -35,6 +35,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // KeyValueStore::GetStoredText.
+    static std::optional<std::string> GetStoredText(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();

@@ -37,7 +37,7 @@ void SpriteAtlas::ReadShapes(const std::string& folder, std::vector<Source>& out
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(AssetDatabase::ReadText(file));
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large to hold
         throw AssetError(file, "", std::string("not valid JSON: ") + e.what());
     }
     const SpriteShapeReader reader(file);

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, AnimatorGraphErrorTest,
     ::testing::Values(
         BadGraph{"malformed", R"({"layers": [)", "malformed JSON"},
+        BadGraph{"number_overflow", R"({"layers": [77e77777]})",
+                 "malformed JSON: [json.exception.out_of_range.406]"},
         BadGraph{"no_layers", R"({"layers": []})", "/layers: expected at least one layer"},
         BadGraph{"unknown_parameter",
                  LAYER(R"({"from": "A", "to": "B", "conditions": [{"parameter": "q", "mode": "If"}]})"),

@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, TemplateErrorTest,
     ::testing::Values(
         BadTemplate{R"({"name": "x",)", "malformed JSON"},
+        BadTemplate{R"({"layer": 1e999})",
+                    "malformed JSON: [json.exception.out_of_range.406] number overflow"},
         BadTemplate{R"({"components": [{"type": "Nope"}]})",
                     "/components/0/type: unknown component type 'Nope'"},
         BadTemplate{R"({"components": [{"type": "Gadget", "count": "3"}]})",

@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, TreeAssetErrorTest,
     ::testing::Values(
         BadTree{"malformed", R"({"root": )", "malformed JSON"},
+        BadTree{"number_overflow", R"({"root": 1e999})", "malformed JSON: [json.exception.out_of_range.406]"},
         BadTree{"no_root", R"({"variables": {}})", "/root: expected the root node"},
         BadTree{"unknown_type",
                 R"({"root": {"type": "Sequence", "children": [)" A "," A R"(, {"type": "Foo"}]}})",
