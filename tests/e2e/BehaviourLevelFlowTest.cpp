@@ -47,7 +47,8 @@ bool Shows(const nlohmann::json& dump, const std::string& view) {
     return std::find(views.begin(), views.end(), view) != views.end();
 }
 
-// Per zone: the level where a new creature joins, or the heaviest one (the last of zone 5 has 40).
+// Per zone: a level where a new creature joins (Garoo, the bomber, Horror2, Bull3), and zone 5's
+// heaviest (40 creatures).
 class BehaviourLevelTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(BehaviourLevelTest, AutoplayWinsItFromARecordThereWithOnlyThePistol) {
@@ -69,8 +70,8 @@ TEST_P(BehaviourLevelTest, AutoplayWinsItFromARecordThereWithOnlyThePistol) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachZone, BehaviourLevelTest,
-                         ::testing::Values(std::pair{1, 11}, std::pair{2, 4}, std::pair{3, 2},
-                                           std::pair{4, 10}, std::pair{5, 20}));
+                         ::testing::Values(std::pair{1, 11}, std::pair{2, 4}, std::pair{3, 6},
+                                           std::pair{4, 11}, std::pair{5, 20}));
 
 // Zone 1 level 11 brings the first creature (Garoo packs). The bot reads an introduction for a
 // second before closing it, so a view that opens is seen by the script's wait.

@@ -16,9 +16,9 @@ class CreatureChecksTest(unittest.TestCase):
         self.table = json.loads(make_levels.TABLE.read_text())
         self.known = make_levels.creature_table()
 
-    def failure(self, table):
+    def failure(self, table, known=None):
         with self.assertRaises(SystemExit) as raised:
-            make_levels.check_creatures(table, self.known)
+            make_levels.check_creatures(table, self.known if known is None else known)
         return str(raised.exception)
 
     def test_the_shipped_table_passes_against_the_scene_table(self):
@@ -26,13 +26,19 @@ class CreatureChecksTest(unittest.TestCase):
         self.assertIn("Garoo", self.known)
 
     def test_a_variant_without_a_template_row_fails_naming_it_and_the_scene(self):
-        table = copy.deepcopy(self.table)
-        missing = next(v for v in ["Bull3", "Serpent3", "Humanoid", "Horror3"] if v not in self.known)
-        table["zones"][2]["creatures"]["roster"].append([missing, 12, 1, 1])
-        message = self.failure(table)
-        self.assertIn("zone 3", message)
+        # The scene's table as it would be without the row of a variant only one zone names.
+        zones = [[r[0] for r in z["creatures"]["roster"]] for z in self.table["zones"]]
+        zone, missing = next((i, v) for i, names in enumerate(zones) for v in names
+                             if sum(v in other for other in zones) == 1)
+        message = self.failure(self.table, self.known - {missing})
+        self.assertIn("zone %d" % (zone + 1), message)
         self.assertIn(missing, message)
         self.assertIn("Gameplay Scene.json", message)
+
+    def test_an_unknown_variant_name_fails(self):
+        table = copy.deepcopy(self.table)
+        table["zones"][0]["creatures"]["roster"].append(["Garoo_Giant", 12, 1, 1])
+        self.assertIn("Garoo_Giant", self.failure(table))
 
     def test_two_new_variants_in_one_level_fail_naming_the_level(self):
         table = copy.deepcopy(self.table)
