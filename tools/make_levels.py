@@ -127,16 +127,18 @@ def groups_of(kinds, rng):
     bugs = [k for k in kinds if k in SWARM]
     rest = [k for k in kinds if k not in SWARM]
     groups = []
-    while bugs:
-        n = min(len(bugs), rng.choice([2, 3, 4]))
-        groups.append(bugs[:n])
-        bugs = bugs[n:]
-    while rest:
-        n = min(len(rest), rng.choice([1, 1, 2]))
-        groups.append(rest[:n])
-        rest = rest[n:]
+    split_into(groups, bugs, [2, 3, 4], rng)
+    split_into(groups, rest, [1, 1, 2], rng)
     rng.shuffle(groups)
     return groups
+
+
+def split_into(groups, members, sizes, rng):
+    """Appends `members` to `groups` in runs of a size drawn from `sizes` each."""
+    while members:
+        n = min(len(members), rng.choice(sizes))
+        groups.append(members[:n])
+        members = members[n:]
 
 
 def place_enemies(layout, active, player, groups, table, rng):
@@ -269,16 +271,8 @@ def creature_groups(kinds, packs, rng):
     """Pack hunters in packs of three to five (they call each other), the others alone or in twos."""
     groups = []
     for variant in sorted(set(kinds) & set(packs)):
-        members = [k for k in kinds if k == variant]
-        while members:
-            n = min(len(members), rng.choice([3, 4, 5]))
-            groups.append(members[:n])
-            members = members[n:]
-    rest = [k for k in kinds if k not in packs]
-    while rest:
-        n = min(len(rest), rng.choice([1, 1, 2]))
-        groups.append(rest[:n])
-        rest = rest[n:]
+        split_into(groups, [k for k in kinds if k == variant], [3, 4, 5], rng)
+    split_into(groups, [k for k in kinds if k not in packs], [1, 1, 2], rng)
     rng.shuffle(groups)
     return groups
 
