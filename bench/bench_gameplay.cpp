@@ -1,8 +1,11 @@
-// The playable game at its heaviest: one simulated frame of zone 5 level 20 with 40 enemies
-// chasing the player, 300 bullets in flight and the HUD updating; and the load of the gameplay
-// scene up to the first frame of play (zone build and navigation-mesh bake included).
+// The playable game at its heaviest: one simulated frame of zone 5's heaviest simple-enemy level
+// with 40 enemies chasing the player, 300 bullets in flight and the HUD updating; the same frame of
+// its heaviest creature level (level 20) with all its 40 creatures awake and on the player; and the
+// load of the gameplay scene up to the first frame of play (zone build and navigation-mesh bake
+// included).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <glm/geometric.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -13,11 +16,15 @@
 #include <vector>
 
 #include "HeadlessSession.h"
+#include "behaviour/BaseBehaviourLevel.h"
+#include "behaviour/BehaviourEnemy.h"
+#include "behaviour/BehaviourLevelManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "enemies/AIEnemy.h"
 #include "enemies/AIEnemyHealth.h"
 #include "enemies/AIEnemyMovement.h"
+#include "enemies/EnemyHealth.h"
 #include "enemies/EnemyManager.h"
 #include "levels/BaseLevel.h"
 #include "platform/assets/AssetDatabase.h"
@@ -51,8 +58,9 @@ using Zintra::Weapon::BulletPool;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kZone = 4;    // zone 5
-constexpr int kLevel = 19;  // level 20
+constexpr int kZone = 4;          // zone 5
+constexpr int kLevel = 19;        // level 20: 40 creatures
+constexpr int kSimpleLevel = 18;  // level 19: the zone's heaviest simple-enemy level
 constexpr int kChasers = 40;
 constexpr int kBullets = 300;
 constexpr int kShotsPerFrame = 12;  // all guns of a heavy fight together; keeps kBullets flying
@@ -61,13 +69,19 @@ constexpr int kShotsPerFrame = 12;  // all guns of a heavy fight together; keeps
 class Game {
 public:
     // The bot moves, aims and fires as a player would.
-    Game() : session_("bench_gameplay", true, 7) {
+    explicit Game(int level = kLevel) : session_("bench_gameplay", true, 7) {
+        // Every creature met before: no introduction stops the timed frames.
+        for (int i = 0; i < static_cast<int>(BehaviourAllClassEnemyType::none); ++i) {
+            std::string key = BehaviourEnemy::kFirstTimeShownPrefix;
+            key += EnumName(static_cast<BehaviourAllClassEnemyType>(i));
+            PlayerPrefs::SetInt(key, 1);
+        }
         world = std::make_unique<platform::World>();
         platform::InstallEngineSystems(*world, session_.options, false);
         scenes().LoadScene("Startup");
         RunUntilLoaded();
         DataManager::_instance->playerData.zone = kZone;
-        DataManager::_instance->playerData.level = kLevel;
+        DataManager::_instance->playerData.level = level;
     }
     ~Game() { world.reset(); }
 
@@ -198,7 +212,7 @@ private:
 };
 
 void BM_GameplayFrameHeaviestLevel(benchmark::State& state) {
-    Game game;
+    Game game(kSimpleLevel);
     game.LoadGameplay();
     if (!Game::Playing()) {
         state.SkipWithError("the gameplay scene did not start");
@@ -221,6 +235,73 @@ void BM_GameplayFrameHeaviestLevel(benchmark::State& state) {
     state.counters["components"] = static_cast<double>(game.world->ComponentCount());
 }
 BENCHMARK(BM_GameplayFrameHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Keeps the creature level's 40 creatures alive, awake and hunting the player; a bomber that blew
+// itself up is replaced by a fresh, alerted one of the same place.
+class CreatureBattle {
+public:
+    void TopUp() {
+        Player* player = GameplayGameManager::_instance->_player.get();
+        if (player->_playerHealth) player->_playerHealth->isPlayerImmune = true;
+        BaseBehaviourLevel* level = BehaviourLevelManager::Instance->currentLevel.get();
+        int alive = 0;
+        for (const auto& creature : level->enemies) {
+            if (!creature || !creature->enemyHealth || !creature->enemyHealth->isAlive) continue;
+            ++alive;
+            EnemyHealth& health = *creature->enemyHealth;
+            if (health.health < 1e8f) {
+                health.health = 1e9f;  // no one dies; just below full, so each is hurt and awake
+                health.currentHealth = 0.999e9f;
+            }
+        }
+        const int places = static_cast<int>(level->data.allClassEnemies.size());
+        for (; alive < kChasers && places > 0; ++alive)
+            level->GenerateEnemyForDefenceStructureLevel(respawned_++ % places, player->transform());
+    }
+    static int Creatures() {
+        const BaseBehaviourLevel* level = BehaviourLevelManager::Instance->currentLevel.get();
+        int n = 0;
+        for (const auto& creature : level->enemies)
+            n += creature && creature->enemyHealth && creature->enemyHealth->isAlive ? 1 : 0;
+        return n;
+    }
+    // Within 15 m of the player: the fight around it.
+    static int Close() {
+        const platform::Vector3 at = GameplayGameManager::_instance->_player->transform()->position();
+        int n = 0;
+        for (const auto& creature : BehaviourLevelManager::Instance->currentLevel->enemies)
+            if (creature && creature->enemyHealth && creature->enemyHealth->isAlive &&
+                glm::distance(creature->transform()->position(), at) < 15)
+                ++n;
+        return n;
+    }
+
+private:
+    int respawned_ = 0;
+};
+
+void BM_GameplayFrameHeaviestCreatureLevel(benchmark::State& state) {
+    Game game(kLevel);
+    game.LoadGameplay();
+    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
+        !BehaviourLevelManager::Instance->currentLevel) {
+        state.SkipWithError("the creature level did not start");
+        return;
+    }
+    CreatureBattle battle;
+    for (int i = 0; i < 600; ++i) {  // ten seconds: the woken creatures come for the player
+        battle.TopUp();
+        game.world->Step(kFrame);
+    }
+    for (auto _ : state) {
+        battle.TopUp();
+        game.world->Step(kFrame);
+    }
+    state.counters["creatures"] = CreatureBattle::Creatures();
+    state.counters["close"] = CreatureBattle::Close();
+    state.counters["components"] = static_cast<double>(game.world->ComponentCount());
+}
+BENCHMARK(BM_GameplayFrameHeaviestCreatureLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The first load of a fresh game: templates read, music made, the zone's mesh baked.
 void BM_LoadGameplaySceneFirstTime(benchmark::State& state) {

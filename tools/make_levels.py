@@ -20,6 +20,7 @@ ASSETS = REPO / "assets"
 TABLE = Path(__file__).resolve().parent / "level_table.json"
 ENEMY_NAMES = ["Bug", "Garoo", "Minion", "Sicklus", "Alien", "Mutant_Cat", "Gargoyle"]
 SWARM = {0}  # bugs come in packs
+GAMEPLAY_SCENE = "scenes/Gameplay Scene.json"
 
 
 def lerp(a, b, t):
@@ -126,16 +127,18 @@ def groups_of(kinds, rng):
     bugs = [k for k in kinds if k in SWARM]
     rest = [k for k in kinds if k not in SWARM]
     groups = []
-    while bugs:
-        n = min(len(bugs), rng.choice([2, 3, 4]))
-        groups.append(bugs[:n])
-        bugs = bugs[n:]
-    while rest:
-        n = min(len(rest), rng.choice([1, 1, 2]))
-        groups.append(rest[:n])
-        rest = rest[n:]
+    split_into(groups, bugs, [2, 3, 4], rng)
+    split_into(groups, rest, [1, 1, 2], rng)
     rng.shuffle(groups)
     return groups
+
+
+def split_into(groups, members, sizes, rng):
+    """Appends `members` to `groups` in runs of a size drawn from `sizes` each."""
+    while members:
+        n = min(len(members), rng.choice(sizes))
+        groups.append(members[:n])
+        members = members[n:]
 
 
 def place_enemies(layout, active, player, groups, table, rng):
@@ -180,18 +183,19 @@ def place_enemies(layout, active, player, groups, table, rng):
     return points
 
 
-def level_template(name, layout, table, zone, kinds_points, player, speed):
+def level_template(name, layout, table, zone, kinds_points, player, speed, creatures=False):
     details, point_nodes, refs = [], [], []
     for i, (kind, (x, z)) in enumerate(kinds_points):
         pname = f"Point_{i + 1:02d}"
         refs.append(f"EnemySpawnPoints/{pname}")
-        details.append({"_enemyIndex": kind, "_enemySpawnPoint": refs[-1]})
+        if not creatures:
+            details.append({"_enemyIndex": kind, "_enemySpawnPoint": refs[-1]})
         # Enemies face the player's side of the zone when they appear.
         yaw = math.degrees(math.atan2(player[0] - x, player[1] - z))
         point_nodes.append({"name": pname, "position": [round(x, 2), 0, round(z, 2)], "rotation": [0, round(yaw, 1), 0]})
     size = round(layout.half * 2, 2)
     height = table["boundHeight"]
-    return {
+    document = {
         "name": name,
         "components": [{
             "type": "LevelElimination",
@@ -213,6 +217,88 @@ def level_template(name, layout, table, zone, kinds_points, player, speed):
             {"name": "EnemySpawnPoints", "children": point_nodes},
         ],
     }
+    if creatures:
+        # The creatures spawn from the behaviour half; the simple-enemy points and their authoring
+        # aids stay empty.
+        document["components"][0].update(points=[], numbersOfPointsToBeAssign=0)
+        document["components"].append(behaviour_component(refs, [k for k, _ in kinds_points]))
+    return document
+
+
+# ---- behaviour levels ----------------------------------------------------------------------
+
+def creature_table():
+    """Variants with at least one template in the gameplay scene's BehaviourLevelManager table."""
+    scene = json.loads((ASSETS / GAMEPLAY_SCENE).read_text())
+    node = next((o for o in scene["objects"] if o.get("name") == "BehaviourLevelManager"), None)
+    if node is None:
+        raise SystemExit(f"make_levels: {GAMEPLAY_SCENE} has no BehaviourLevelManager")
+    if "template" in node:
+        node = json.loads((ASSETS / node["template"]).read_text())
+    manager = next(c for c in node["components"] if c["type"] == "BehaviourLevelManager")
+    return {row["type"] for row in manager.get("allClassEnemiesPrefebs", []) if row.get("prefabs")}
+
+
+def is_behaviour_level(creatures, number):
+    return number >= creatures["from"] and number not in creatures.get("simpleLevels", [])
+
+
+def creature_mix(creatures, number, t, count, milestone, rng):
+    """The creatures of one level: the variants that have joined by this level, weighted from the
+    zone's first mix toward its last; a variant joining here always comes, and a milestone brings
+    the zone's strongest joined variant."""
+    roster = [(v, w0, w1) for v, joins, w0, w1 in creatures["roster"] if joins <= number]
+    weights = [max(0.0, lerp(w0, w1, t)) for _, w0, w1 in roster]
+    raw = [count * w / sum(weights) for w in weights]
+    counts = [int(math.floor(r)) for r in raw]
+    order = sorted(range(len(raw)), key=lambda i: (-(raw[i] - counts[i]), -i))
+    for i in order[: count - sum(counts)]:
+        counts[i] += 1
+    must = [i for i, (v, _, _) in enumerate(roster)
+            if any(r[0] == v and r[1] == number for r in creatures["roster"])]
+    if milestone:
+        must.append(len(roster) - 1)
+    for i in must:
+        if counts[i] == 0:
+            counts[counts.index(max(counts))] -= 1
+            counts[i] += 1
+    kinds = [roster[i][0] for i, c in enumerate(counts) for _ in range(c)]
+    rng.shuffle(kinds)
+    return kinds
+
+
+def creature_groups(kinds, packs, rng):
+    """Pack hunters in packs of three to five (they call each other), the others alone or in twos."""
+    groups = []
+    for variant in sorted(set(kinds) & set(packs)):
+        split_into(groups, [k for k in kinds if k == variant], [3, 4, 5], rng)
+    split_into(groups, [k for k in kinds if k not in packs], [1, 1, 2], rng)
+    rng.shuffle(groups)
+    return groups
+
+
+def check_creatures(table, known):
+    """Every named variant has a template row; the campaign meets at most one new variant a level."""
+    met = set()
+    for zi, zone in enumerate(table["zones"]):
+        creatures = zone["creatures"]
+        for variant, joins, _, _ in creatures["roster"]:
+            if variant not in known:
+                raise SystemExit(f"make_levels: zone {zi + 1} names the creature {variant}, which has no "
+                                 f"template row in the BehaviourLevelManager of assets/{GAMEPLAY_SCENE}")
+        for number in range(1, table["levelsPerZone"] + 1):
+            if not is_behaviour_level(creatures, number):
+                continue
+            new = {v for v, joins, _, _ in creatures["roster"] if joins <= number} - met
+            if len(new) > 1:
+                raise SystemExit(f"make_levels: zone {zi + 1} level {number} brings {len(new)} new creatures "
+                                 f"({', '.join(sorted(new))}); the introductions must come one at a time")
+            met |= new
+
+
+def behaviour_component(refs, kinds):
+    return {"type": "BaseBehaviourLevel",
+            "data": {"structures": [], "allClassEnemies": [{"type": k, "transform": r} for k, r in zip(kinds, refs)]}}
 
 
 def generate():
@@ -220,6 +306,7 @@ def generate():
     files = {}
     zones_out = []
     n_levels = table["levelsPerZone"]
+    check_creatures(table, creature_table())
     for zi, zone in enumerate(table["zones"]):
         layout = ZoneLayout(zone["template"])
         if len(zone["subParts"]) != n_levels:
@@ -235,14 +322,23 @@ def generate():
             active = zone["subParts"][li]
             if any(p < 0 or p >= layout.part_count for p in active):
                 raise SystemExit(f"make_levels: zone {zi + 1} level {number} names a missing sub-part")
-            kinds = enemy_mix(zone, t, count, milestone, rng)
-            groups = groups_of(kinds, rng)
+            creatures = zone["creatures"]
+            behaviour = is_behaviour_level(creatures, number)
+            if behaviour:
+                ct = (number - creatures["from"]) / max(1, n_levels - creatures["from"])
+                count = int(round(lerp(*creatures["count"], ct))) + (table["milestoneExtraEnemies"] if milestone else 0)
+                kinds = creature_mix(creatures, number, ct, count, milestone, rng)
+                groups = creature_groups(kinds, creatures["packs"], rng)
+            else:
+                kinds = enemy_mix(zone, t, count, milestone, rng)
+                groups = groups_of(kinds, rng)
             points = place_enemies(layout, active, player, groups, table, rng)
             ordered = [k for g in groups for k in g]
             speed = round(lerp(*zone["speedReduction"], t), 1)
             name = f"Level_{number:02d}"
             path = f"templates/levels/Zone_{zi + 1}/{name}.json"
-            files[path] = level_template(name, layout, table, zone, list(zip(ordered, points)), player, speed)
+            files[path] = level_template(name, layout, table, zone, list(zip(ordered, points)), player, speed,
+                                         behaviour)
             reward = round_to(lerp(*zone["reward"], t), 5) + (table["milestoneRewardBonus"] if milestone else 0)
             last_reward = max(last_reward, reward)  # a reward never drops within a zone
             levels.append({

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "behaviour/BaseBehaviourLevel.h"
+#include "behaviour/BehaviourEnemy.h"
+#include "behaviour/BehaviourLevelManager.h"
 #include "core/DataManager.h"
 #include "enemies/AIEnemy.h"
+#include "enemies/EnemyHealth.h"
 #include "levels/BaseLevel.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
@@ -13,20 +17,23 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/TestInputState.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
-#include "player/AutoplayTactics.h"
+#include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
+#include "ui/gameplay/EnemyIntroView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/views/GameplayUIManager.h"
 #include "weapons/DroppedWeaponAmmo.h"
 #include "weapons/WeaponFireable.h"
 #include "weapons/WeaponThrowable.h"
 
+using Foe = AutoplayTactics::Foe;
 using platform::TestInputState;
 using platform::Vector2;
 using platform::Vector3;
@@ -41,6 +48,9 @@ void AutoplayBot::Fields(platform::FieldVisitor& v) {
     v("safeDistance", safeDistance);
     v("lowClip", lowClip);
     v("grenadeGroup", grenadeGroup);
+    v("farDistance", farDistance);
+    v("chargeDistance", chargeDistance);
+    v("readSeconds", readSeconds);
     v("sightMask", sightMask);
 }
 
@@ -56,6 +66,7 @@ Vector2 AutoplayBot::StickToward(const Vector3& from, const Vector3& to) {
 
 void AutoplayBot::Update() {
     if (!Active()) return;
+    if (ReadingIntroduction()) return;
     GameplayGameManager* session = GameplayGameManager::_instance;
     Player* player = session ? session->_player.get() : nullptr;
     if (!session || !player || !session->IsPlaying()) {
@@ -69,12 +80,15 @@ void AutoplayBot::Update() {
     KeepAGunWithAmmunition(*player);
     if (ThrowingGrenade(*player, at)) return;
 
-    const std::vector<AIEnemy*> enemies = LivingEnemies();
-    float distance = 0;
-    AIEnemy* enemy = Nearest(enemies, at, distance);
-    ReloadWhenQuiet(*player, enemy ? distance : std::numeric_limits<float>::max());
+    const std::vector<Foe> enemies = LivingEnemies(at);
+    const int pick = AutoplayTactics::PickTarget(enemies, at, farDistance);
+    const Foe* enemy = pick >= 0 ? &enemies[static_cast<std::size_t>(pick)] : nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Foe& foe : enemies) nearest = std::min(nearest, glm::distance(at, foe.position));
+    const float distance = enemy ? glm::distance(at, enemy->position) : nearest;
+    ReloadWhenQuiet(*player, nearest);
     Vector3 pickup;
-    const bool safe = !enemy || distance > keepDistance + 3;
+    const bool safe = !enemy || nearest > keepDistance + 3;
     if (safe && FindPickup(at, pickup)) {
         TestInputState::move = PathStick(at, pickup);
         TestInputState::aim = Vector2(0, 0);
@@ -87,10 +101,39 @@ void AutoplayBot::Update() {
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
+    StepAsideWhenStuck(at);
 }
 
-void AutoplayBot::Fight(Player& player, const AIEnemy& enemy, const Vector3& at, float distance) {
-    const Vector3 target = enemy.gameObject()->transform()->position();
+// Pushing the stick without getting anywhere (a prop's corner the mesh does not know): a second
+// to the side, alternating sides, before trying the way again.
+void AutoplayBot::StepAsideWhenStuck(const Vector3& at) {
+    constexpr float kCheckSeconds = 1.5f;
+    constexpr float kMinProgress = 0.4f;
+    constexpr float kAsideSeconds = 1;
+    const float dt = platform::Time::deltaTime;
+    if (asideTimer_ > 0) {
+        asideTimer_ -= dt;
+        TestInputState::move = asideStick_;
+        return;
+    }
+    const Vector2 stick = TestInputState::move;
+    if (glm::length(stick) < 0.5f) {
+        stuckTimer_ = 0;
+        return;
+    }
+    if (stuckTimer_ == 0) stuckFrom_ = at;
+    stuckTimer_ += dt;
+    if (stuckTimer_ < kCheckSeconds) return;
+    stuckTimer_ = 0;
+    if (glm::distance(Vector2(at.x, at.z), Vector2(stuckFrom_.x, stuckFrom_.z)) >= kMinProgress) return;
+    asideSign_ = -asideSign_;
+    asideStick_ = Vector2(-stick.y, stick.x) * asideSign_;
+    asideTimer_ = kAsideSeconds;
+    TestInputState::move = asideStick_;
+}
+
+void AutoplayBot::Fight(Player& player, const Foe& enemy, const Vector3& at, float distance) {
+    const Vector3 target = enemy.position;
     const Vector2 toward = StickToward(at, target);
     logTimer_ -= platform::Time::deltaTime;
     if (logTimer_ <= 0) {
@@ -114,38 +157,78 @@ void AutoplayBot::Fight(Player& player, const AIEnemy& enemy, const Vector3& at,
         strafeSign_ = -strafeSign_;
         strafeTimer_ = 2.5f;
     }
-    const bool bites = enemy._EnemyAttackType == EnemyAttackType::Melee;
     const Vector3 away = at - Vector3(toward.x, 0, toward.y) * 5.0f;
-    if (!sight || distance > std::min(keepDistance, fireRange)) {
+    // A leaper or bomber is shot from as far as the gun reaches, never waited for.
+    const float standOff = enemy.keepsFar ? std::max(keepDistance, fireRange - 2) : keepDistance;
+    if (!sight || distance > std::min(standOff, fireRange)) {
         TestInputState::move = PathStick(at, target);  // close in, around what is in the way
-    } else if ((bites && distance < minDistance) || (reloading && distance < safeDistance)) {
-        TestInputState::move = PathStick(at, away);  // keep out of reach of its bite
+    } else if (AutoplayTactics::ShouldBackOff(enemy, at, minDistance, farDistance, chargeDistance) ||
+               (reloading && distance < safeDistance)) {
+        TestInputState::move = PathStick(at, away);  // keep out of its reach
     } else {
         TestInputState::move = Vector2(-toward.y, toward.x) * strafeSign_ * 0.6f;  // circle it
     }
 }
 
-std::vector<AIEnemy*> AutoplayBot::LivingEnemies() const {
-    std::vector<AIEnemy*> living;
+std::vector<Foe> AutoplayBot::LivingEnemies(const Vector3& at) const {
+    std::vector<Foe> living;
     const BaseLevel* level = GameplayGameManager::_instance->GetCurrentLevel();
     if (!level) return living;
-    for (const auto& enemy : level->_listEnemy)
-        if (enemy && enemy->IsAlive() && enemy->gameObject()->activeInHierarchy())
-            living.push_back(enemy.get());
+    for (const auto& enemy : level->_listEnemy) {
+        if (!enemy || !enemy->IsAlive() || !enemy->gameObject()->activeInHierarchy()) continue;
+        Foe foe;
+        foe.position = enemy->gameObject()->transform()->position();
+        foe.bites = enemy->_EnemyAttackType == EnemyAttackType::Melee;
+        foe.awake = true;  // a simple enemy hunts as soon as it spawns
+        living.push_back(foe);
+    }
+    AddCreatures(at, living);
     return living;
 }
 
-AIEnemy* AutoplayBot::Nearest(const std::vector<AIEnemy*>& enemies, const Vector3& from, float& distance) {
-    AIEnemy* best = nullptr;
-    distance = std::numeric_limits<float>::max();
-    for (AIEnemy* enemy : enemies) {
-        const float d = glm::distance(from, enemy->gameObject()->transform()->position());
-        if (d < distance) {
-            distance = d;
-            best = enemy;
+void AutoplayBot::AddCreatures(const Vector3& at, std::vector<Foe>& foes) const {
+    const BehaviourLevelManager* manager = BehaviourLevelManager::Instance;
+    const BaseBehaviourLevel* level = manager ? manager->currentLevel.get() : nullptr;
+    if (!level) return;
+    for (const auto& creature : level->enemies) {
+        if (!creature || !creature->enemyHealth || !creature->enemyHealth->isAlive ||
+            !creature->gameObject()->activeInHierarchy())
+            continue;
+        Foe foe;
+        foe.position = creature->transform()->position();
+        if (creature->agent) foe.velocity = creature->agent->velocity();
+        const BehaviourAllClassEnemyType type = creature->allClassEnemyType;
+        foe.keepsFar = type == BehaviourAllClassEnemyType::Garoo_Jump ||
+                       type == BehaviourAllClassEnemyType::Sicklus_SelfExplosive;
+        foe.bites = !foe.keepsFar;
+        foe.awake = creature->isCallReceivedFromClass3 || creature->NormalizedHealth() < 1 ||
+                    AutoplayTactics::ClosingSpeed(foe, at) > 0.5f;
+        foes.push_back(foe);
+    }
+}
+
+// The introduction view stops the game; a player reads it and presses its close button.
+bool AutoplayBot::ReadingIntroduction() {
+    auto* view = GameplayUIManager::Find<EnemyIntroView>();
+    if (!view || !view->IsActive()) {
+        readTimer_ = 0;
+        return false;
+    }
+    TestInputState::move = Vector2(0, 0);
+    TestInputState::aim = Vector2(0, 0);
+    readTimer_ += platform::Time::unscaledDeltaTime;
+    if (readTimer_ < readSeconds) return true;
+    readTimer_ = 0;
+    if (auto* close = view->gameObject()->transform()->Find("Panel/Hide")) {
+        if (auto* button = close->gameObject()->GetComponent<platform::Button>()) {
+            platform::Log::Info("AutoplayBot : closes the introduction of ",
+                                view->textEnemyName ? view->textEnemyName->text : std::string("?"));
+            button->Press();
+            return true;
         }
     }
-    return best;
+    view->Hide();
+    return true;
 }
 
 bool AutoplayBot::InSight(const Vector3& from, const Vector3& to) const {
@@ -190,7 +273,7 @@ void AutoplayBot::ReloadWhenQuiet(Player& player, float nearest) {
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->OnGunReloadButtonClick();
 }
 
-bool AutoplayBot::StartGrenade(Player& player, const std::vector<AIEnemy*>& enemies, const Vector3& at) {
+bool AutoplayBot::StartGrenade(Player& player, const std::vector<Foe>& enemies, const Vector3& at) {
     grenadeCooldown_ -= platform::Time::deltaTime;
     Zintra::Weapon::WeaponThrowable* grenade = player.currentGrenade.get();
     auto* hud = GameplayUIManager::Find<GameplayView>();
@@ -198,7 +281,7 @@ bool AutoplayBot::StartGrenade(Player& player, const std::vector<AIEnemy*>& enem
         !hud->buttonGrenade->gameObject()->activeInHierarchy())
         return false;
     std::vector<Vector3> positions;
-    for (const AIEnemy* enemy : enemies) positions.push_back(enemy->gameObject()->transform()->position());
+    for (const Foe& enemy : enemies) positions.push_back(enemy.position);
     if (!AutoplayTactics::GrenadeTarget(positions, at, grenade->weaponThrowRange, grenade->weaponDamageRadius,
                                         grenadeGroup, grenadeTarget_))
         return false;
@@ -253,7 +336,9 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
 Vector2 AutoplayBot::PathStick(const Vector3& from, const Vector3& to) const {
     auto* nav = gameObject()->world()->GetSystem<platform::NavMeshSystem>();
     std::vector<Vector3> corners;
-    if (nav && nav->CalculatePath(from, to, corners)) {
+    // A partial path still leads around what is in the way, as far as the mesh goes.
+    if (nav) {
+        nav->CalculatePath(from, to, corners);
         for (const Vector3& corner : corners)
             if (glm::distance(Vector2(corner.x, corner.z), Vector2(from.x, from.z)) > 0.6f)
                 return StickToward(from, corner);

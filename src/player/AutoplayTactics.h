@@ -22,6 +22,28 @@ public:
     // that hurts most per second; -1 when no owned gun can fire.
     static int PickGun(const std::vector<Gun>& guns, int current);
 
+    // What the bot knows of one living enemy, simple or creature.
+    struct Foe {
+        platform::Vector3 position{0, 0, 0};
+        platform::Vector3 velocity{0, 0, 0};
+        bool bites = false;     // strikes from close by: stay out of its reach
+        bool keepsFar = false;  // leaps or blows itself up: never let it come near
+        bool awake = false;     // hunting already (called, hurt or closing in)
+    };
+
+    // How fast a foe closes in on `at` (m/s; negative when it moves away).
+    static float ClosingSpeed(const Foe& foe, const platform::Vector3& at);
+
+    // Whom to shoot: a leaper or bomber that is near or charging comes first, then the nearest of
+    // the awake (an alerted group is finished before the next one is woken), then the nearest.
+    // -1 for no foes.
+    static int PickTarget(const std::vector<Foe>& foes, const platform::Vector3& at, float farDistance);
+
+    // Whether to back away from the target: a biter inside `minDistance`, a leaper or bomber inside
+    // `farDistance` or charging from up to `chargeDistance`.
+    static bool ShouldBackOff(const Foe& foe, const platform::Vector3& at, float minDistance,
+                              float farDistance, float chargeDistance);
+
     // Shots are spent only on an enemy in range and in sight.
     static bool ShouldFire(float distance, float range, bool inSight) { return inSight && distance <= range; }
 

@@ -14,63 +14,12 @@
 #include "GameTypes.h"
 #include "core/GameData.h"
 #include "core/PlayerData.h"
-#include "e2e/ZintraProcess.h"
-#include "platform/assets/AssetDatabase.h"
+#include "e2e/LevelRun.h"
 #include "platform/assets/ConfigRef.h"
-#include "platform/assets/RecordJson.h"
-#include "platform/runner/EngineSetup.h"
-#include "platform/services/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace zintra_test {
 namespace {
-
-// A player past the tutorial at the given zone and level (indices), with full energy; `edit`
-// changes the new player's record further (more guns, grenades).
-void PrepareStore(const TempDir& dir, int zone, int level,
-                  const std::function<void(PlayerData&)>& edit = {}) {
-    platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-    platform::RegisterEngineTypes();
-    RegisterGameTypes();
-    platform::ConfigRef<GameData> game("config/GameData.json");
-    PlayerData record = PlayerData::GetDefaultPlayerData(*game);
-    record.zone = zone;
-    record.level = level;
-    if (edit) edit(record);
-    std::filesystem::create_directories(dir.path() / "data");
-    platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
-    platform::PlayerPrefs::SetInt("BasicTutorial", 0);
-    platform::PlayerPrefs::SetString("PDATA", platform::ToJsonText(record));
-    platform::PlayerPrefs::Close();
-}
-
-nlohmann::json Play(const TempDir& dir, const std::string& script, std::vector<std::string> extra = {}) {
-    std::ofstream(dir.path() / "script.txt") << script;
-    std::vector<std::string> args{
-        "--headless", "--seed", "7", "--data-dir", (dir.path() / "data").string(), "--script", "script.txt"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    ::setenv("ZINTRA_AD_FILL_RATE", "0", 1);  // no interstitial between the levels
-    const ProcessResult run = RunZintra(args, dir.path());
-    ::unsetenv("ZINTRA_AD_FILL_RATE");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return nlohmann::json::parse(ReadWhole(dir.path() / "state.json"));
-}
-
-nlohmann::json Record(const nlohmann::json& dump) {
-    return nlohmann::json::parse(dump.at("prefs").at("PDATA").get<std::string>());
-}
-
-const char* kToFirstLevel =
-    "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"wait\": 1.5}\n"
-    "{\"click\": \"StartButton\"}\n{\"wait\": 1}\n";
-const char* kWinAndPressNext =
-    "{\"waitUntil\": \"Canvas/LevelCompleteView/Panel/NextButton\", \"timeout\": 300}\n{\"wait\": 4}\n"
-    "{\"click\": \"Canvas/LevelCompleteView/Panel/NextButton\"}\n";
-const char* kUntilPlaying = "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n";
-// The weapon recommendation before a first-zone level from the fourth on: its continue button.
-const char* kPastRecommendation =
-    "{\"waitUntil\": \"GlobalCanvas/WeaponRecommendationView\", \"timeout\": 10}\n{\"wait\": 0.5}\n"
-    "{\"click\": \"NoButton\"}\n";
 
 TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithItsCoins) {
     TempDir dir;
@@ -123,10 +72,11 @@ TEST(GameplayFlowTest, TheWeaponRecommendationComesFirstAndContinueStartsTheLeve
 
 TEST(GameplayFlowTest, FirstDeathOffersARevivePaidWithCoinsAndTheSecondEndsTheLevelPayingKills) {
     TempDir dir;
-    PrepareStore(dir, 4, 19);  // the last level: many enemies, a player who walks north shooting loses
+    // The heaviest simple-enemy level: they all hunt at once, a player who walks north shooting loses.
+    PrepareStore(dir, 4, 18);
     const auto dump =
         Play(dir, std::string(kToFirstLevel) +
-                      "{\"click\": \"LevelItem_5_20\"}\n"
+                      "{\"click\": \"LevelItem_5_19\"}\n"
                       "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 10}\n"
                       "{\"aim\": [0.01, 1]}\n{\"move\": [0.15, 1]}\n"
                       "{\"waitUntil\": \"Canvas/ReviveView/Panel/CoinButton\", \"timeout\": 300}\n"
@@ -144,8 +94,8 @@ TEST(GameplayFlowTest, FirstDeathOffersARevivePaidWithCoinsAndTheSecondEndsTheLe
         if (c.at("type") == "Text") killReward = std::stoi(c.at("fields").at("text").get<std::string>());
     ASSERT_GE(killReward, 0);
     EXPECT_EQ(Record(dump).at("coin"), 200 - 100 + killReward);  // the revive's price, then the kills
-    EXPECT_EQ(Record(dump).at("level"), 19);                     // a loss does not advance
-    // The revive counted as the first loss of level 20, so this is the second: the lose-twice rule
+    EXPECT_EQ(Record(dump).at("level"), 18);                     // a loss does not advance
+    // The revive counted as the first loss of level 19, so this is the second: the lose-twice rule
     // fired and reset its keys.
     EXPECT_EQ(dump.at("prefs").at("LastLoseLevel"), 0);
     EXPECT_EQ(dump.at("prefs").at("IsPlayerLoseSameLevelTwice"), 0);
@@ -210,7 +160,8 @@ TEST(GameplayFlowTest, ABrokenAssetOfTheLevelLeadsBackToTheMainMenuWithTheEnergy
 }
 
 // A few levels of the autoplay sweep (tools/autoplay_sweep.py plays all 100): each zone's last
-// level and the first with a Mutant_Cat, from a new record there, with only the pistol.
+// level and the first simple-enemy level with a Mutant_Cat (4-8), from a new record there, with only
+// the pistol.
 class AutoplayLevelTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(AutoplayLevelTest, WinsFromARecordAtTheLevelWithOnlyThePistol) {
@@ -231,7 +182,7 @@ TEST_P(AutoplayLevelTest, WinsFromARecordAtTheLevelWithOnlyThePistol) {
 
 INSTANTIATE_TEST_SUITE_P(Sweep, AutoplayLevelTest,
                          ::testing::Values(std::pair{1, 20}, std::pair{2, 20}, std::pair{3, 20},
-                                           std::pair{4, 5}, std::pair{4, 20}, std::pair{5, 20}));
+                                           std::pair{4, 8}, std::pair{4, 20}, std::pair{5, 20}));
 
 TEST(GameplayFlowTest, AutoplayEmptiesTheAk47ThenFinishesWithThePistolAndThrowsGrenadesAtGroups) {
     TempDir dir;

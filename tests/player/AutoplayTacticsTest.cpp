@@ -66,3 +66,65 @@ TEST(AutoplayTacticsTest, ThrowsAtTheBiggestGroupInReachThatSparesTheThrower) {
 }
 
 }  // namespace
+
+namespace {
+using Foe = AutoplayTactics::Foe;
+
+// A foe at (x, 0, z) moving with ground velocity (vx, vz).
+Foe At(float x, float z, bool keepsFar, bool awake, float vx = 0, float vz = 0) {
+    Foe foe;
+    foe.position = Vector3(x, 0, z);
+    foe.velocity = Vector3(vx, 0, vz);
+    foe.keepsFar = keepsFar;
+    foe.bites = !keepsFar;
+    foe.awake = awake;
+    return foe;
+}
+}  // namespace
+
+TEST(AutoplayTacticsTest, ShootsTheNearLeaperFirstThenFinishesTheAwakeBeforeWakingTheIdle) {
+    const Vector3 at(0, 0, 0);
+    struct Case {
+        const char* what;
+        std::vector<Foe> foes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no foes", {}, -1},
+        {"the nearest when all are awake", {At(9, 0, false, true), At(6, 0, false, true)}, 1},
+        {"an awake pack before a nearer idle sentry", {At(8, 0, false, false), At(20, 0, false, true)}, 1},
+        {"an idle foe right by beats an awake one far off",
+         {At(3, 0, false, false), At(25, 0, false, true)},
+         0},
+        {"a leaper inside the keep-away ring before a nearer biter",
+         {At(4, 0, false, true), At(10, 0, true, true)},
+         1},
+        {"a bomber charging from afar before the awake",
+         {At(5, 0, false, true), At(0, 30, true, true, 0, -6)},
+         1},
+        {"a distant leaper walking away is no threat",
+         {At(5, 0, false, true), At(0, 30, true, true, 0, 3)},
+         0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AutoplayTactics::PickTarget(c.foes, at, 8), c.expected) << c.what;
+}
+
+TEST(AutoplayTacticsTest, BacksOffBitersInsideReachAndLeapersInsideTheRingOrCharging) {
+    const Vector3 at(0, 0, 0);
+    struct Case {
+        const char* what;
+        Foe foe;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"a biter inside its reach", At(4, 0, false, true), true},
+        {"a biter at the keep distance", At(6, 0, false, true), false},
+        {"a leaper inside the ring", At(7, 0, true, true), true},
+        {"a leaper standing beyond the ring", At(11, 0, true, true), false},
+        {"a leaper charging from beyond the ring", At(11, 0, true, true, -5, 0), true},
+        {"a leaper charging from beyond the charge distance", At(15, 0, true, true, -5, 0), false},
+        {"a leaper walking past", At(11, 0, true, true, 0, 5), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutoplayTactics::ShouldBackOff(c.foe, at, 4.5f, 8, 13), c.expected) << c.what;
+}
