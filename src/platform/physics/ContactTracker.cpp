@@ -79,9 +79,10 @@ void ContactTracker::EndStep() {
 void ContactTracker::Deliver() {
     if (delivering_) return;
     delivering_ = true;
-    auto events = std::move(events_);
-    events_.clear();
-    for (const Event& ev : events) Fire(ev);
+    // Callbacks may report for the next step meanwhile; both buffers keep their capacity.
+    firing_.swap(events_);
+    for (const Event& ev : firing_) Fire(ev);
+    firing_.clear();
     delivering_ = false;
 }
 
