@@ -47,6 +47,8 @@ struct RayWalker final : btBroadphaseRayCallback {
         m_lambda_max = dir.dot(delta);
     }
     bool process(const btBroadphaseProxy* p) override {
+        // Other layers are passed over on the proxy alone: their entries are not even read.
+        if (!(filter.layerMask & static_cast<unsigned>(p->m_collisionFilterGroup))) return true;
         const auto* object = static_cast<const btCollisionObject*>(p->m_clientObject);
         PhysicsEntry* e = PhysicsScene::EntryOf(object);
         if (!filter.Accept(e)) return true;
@@ -82,7 +84,7 @@ struct RayWalker final : btBroadphaseRayCallback {
     bool all;
     float closest = 1;
     bool found = false;
-    SweepHit nearest;             // the one hit kept when not every hit is wanted
+    SweepHit nearest;            // the one hit kept when not every hit is wanted
     std::vector<SweepHit> hits;  // every hit, when wanted
 };
 
