@@ -95,8 +95,10 @@ void BaseLevel::LevelStart() {
     }
     isLevelStart = true;
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->SetLevelTitle(gameplayType);
-    const PlayerData& record = DataManager::_instance->playerData;
-    if (AnalyticsManager::Instance) AnalyticsManager::Instance->LevelStart(record.zone + 1, record.level + 1);
+    if (AnalyticsManager::Instance && DataManager::_instance) {
+        const PlayerData& record = DataManager::_instance->playerData;
+        AnalyticsManager::Instance->LevelStart(record.zone + 1, record.level + 1);
+    }
 }
 
 void BaseLevel::SpawnSimpleEnemies() {

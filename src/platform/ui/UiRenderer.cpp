@@ -102,7 +102,9 @@ void UiRenderer::InspectObject(GameObject* go) {
 
 void UiRenderer::Impl::FeedInput(ImGuiIO& io) {
     io.MousePos = {Input::mousePosition().x, Input::mousePosition().y};
-    for (int b = 0; b < 3; ++b) io.MouseDown[b] = Input::GetMouseButton(b);
+    // This ImGui polls the buttons once a frame: a click pressed and released within one frame
+    // counts as down for this frame, so ImGui sees it released on the next.
+    for (int b = 0; b < 3; ++b) io.MouseDown[b] = Input::GetMouseButton(b) || Input::GetMouseButtonDown(b);
     io.MouseWheel += Input::mouseScrollDelta().y;
     io.MouseWheelH += Input::mouseScrollDelta().x;
     for (const KeyName& k : kKeys) io.KeysDown[k.key] = Input::GetKey(k.name);
@@ -130,10 +132,8 @@ int UiRenderer::BuildFrame() {
     io.DeltaTime = Time::unscaledDeltaTime > 0 ? Time::unscaledDeltaTime : 1.0f / 60.0f;
     // The explorer edits the live game: a developer's tool, off in the game a player starts.
     if (RunOptions::Current().dev && Input::GetKeyDown("F1")) impl_->inspectorOpen = !impl_->inspectorOpen;
-    if (impl_->mode == Mode::Gl) {
-        impl_->FeedInput(io);
-        ImGui_ImplOpenGL3_NewFrame();
-    }
+    impl_->FeedInput(io);
+    if (impl_->mode == Mode::Gl) ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     {
         ImGuiPainter painter(*ImGui::GetBackgroundDrawList(), impl_->fonts, io.Fonts->TexID);
