@@ -11,6 +11,7 @@
 #include "platform/core/Routine.h"
 
 class EnemyHealth;
+class Class2BehaviourEnemy;
 class AIEnemyDeathAnimation;
 class EnemySfx;
 namespace platform {
@@ -59,6 +60,10 @@ public:
     // Plays a state of the body's animator on layer 0 from its start.
     void PlayState(const std::string& stateName);
     float NormalizedHealth() const;
+
+    // The class-2 creature this is, if it is one: the calls ask it of every neighbour on every
+    // tick, where a dynamic_cast costs more than the rest of the test.
+    virtual Class2BehaviourEnemy* AsClass2() { return nullptr; }
 
     void Fields(platform::FieldVisitor& v) override;
     void Update() override;

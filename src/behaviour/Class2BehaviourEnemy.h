@@ -19,5 +19,6 @@ public:
     bool isCallReceivedFromClass1 = false;
 
     void OnCallReceiveFromClass1Enemy() { isCallReceivedFromClass1 = true; }
+    Class2BehaviourEnemy* AsClass2() override { return this; }
     void Fields(platform::FieldVisitor& v) override;
 };

@@ -116,7 +116,7 @@ void EnemyTaskRoutines::CallNearByEnemy(const BehaviourEnemy& caller, BehaviuorE
             if (auto* class3 = dynamic_cast<Class3BehaviourEnemy*>(other))
                 class3->OnCallReceiveFromClass3Enemy();
         } else if (wanted == BehaviuorEnemyClassType::Class2) {
-            auto* class2 = dynamic_cast<Class2BehaviourEnemy*>(other);
+            Class2BehaviourEnemy* class2 = other->AsClass2();
             if (class2 && !class2->isCallReceivedFromClass1) class2->OnCallReceiveFromClass1Enemy();
         }
     }

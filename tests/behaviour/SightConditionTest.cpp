@@ -6,6 +6,7 @@
 
 #include "behaviour/BehaviourTestWorld.h"
 #include "behaviour/EnemySightCondition.h"
+#include "behaviour/HorrorEnemy.h"
 
 namespace behaviour_test {
 namespace {
@@ -88,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Table, SightConditionTest,
 class SightTest : public BehaviourTest {
 protected:
     SightTest() { Bake({{{4, 2, 10}, {0.5f, 4, 6}}}); }
+
+    // A hurt class-1 or class-2 creature tells the class-2 ones strictly inside its call range,
+    // the kinds built on class 2 among them; class-3 neighbours are not called.
+    template <class Caller> void ExpectClass2NeighboursCalled(const char* sightTask) {
+        auto* caller = MakeCreature<Caller>({30, 0, 0});
+        caller->callRange = 12;
+        auto* near = MakeCreature<Class2BehaviourEnemy>({30, 0, 11.9f});
+        auto* horror = MakeCreature<HorrorEnemy>({30, 0, 5});
+        auto* edge = MakeCreature<Class2BehaviourEnemy>({30, 0, -12});
+        auto* class3 = MakeCreature<Class3BehaviourEnemy>({30, 0, 3});
+        Hurt(caller);
+        EXPECT_EQ(Tick(RunTask(caller, sightTask)), TaskStatus::Success);
+        EXPECT_TRUE(near->isCallReceivedFromClass1);
+        EXPECT_TRUE(horror->isCallReceivedFromClass1);
+        EXPECT_FALSE(edge->isCallReceivedFromClass1) << "exactly at the call range is outside it";
+        EXPECT_FALSE(class3->isCallReceivedFromClass3);
+    }
 };
 
 TEST_F(SightTest, OnceSeenTheConditionSucceedsOutOfRangeAndBehindWalls) {
@@ -156,6 +174,14 @@ TEST_F(SightTest, AHurtClass3CallsTheClass3PackStrictlyInsideItsCallRange) {
     EXPECT_FALSE(otherClass->isCallReceivedFromClass3);
     EXPECT_FALSE(class2->isCallReceivedFromClass3);
     EXPECT_FALSE(class2->isCallReceivedFromClass1);
+}
+
+TEST_F(SightTest, AHurtClass1CallsTheClass2OnesStrictlyInsideItsCallRange) {
+    ExpectClass2NeighboursCalled<Class1BehaviourEnemy>("Class1SeePlayer");
+}
+
+TEST_F(SightTest, AHurtClass2CallsTheClass2OnesStrictlyInsideItsCallRange) {
+    ExpectClass2NeighboursCalled<Class2BehaviourEnemy>("CanClass2AttackPlayer");
 }
 
 TEST_F(SightTest, CanClass3AttackPlayerMeasuresToThePlayerAndAcceptsHurtOrCalled) {

@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision.h"
@@ -41,10 +42,14 @@ void ContactTracker::Report(const Contact& c) {
     }
     const std::uint64_t key = KeyOf(a->serial, b->serial);
     const bool trigger = a->trigger || b->trigger;
-    Side sa{a->collider, a->serial, a->velocity};
-    Side sb{b->collider, b->serial, b->velocity};
+    // The sides hold references; they are made only for a new pair or an event.
+    auto sides = [&] {
+        return std::pair{Side{a->collider, a->serial, a->velocity},
+                         Side{b->collider, b->serial, b->velocity}};
+    };
     auto it = pairs_.find(key);
     if (it == pairs_.end()) {
+        auto [sa, sb] = sides();
         pairs_.emplace(key, Pair{sa, sb, trigger, false, step_});
         Link(key, a->serial, b->serial);
         ++a->pairs;
@@ -54,8 +59,10 @@ void ContactTracker::Report(const Contact& c) {
     }
     it->second.seen = step_;
     if (it->second.trigger != trigger) it->second.trigger = trigger;
-    if (trigger)
-        events_.push_back({it->second.entered ? Kind::Stay : Kind::Enter, key, sa, sb, c.point, normal});
+    if (!trigger) return;
+    auto [sa, sb] = sides();
+    events_.push_back(
+        {it->second.entered ? Kind::Stay : Kind::Enter, key, std::move(sa), std::move(sb), c.point, normal});
 }
 
 void ContactTracker::EndStep() {
@@ -79,9 +86,10 @@ void ContactTracker::EndStep() {
 void ContactTracker::Deliver() {
     if (delivering_) return;
     delivering_ = true;
-    auto events = std::move(events_);
-    events_.clear();
-    for (const Event& ev : events) Fire(ev);
+    // Callbacks may report for the next step meanwhile; both buffers keep their capacity.
+    firing_.swap(events_);
+    for (const Event& ev : firing_) Fire(ev);
+    firing_.clear();
     delivering_ = false;
 }
 

@@ -68,6 +68,7 @@ private:
     // The pair keys of each entry, so an entry leaving the world touches only its own pairs.
     std::unordered_map<std::uint32_t, std::vector<std::uint64_t>> keysOf_;
     std::vector<Event> events_;
+    std::vector<Event> firing_;  // the events being delivered
     std::uint64_t step_ = 0;
     bool delivering_ = false;
 };

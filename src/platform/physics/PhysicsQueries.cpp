@@ -47,6 +47,8 @@ struct RayWalker final : btBroadphaseRayCallback {
         m_lambda_max = dir.dot(delta);
     }
     bool process(const btBroadphaseProxy* p) override {
+        // Other layers are passed over on the proxy alone: their entries are not even read.
+        if (!(filter.layerMask & static_cast<unsigned>(p->m_collisionFilterGroup))) return true;
         const auto* object = static_cast<const btCollisionObject*>(p->m_clientObject);
         PhysicsEntry* e = PhysicsScene::EntryOf(object);
         if (!filter.Accept(e)) return true;
@@ -58,7 +60,8 @@ struct RayWalker final : btBroadphaseRayCallback {
             hits.push_back(hit);
         } else {
             closest = h.fraction;
-            hits.assign(1, hit);
+            nearest = hit;
+            found = true;
         }
         return true;
     }
@@ -80,7 +83,9 @@ struct RayWalker final : btBroadphaseRayCallback {
     Vector3 from, to;
     bool all;
     float closest = 1;
-    std::vector<SweepHit> hits;
+    bool found = false;
+    SweepHit nearest;            // the one hit kept when not every hit is wanted
+    std::vector<SweepHit> hits;  // every hit, when wanted
 };
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
@@ -126,8 +131,8 @@ bool PhysicsScene::Ray(const Vector3& from, const Vector3& to, const QueryFilter
     if (from == to) return false;
     RayWalker walker(f, from, to, false);
     world_->getBroadphase()->rayTest(ToBt(from), ToBt(to), walker);
-    if (walker.hits.empty()) return false;
-    hit = walker.hits.front();
+    if (!walker.found) return false;
+    hit = walker.nearest;
     return true;
 }
 

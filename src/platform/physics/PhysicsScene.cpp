@@ -219,7 +219,7 @@ void PhysicsScene::Build(PhysicsEntry& e) {
         body->setCcdSweptSphereRadius(radius * 0.8f);
         body->setUserPointer(&e);
         rb->body_ = &e;
-        world_->addRigidBody(body.get(), 1, -1);
+        world_->addRigidBody(body.get(), ProxyGroupOf(e.layer), -1);
         e.body = std::move(body);
     } else {
         auto obj = std::make_unique<btCollisionObject>();
@@ -229,7 +229,7 @@ void PhysicsScene::Build(PhysicsEntry& e) {
                                (e.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
         obj->setActivationState(ISLAND_SLEEPING);
         obj->setUserPointer(&e);
-        world_->addCollisionObject(obj.get(), 1, -1);
+        world_->addCollisionObject(obj.get(), ProxyGroupOf(e.layer), -1);
         e.body = std::move(obj);
     }
 }

@@ -89,6 +89,9 @@ public:
 
     bool PairWanted(const PhysicsEntry& a, const PhysicsEntry& b) const;
     static PhysicsEntry* EntryOf(const btCollisionObject* o);
+    // The broadphase group an entry of `layer` is added with: its layer's bit (every bit for a
+    // layer out of range), so a query can pass over proxies of other layers without their entry.
+    static int ProxyGroupOf(int layer) { return layer >= 0 && layer < 32 ? int(1u << layer) : -1; }
     static PhysicsEntry* EntryOf(const Collider& c) { return c.entry_; }
 
     // Queries (no sync here: the caller syncs).
