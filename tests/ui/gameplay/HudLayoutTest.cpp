@@ -16,6 +16,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiScreen.h"
+#include "ui/LayoutBoxes.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameoverView.h"
 #include "ui/gameplay/GameplayTestKit.h"
@@ -28,13 +29,13 @@
 using platform::RectTransform;
 using platform::UiRect;
 using platform::Vector2;
+using zintra_test::Box;
+using zintra_test::Describe;
+using zintra_test::Overlap;
+using zintra_test::Screen;
 
 namespace {
 
-struct Screen {
-    const char* name;
-    Vector2 size;
-};
 enum class Scheme { Desktop, Mobile };
 
 const Screen kScreens[] = {{"1024x768", {1024, 768}},
@@ -44,32 +45,14 @@ const Screen kScreens[] = {{"1024x768", {1024, 768}},
                            {"2560x1080", {2560, 1080}}};
 
 // The HUD's widgets a player reads or presses, by path under the view.
-const char* const kHudWidgets[] = {"PlayerHealthbar",       "ArmourHealthbar", "DefenceStructureHealthbar",
-                                   "RescueObjectHealthbar", "RemainNpc",       "LevelInfo",
-                                   "PauseButton",           "MinimapFrame",    "ChangeGunButton",
-                                   "GunReloadButton",       "GrenadeButton",   "HealthKitButton"};
+const char* const kHudBoxes[] = {"PlayerHealthbar",       "ArmourHealthbar", "DefenceStructureHealthbar",
+                                 "RescueObjectHealthbar", "RemainNpc",       "LevelInfo",
+                                 "PauseButton",           "MinimapFrame",    "ChangeGunButton",
+                                 "GunReloadButton",       "GrenadeButton",   "HealthKitButton"};
 const char* const kSticks[] = {"MovementJoystick/Background", "AimJoystick/Background"};
 // Never on screen together: a level defends a structure or rescues hostages, not both.
 const std::pair<const char*, const char*> kShownApart[] = {
     {"DefenceStructureHealthbar", "RescueObjectHealthbar"}};
-
-struct Widget {
-    std::string name;
-    UiRect rect;
-};
-
-bool Overlap(const UiRect& a, const UiRect& b) {
-    // Rectangles that only touch along an edge leave each other alone.
-    const float e = 0.5f;
-    return a.min.x < b.max.x - e && b.min.x < a.max.x - e && a.min.y < b.max.y - e && b.min.y < a.max.y - e;
-}
-
-std::string Describe(const Widget& w) {
-    std::ostringstream s;
-    s << w.name << " [" << w.rect.min.x << "," << w.rect.min.y << " .. " << w.rect.max.x << ","
-      << w.rect.max.y << "]";
-    return s.str();
-}
 
 // The canvas scaler the gameplay scene's canvas carries (the global canvas is built the same way).
 nlohmann::json SceneCanvasScaler() {
@@ -149,28 +132,28 @@ protected:
         return t ? RectTransform::Of(t->gameObject()) : nullptr;
     }
     // The visible widgets of a view among `paths`, with their screen rectangles.
-    static void Collect(BaseView* view, std::initializer_list<const char*> paths, std::vector<Widget>& out) {
+    static void Collect(BaseView* view, std::initializer_list<const char*> paths, std::vector<Box>& out) {
         for (const char* path : paths) {
             RectTransform* rt = Find(view, path);
             if (rt && rt->gameObject()->activeInHierarchy())
                 out.push_back({view->gameObject()->name + "/" + path, rt->screenRect()});
         }
     }
-    std::vector<Widget> HudWidgets() const {
-        std::vector<Widget> out;
-        for (const char* path : kHudWidgets) Collect(hud, {path}, out);
+    std::vector<Box> HudBoxes() const {
+        std::vector<Box> out;
+        for (const char* path : kHudBoxes) Collect(hud, {path}, out);
         // Only a stick's ring draws; its touch zone (half the screen) is clear.
         for (const char* path : kSticks) Collect(hud, {path}, out);
         return out;
     }
 
-    void ExpectOnScreen(const std::vector<Widget>& widgets) const {
-        for (const Widget& w : widgets)
+    void ExpectOnScreen(const std::vector<Box>& widgets) const {
+        for (const Box& w : widgets)
             EXPECT_TRUE(w.rect.min.x >= -0.5f && w.rect.min.y >= -0.5f && w.rect.max.x <= screen.x + 0.5f &&
                         w.rect.max.y <= screen.y + 0.5f)
                 << Describe(w) << " leaves the screen";
     }
-    static void ExpectApart(const std::vector<Widget>& widgets) {
+    static void ExpectApart(const std::vector<Box>& widgets) {
         for (std::size_t i = 0; i < widgets.size(); ++i)
             for (std::size_t j = i + 1; j < widgets.size(); ++j) {
                 const std::string a = widgets[i].name.substr(widgets[i].name.find('/') + 1);
@@ -181,25 +164,25 @@ protected:
             }
     }
     // Each of `over` against each of `under`, and none of `over` off screen.
-    void ExpectClearOf(const std::vector<Widget>& over, const std::vector<Widget>& under) const {
+    void ExpectClearOf(const std::vector<Box>& over, const std::vector<Box>& under) const {
         ExpectOnScreen(over);
-        for (const Widget& a : over)
-            for (const Widget& b : under)
+        for (const Box& a : over)
+            for (const Box& b : under)
                 EXPECT_FALSE(Overlap(a.rect, b.rect)) << Describe(a) << " covers " << Describe(b);
     }
-    void ExpectBottomThirdFree(const std::vector<Widget>& widgets) const {
+    void ExpectBottomThirdFree(const std::vector<Box>& widgets) const {
         if (std::get<1>(GetParam()) != Scheme::Desktop) return;
         const float top = screen.y * 2 / 3;  // screen y grows downwards
-        for (const Widget& w : widgets)
+        for (const Box& w : widgets)
             EXPECT_LE(w.rect.max.y, top + 0.5f) << Describe(w) << " reaches into the bottom third";
     }
 
     MessagePopupView* Message() const { return global->GetView<MessagePopupView>(); }
     // The longest message shown during play, as it sits once fitted to its text.
-    std::vector<Widget> LongMessage() {
+    std::vector<Box> LongMessage() {
         Message()->ShowView(Constants::MSG_ENEMY_WARNING, 2.5f);
         RunFor(0.3);  // fitted to the text and slid into its place
-        std::vector<Widget> out;
+        std::vector<Box> out;
         Collect(Message(), {"Background"}, out);
         EXPECT_EQ(out.size(), 1u);
         return out;
@@ -214,10 +197,10 @@ protected:
     TopbarView* topbar = nullptr;
 };
 
-TEST_P(HudLayoutTest, InPlayTheWidgetsStayApartOnScreenAndOffTheBottomThird) {
+TEST_P(HudLayoutTest, InPlayTheBoxsStayApartOnScreenAndOffTheBottomThird) {
     for (const char* moment : {"as the level starts", "once the mission banner has shrunk"}) {
         SCOPED_TRACE(moment);
-        const std::vector<Widget> widgets = HudWidgets();
+        const std::vector<Box> widgets = HudBoxes();
         // All but the hostage bar, and the two sticks when shown.
         EXPECT_EQ(widgets.size(), std::get<1>(GetParam()) == Scheme::Mobile ? 13u : 11u);
         ExpectOnScreen(widgets);
@@ -258,15 +241,15 @@ TEST_P(HudLayoutTest, TheMissionBannerShrinksToOneLineAfterItsFade) {
 TEST_P(HudLayoutTest, TheWeaponWheelIsWholeOnScreen) {
     wheel->gameObject()->SetActive(true);  // its Show asks a player for the ammunition texts
     Frames(1);
-    std::vector<Widget> parts;
+    std::vector<Box> parts;
     Collect(wheel, {"Title", "Hint", "Disc"}, parts);
     ASSERT_EQ(parts.size(), 3u);
     ExpectOnScreen(parts);
     ExpectApart(parts);
 }
 
-TEST_P(HudLayoutTest, AMessageDuringPlayCoversNoHudWidget) {
-    ExpectClearOf(LongMessage(), HudWidgets());
+TEST_P(HudLayoutTest, AMessageDuringPlayCoversNoHudBox) {
+    ExpectClearOf(LongMessage(), HudBoxes());
 }
 
 // The views that close or interrupt a level come with the top bar, and a message may still be up.
@@ -277,7 +260,7 @@ TEST_P(HudLayoutTest, TheEndRevivePauseViewsShareTheScreenWithTheTopBarAndAMessa
         SCOPED_TRACE(view->gameObject()->name);
         view->gameObject()->SetActive(true);  // laid out as shown, without the flows behind it
         topbar->Show();
-        std::vector<Widget> popups = LongMessage();
+        std::vector<Box> popups = LongMessage();
         Collect(view, {"Panel"}, popups);
         Collect(topbar, {"Coins", "Energy"}, popups);
         ASSERT_EQ(popups.size(), 4u);

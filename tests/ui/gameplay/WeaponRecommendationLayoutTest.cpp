@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiScreen.h"
+#include "ui/LayoutBoxes.h"
 #include "ui/gameplay/WeaponLowAmmoItem.h"
 #include "ui/gameplay/WeaponRecommendationView.h"
 #include "ui/menus/MainMenuTestKit.h"
@@ -21,43 +22,16 @@ namespace {
 using platform::RectTransform;
 using platform::UiRect;
 using platform::Vector2;
-
-struct Screen {
-    const char* name;
-    Vector2 size;
-};
+using zintra_test::Box;
+using zintra_test::Describe;
+using zintra_test::Inside;
+using zintra_test::Overlap;
+using zintra_test::Screen;
 
 const Screen kScreens[] = {{"1024x768", {1024, 768}},
                            {"1280x720", {1280, 720}},
                            {"1600x720", {1600, 720}},
                            {"1920x1080", {1920, 1080}}};
-
-void PrintTo(const Screen& s, std::ostream* os) {
-    *os << s.name;
-}
-
-struct Box {
-    std::string name;
-    UiRect rect;
-};
-
-std::string Describe(const Box& b) {
-    std::ostringstream s;
-    s << b.name << " [" << b.rect.min.x << "," << b.rect.min.y << " .. " << b.rect.max.x << ","
-      << b.rect.max.y << "]";
-    return s.str();
-}
-
-bool Inside(const UiRect& inner, const UiRect& outer) {
-    const float e = 0.5f;
-    return inner.min.x >= outer.min.x - e && inner.min.y >= outer.min.y - e &&
-           inner.max.x <= outer.max.x + e && inner.max.y <= outer.max.y + e;
-}
-
-bool Overlap(const UiRect& a, const UiRect& b) {
-    const float e = 0.5f;  // sharing an edge is not covering
-    return a.min.x < b.max.x - e && b.min.x < a.max.x - e && a.min.y < b.max.y - e && b.min.y < a.max.y - e;
-}
 
 class WeaponRecommendationLayoutTest : public zintra_test::MainMenuTest,
                                        public testing::WithParamInterface<Screen> {

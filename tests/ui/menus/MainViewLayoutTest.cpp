@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiScreen.h"
+#include "ui/LayoutBoxes.h"
 #include "ui/menus/MainMenuTestKit.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/TopbarView.h"
@@ -21,38 +22,16 @@ namespace {
 using platform::RectTransform;
 using platform::UiRect;
 using platform::Vector2;
-
-struct Screen {
-    const char* name;
-    Vector2 size;
-};
+using zintra_test::Box;
+using zintra_test::Describe;
+using zintra_test::Overlap;
+using zintra_test::Screen;
 
 const Screen kScreens[] = {{"1024x768", {1024, 768}},
                            {"1280x720", {1280, 720}},
                            {"1600x900", {1600, 900}},
                            {"1920x1080", {1920, 1080}},
                            {"2560x1080", {2560, 1080}}};
-
-void PrintTo(const Screen& s, std::ostream* os) {
-    *os << s.name;
-}
-
-struct Widget {
-    std::string name;
-    UiRect rect;
-};
-
-std::string Describe(const Widget& w) {
-    std::ostringstream s;
-    s << w.name << " [" << w.rect.min.x << "," << w.rect.min.y << " .. " << w.rect.max.x << ","
-      << w.rect.max.y << "]";
-    return s.str();
-}
-
-bool Overlap(const UiRect& a, const UiRect& b) {
-    const float e = 0.5f;  // sharing an edge is not covering
-    return a.min.x < b.max.x - e && b.min.x < a.max.x - e && a.min.y < b.max.y - e && b.min.y < a.max.y - e;
-}
 
 class MainViewLayoutTest : public zintra_test::MainMenuTest, public testing::WithParamInterface<Screen> {
 protected:
@@ -79,8 +58,8 @@ protected:
     }
 
     // The view's own buttons as shown, and the top bar's two boxes.
-    std::vector<Widget> Shown(MainView* main) const {
-        std::vector<Widget> out;
+    std::vector<Box> Shown(MainView* main) const {
+        std::vector<Box> out;
         for (int i = 0; i < main->transform()->childCount(); ++i) {
             platform::GameObject* go = main->transform()->GetChild(i)->gameObject();
             if (go->activeInHierarchy() && go->GetComponent<platform::Button>())
@@ -104,9 +83,9 @@ TEST_P(MainViewLayoutTest, TheShownButtonsAreWholeOnScreenAndApart) {
     Stretch(main);
     Stretch(Topbar());
     Frames(2);
-    const std::vector<Widget> widgets = Shown(main);
+    const std::vector<Box> widgets = Shown(main);
     ASSERT_GE(widgets.size(), 5u) << "play, zones, free coins, quit and the top bar's boxes";
-    for (const Widget& w : widgets)
+    for (const Box& w : widgets)
         EXPECT_TRUE(w.rect.min.x >= -0.5f && w.rect.min.y >= -0.5f && w.rect.max.x <= screen.x + 0.5f &&
                     w.rect.max.y <= screen.y + 0.5f)
             << Describe(w) << " leaves the screen";
