@@ -103,6 +103,27 @@ def animator(family):
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "transitions": back + [dead]}]}
 
 
+def rolling_form(family, graph):
+    """The horror's disk and the serpent's roll: the clips the special attack plays, and the way
+    from the unfolding clip into the attack. The shrink clip tells the horror when the disk rolls."""
+    if family == "Horror":
+        extra = [{"name": "Shrink", "length": 0.5, "pose": {"type": "shrink"},
+                  "events": [{"time": 0.5, "function": "AnimEventShrinkComplete"}]},
+                 {"name": "Expand", "length": 0.35, "pose": {"type": "hit", "amplitude": 0.4}}]
+        unfold = "Expand"
+    elif family == "Serpent":
+        extra = [{"name": "Roll", "length": 0.5, "loop": True, "pose": {"type": "roll", "amplitude": 0}, "tag": "Moving"},
+                 {"name": "RollingEnd", "length": 0.35, "pose": {"type": "hit", "amplitude": 0.4}}]
+        unfold = "RollingEnd"
+    else:
+        return graph
+    layer = graph["layers"][0]
+    layer["states"] += extra
+    layer["transitions"].insert(0, {"from": unfold, "to": "Attack", "hasExitTime": True, "exitTime": 1,
+                                    "duration": 0.05})
+    return graph
+
+
 def dissolve(color, radius):
     effect = child(simple_enemy("Minion"), "DissolveEffect")
     particles = effect["components"][0]
@@ -372,7 +393,7 @@ if __name__ == "__main__":
     for variant, document in CREATURES.items():
         write("templates/behaviour/%s.json" % variant, document)
     for family in FAMILY_POSES:
-        write("animators/creatures/%s.json" % family, animator(family))
+        write("animators/creatures/%s.json" % family, rolling_form(family, animator(family)))
     write("templates/behaviour/BehaviourLevelManager.json", manager())
     write("scenes/BehaviourArena.json", arena_scene())
     for zone in range(1, 6):
