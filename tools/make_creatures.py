@@ -286,6 +286,38 @@ VARIANTS = [
 CREATURES = {v["variant"]: creature(v) for v in VARIANTS}
 
 
+# The tiers above the first turn to their special attack once hurt below these health fractions.
+SPECIAL_ATTACK_THRESHOLDS = {"Horror2": 0.5, "Horror3": 0.65, "Serpent2": 0.5, "Serpent3": 0.65}
+
+
+def special_attack(variant, document):
+    """The horror's disk and the serpent's roll: their own trees, the tiers' thresholds, and the
+    horror's second body, the disk it rolls as (off until the shrink clip ends)."""
+    family = variant.rstrip("0123456789")
+    if family not in ("Horror", "Serpent"):
+        return
+    enemy = next(c for c in document["components"] if c["type"] == family + "Enemy")
+    tree = next(c for c in document["components"] if c["type"] == "BehaviourTree")
+    tree["tree"] = "trees/%s.json" % family
+    field = "isHealthLessThanForDiskAttack" if family == "Horror" else "isHealthLessThanForRollAttack"
+    enemy[field] = SPECIAL_ATTACK_THRESHOLDS.get(variant, -1)
+    if family != "Horror":
+        return
+    body = next(c for c in document["children"] if c["name"] == "Body")
+    renderer = body["components"][0]
+    box = next(c for c in document["components"] if c["type"] == "BoxCollider")["size"]
+    radius = round(box[0] * 0.55, 2)
+    disk = {"name": "Disk", "active": False, "position": [0, radius, 0], "rotation": [0, 0, 90],
+            "scale": [radius * 2, 0.35, radius * 2],
+            "components": [{"type": "MeshRenderer", "mesh": "cylinder", "materials": renderer["materials"][:1]}]}
+    document["children"].insert(1, disk)
+    enemy.update({"goHorror": "Body", "goDisk": "Disk"})
+
+
+for _variant, _document in CREATURES.items():
+    special_attack(_variant, _document)
+
+
 def manager():
     rows = [{"type": variant, "prefabs": ["templates/behaviour/%s.json" % variant]} for variant in CREATURES]
     return {"name": "BehaviourLevelManager",
