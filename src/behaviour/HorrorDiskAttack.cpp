@@ -3,6 +3,7 @@
 #include "behaviour/EnemyTaskRoutines.h"
 #include "behaviour/HorrorEnemy.h"
 #include "behaviour/RollingAttackSteps.h"
+#include "enemies/EnemySfx.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavMeshAgent.h"
 
@@ -44,6 +45,7 @@ void HorrorDiskAttack::Enter(Action next) {
     switch (next) {
         case Action::Following:
             horrorEnemy->PlayState(horrorEnemy->stateNameWalk);
+            if (horrorEnemy->sfx) horrorEnemy->sfx->OnChaseStart();
             RollingAttackSteps::Move(*horrorEnemy, true, horrorEnemy->walkSpeed);
             break;
         case Action::Disk:
@@ -52,6 +54,7 @@ void HorrorDiskAttack::Enter(Action next) {
             RollingAttackSteps::Move(*horrorEnemy, false);
             break;
         case Action::Attacking:
+            if (horrorEnemy->sfx) horrorEnemy->sfx->OnAttack();
             SwapBodies(false);
             horrorEnemy->PlayState(stateNameDiskEnd);
             routine_ = StartRoutine(RollingAttackSteps::WatchAttack(

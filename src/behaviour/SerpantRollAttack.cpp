@@ -3,6 +3,7 @@
 #include "behaviour/EnemyTaskRoutines.h"
 #include "behaviour/RollingAttackSteps.h"
 #include "behaviour/SerpentEnemy.h"
+#include "enemies/EnemySfx.h"
 #include "platform/nav/NavMeshAgent.h"
 
 namespace {
@@ -45,6 +46,7 @@ void SerpantRollAttack::Enter(Action next) {
     switch (next) {
         case Action::Following:
             serpentEnemy->PlayState(serpentEnemy->stateNameWalk);
+            if (serpentEnemy->sfx) serpentEnemy->sfx->OnChaseStart();
             RollingAttackSteps::Move(*serpentEnemy, true, serpentEnemy->walkSpeed);
             break;
         case Action::Rolling:
@@ -53,6 +55,7 @@ void SerpantRollAttack::Enter(Action next) {
                                      serpentEnemy->walkSpeed * RollingAttackSteps::kRollSpeedFactor);
             break;
         case Action::Attacking:
+            if (serpentEnemy->sfx) serpentEnemy->sfx->OnAttack();
             serpentEnemy->PlayState(stateNameRollingEnd);
             routine_ = StartRoutine(RollingAttackSteps::WatchAttack(
                 serpentEnemy, stateNameAttack, [this] { EndRoutine(Action::CoolDown); }));
