@@ -303,6 +303,38 @@ void BM_GameplayFrameHeaviestCreatureLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrameHeaviestCreatureLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The heaviest levels of the horrors (zone 3) and the serpents (zone 2), every creature awake and
+// hurt below its tier's threshold, so the upper tiers roll at the player as disks and rolls.
+void BM_GameplayFrameRollingAttackLevel(benchmark::State& state) {
+    Game game(kLevel);
+    DataManager::_instance->playerData.zone = static_cast<int>(state.range(0));
+    game.LoadGameplay();
+    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
+        !BehaviourLevelManager::Instance->currentLevel) {
+        state.SkipWithError("the creature level did not start");
+        return;
+    }
+    CreatureBattle battle;
+    const auto hurt = [&battle] {
+        battle.TopUp();
+        for (const auto& creature : BehaviourLevelManager::Instance->currentLevel->enemies)
+            if (creature && creature->enemyHealth && creature->enemyHealth->isAlive &&
+                creature->enemyHealth->currentHealth > 0.45f * creature->enemyHealth->health)
+                creature->enemyHealth->currentHealth = 0.4f * creature->enemyHealth->health;
+    };
+    for (int i = 0; i < 600; ++i) {
+        hurt();
+        game.world->Step(kFrame);
+    }
+    for (auto _ : state) {
+        hurt();
+        game.world->Step(kFrame);
+    }
+    state.counters["creatures"] = CreatureBattle::Creatures();
+    state.counters["close"] = CreatureBattle::Close();
+}
+BENCHMARK(BM_GameplayFrameRollingAttackLevel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 // The first load of a fresh game: templates read, music made, the zone's mesh baked.
 void BM_LoadGameplaySceneFirstTime(benchmark::State& state) {
     for (auto _ : state) {

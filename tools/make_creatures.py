@@ -103,6 +103,27 @@ def animator(family):
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "transitions": back + [dead]}]}
 
 
+def rolling_form(family, graph):
+    """The horror's disk and the serpent's roll: the clips the special attack plays, and the way
+    from the unfolding clip into the attack. The shrink clip tells the horror when the disk rolls."""
+    if family == "Horror":
+        extra = [{"name": "Shrink", "length": 0.5, "pose": {"type": "shrink"},
+                  "events": [{"time": 0.5, "function": "AnimEventShrinkComplete"}]},
+                 {"name": "Expand", "length": 0.35, "pose": {"type": "hit", "amplitude": 0.4}}]
+        unfold = "Expand"
+    elif family == "Serpent":
+        extra = [{"name": "Roll", "length": 0.5, "loop": True, "pose": {"type": "roll", "amplitude": 0}, "tag": "Moving"},
+                 {"name": "RollingEnd", "length": 0.35, "pose": {"type": "hit", "amplitude": 0.4}}]
+        unfold = "RollingEnd"
+    else:
+        return graph
+    layer = graph["layers"][0]
+    layer["states"] += extra
+    layer["transitions"].insert(0, {"from": unfold, "to": "Attack", "hasExitTime": True, "exitTime": 1,
+                                    "duration": 0.05})
+    return graph
+
+
 def dissolve(color, radius):
     effect = child(simple_enemy("Minion"), "DissolveEffect")
     particles = effect["components"][0]
@@ -265,6 +286,38 @@ VARIANTS = [
 CREATURES = {v["variant"]: creature(v) for v in VARIANTS}
 
 
+# The tiers above the first turn to their special attack once hurt below these health fractions.
+SPECIAL_ATTACK_THRESHOLDS = {"Horror2": 0.5, "Horror3": 0.65, "Serpent2": 0.5, "Serpent3": 0.65}
+
+
+def special_attack(variant, document):
+    """The horror's disk and the serpent's roll: their own trees, the tiers' thresholds, and the
+    horror's second body, the disk it rolls as (off until the shrink clip ends)."""
+    family = variant.rstrip("0123456789")
+    if family not in ("Horror", "Serpent"):
+        return
+    enemy = next(c for c in document["components"] if c["type"] == family + "Enemy")
+    tree = next(c for c in document["components"] if c["type"] == "BehaviourTree")
+    tree["tree"] = "trees/%s.json" % family
+    field = "isHealthLessThanForDiskAttack" if family == "Horror" else "isHealthLessThanForRollAttack"
+    enemy[field] = SPECIAL_ATTACK_THRESHOLDS.get(variant, -1)
+    if family != "Horror":
+        return
+    body = next(c for c in document["children"] if c["name"] == "Body")
+    renderer = body["components"][0]
+    box = next(c for c in document["components"] if c["type"] == "BoxCollider")["size"]
+    radius = round(box[0] * 0.55, 2)
+    disk = {"name": "Disk", "active": False, "position": [0, radius, 0], "rotation": [0, 0, 90],
+            "scale": [radius * 2, 0.35, radius * 2],
+            "components": [{"type": "MeshRenderer", "mesh": "cylinder", "materials": renderer["materials"][:1]}]}
+    document["children"].insert(1, disk)
+    enemy.update({"goHorror": "Body", "goDisk": "Disk"})
+
+
+for _variant, _document in CREATURES.items():
+    special_attack(_variant, _document)
+
+
 def manager():
     rows = [{"type": variant, "prefabs": ["templates/behaviour/%s.json" % variant]} for variant in CREATURES]
     return {"name": "BehaviourLevelManager",
@@ -372,7 +425,7 @@ if __name__ == "__main__":
     for variant, document in CREATURES.items():
         write("templates/behaviour/%s.json" % variant, document)
     for family in FAMILY_POSES:
-        write("animators/creatures/%s.json" % family, animator(family))
+        write("animators/creatures/%s.json" % family, rolling_form(family, animator(family)))
     write("templates/behaviour/BehaviourLevelManager.json", manager())
     write("scenes/BehaviourArena.json", arena_scene())
     for zone in range(1, 6):

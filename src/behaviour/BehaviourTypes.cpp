@@ -21,10 +21,12 @@
 #include "behaviour/Class3SeePlayer.h"
 #include "behaviour/Class3SelfExplosion.h"
 #include "behaviour/CreatureStrikeEvents.h"
+#include "behaviour/HorrorDiskAttack.h"
 #include "behaviour/HorrorEnemy.h"
 #include "behaviour/HumanoidEnemy.h"
 #include "behaviour/IdleImproved.h"
 #include "behaviour/IsHealthLessThan.h"
+#include "behaviour/SerpantRollAttack.h"
 #include "behaviour/SerpentEnemy.h"
 #include "platform/bt/TaskRegistry.h"
 #include "platform/core/ActionRegistry.h"
@@ -50,6 +52,8 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<Class3RunTowardNearestEnemy>();
     TaskRegistry::Register<Class3CallNearByEnemy>();
     TaskRegistry::Register<IsHealthLessThan>();
+    TaskRegistry::Register<HorrorDiskAttack>();
+    TaskRegistry::Register<SerpantRollAttack>();
 }
 }  // namespace
 
