@@ -3,6 +3,7 @@
 #include "behaviour/BaseBehaviourLevel.h"
 #include "behaviour/BehaviourArena.h"
 #include "behaviour/BehaviourLevelManager.h"
+#include "behaviour/BullAttack.h"
 #include "behaviour/BullEnemy.h"
 #include "behaviour/CanClass2AttackPlayer.h"
 #include "behaviour/CanClass3AttackPlayer.h"
@@ -40,6 +41,7 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<Class1CallNearByEnemy>();
     TaskRegistry::Register<CanClass2AttackPlayer>();
     TaskRegistry::Register<Class2AttackPlayer>();
+    TaskRegistry::Register<BullAttack>();
     TaskRegistry::Register<Class3SeePlayer>();
     TaskRegistry::Register<CanClass3AttackPlayer>();
     TaskRegistry::Register<Class3AttackPlayer>();
