@@ -5,6 +5,7 @@
 #include "behaviour/BehaviourLevelManager.h"
 #include "behaviour/BullAttack.h"
 #include "behaviour/BullEnemy.h"
+#include "behaviour/BullToBisonConversion.h"
 #include "behaviour/CanClass2AttackPlayer.h"
 #include "behaviour/CanClass3AttackPlayer.h"
 #include "behaviour/Class1CallNearByEnemy.h"
@@ -42,6 +43,7 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<CanClass2AttackPlayer>();
     TaskRegistry::Register<Class2AttackPlayer>();
     TaskRegistry::Register<BullAttack>();
+    TaskRegistry::Register<BullToBisonConversion>();
     TaskRegistry::Register<Class3SeePlayer>();
     TaskRegistry::Register<CanClass3AttackPlayer>();
     TaskRegistry::Register<Class3AttackPlayer>();
