@@ -3,6 +3,7 @@
 #include "behaviour/BaseBehaviourLevel.h"
 #include "behaviour/BehaviourArena.h"
 #include "behaviour/BehaviourLevelManager.h"
+#include "behaviour/BisonAttack.h"
 #include "behaviour/BullAttack.h"
 #include "behaviour/BullEnemy.h"
 #include "behaviour/BullToBisonConversion.h"
@@ -44,6 +45,7 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<Class2AttackPlayer>();
     TaskRegistry::Register<BullAttack>();
     TaskRegistry::Register<BullToBisonConversion>();
+    TaskRegistry::Register<BisonAttack>();
     TaskRegistry::Register<Class3SeePlayer>();
     TaskRegistry::Register<CanClass3AttackPlayer>();
     TaskRegistry::Register<Class3AttackPlayer>();
