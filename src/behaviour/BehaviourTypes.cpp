@@ -5,6 +5,7 @@
 #include "behaviour/BehaviourLevelManager.h"
 #include "behaviour/BisonAttack.h"
 #include "behaviour/BullAttack.h"
+#include "behaviour/BullAttackDash.h"
 #include "behaviour/BullEnemy.h"
 #include "behaviour/BullToBisonConversion.h"
 #include "behaviour/CanClass2AttackPlayer.h"
@@ -44,6 +45,7 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<CanClass2AttackPlayer>();
     TaskRegistry::Register<Class2AttackPlayer>();
     TaskRegistry::Register<BullAttack>();
+    TaskRegistry::Register<BullAttackDash>();
     TaskRegistry::Register<BullToBisonConversion>();
     TaskRegistry::Register<BisonAttack>();
     TaskRegistry::Register<Class3SeePlayer>();
