@@ -3,7 +3,11 @@
 #include "behaviour/BaseBehaviourLevel.h"
 #include "behaviour/BehaviourArena.h"
 #include "behaviour/BehaviourLevelManager.h"
+#include "behaviour/BisonAttack.h"
+#include "behaviour/BullAttack.h"
+#include "behaviour/BullAttackDash.h"
 #include "behaviour/BullEnemy.h"
+#include "behaviour/BullToBisonConversion.h"
 #include "behaviour/CanClass2AttackPlayer.h"
 #include "behaviour/CanClass3AttackPlayer.h"
 #include "behaviour/Class1CallNearByEnemy.h"
@@ -42,6 +46,10 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<Class1CallNearByEnemy>();
     TaskRegistry::Register<CanClass2AttackPlayer>();
     TaskRegistry::Register<Class2AttackPlayer>();
+    TaskRegistry::Register<BullAttack>();
+    TaskRegistry::Register<BullAttackDash>();
+    TaskRegistry::Register<BullToBisonConversion>();
+    TaskRegistry::Register<BisonAttack>();
     TaskRegistry::Register<Class3SeePlayer>();
     TaskRegistry::Register<CanClass3AttackPlayer>();
     TaskRegistry::Register<Class3AttackPlayer>();
