@@ -15,6 +15,8 @@ import random
 import sys
 from pathlib import Path
 
+import level_kinds
+
 REPO = Path(__file__).resolve().parent.parent
 ASSETS = REPO / "assets"
 TABLE = Path(__file__).resolve().parent / "level_table.json"
@@ -337,18 +339,24 @@ def generate():
             speed = round(lerp(*zone["speedReduction"], t), 1)
             name = f"Level_{number:02d}"
             path = f"templates/levels/Zone_{zi + 1}/{name}.json"
-            files[path] = level_template(name, layout, table, zone, list(zip(ordered, points)), player, speed,
-                                         behaviour)
+            document = level_template(name, layout, table, zone, list(zip(ordered, points)), player, speed,
+                                      behaviour)
             reward = round_to(lerp(*zone["reward"], t), 5) + (table["milestoneRewardBonus"] if milestone else 0)
             last_reward = max(last_reward, reward)  # a reward never drops within a zone
-            levels.append({
+            record = {
                 "prefebLevel": path,
                 "defenceStructureBuildTime": 0,
                 "levelCompleteReward": last_reward,
                 "zoneSubPartIndex": active,
                 "playerTotalHealth": round_to(lerp(*zone["health"], t), 5),
                 "enemySpeedReduction": speed,
-            })
+            }
+            level = level_kinds.Level(zone_index=zi, number=number, t=t, milestone=milestone, behaviour=behaviour,
+                                      layout=layout, active=active, player=player, zone=zone, table=table,
+                                      rng=rng, document=document, record=record)
+            level_kinds.apply(level)
+            files[path] = document
+            levels.append(record)
         zones_out.append({
             "prefebZone": zone["template"],
             "minimapTexture": zone["minimapTexture"],
