@@ -2,6 +2,9 @@
 
 #include "levels/BaseLevel.h"
 #include "levels/CoverObject.h"
+#include "levels/Crate.h"
+#include "levels/CrateDroppedItem.h"
+#include "levels/House.h"
 #include "levels/LevelElimination.h"
 #include "levels/ZoneDetails.h"
 #include "platform/core/TypeRegistry.h"
@@ -11,4 +14,7 @@ void RegisterLevelTypes() {
     platform::TypeRegistry::Register<LevelElimination>();
     platform::TypeRegistry::Register<ZoneDetails>();
     platform::TypeRegistry::Register<CoverObject>();
+    platform::TypeRegistry::Register<Crate>();
+    platform::TypeRegistry::Register<House>();
+    platform::TypeRegistry::Register<CrateDroppedItem>();
 }
