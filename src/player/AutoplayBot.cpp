@@ -23,6 +23,7 @@
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/AutoplayDrops.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -329,7 +330,7 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
             found = true;
         }
     }
-    return found;
+    return AutoplayDrops::NearestItem(from, best, at) || found;
 }
 
 // Follows the navigation mesh around cover instead of walking into it.
