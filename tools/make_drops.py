@@ -64,7 +64,7 @@ def health_bar():
         node("Back", [{"type": "SpriteRenderer", "color": "#1A1A1ACC", "size": [1.0, 0.14], "billboard": False}]),
         node("Fill", [{"type": "SpriteRenderer", "color": "#E0A030", "size": [0.94, 0.09], "pivot": [0, 0.5],
                        "billboard": False, "sortingOrder": 1}], position=[-0.47, 0, -0.01]),
-    ], position=[0, 1.45, 0])
+    ], position=[0, 1.7, 0])
 
 
 def pickups():
@@ -77,11 +77,13 @@ def crate_template(name, model, max_health, table, bar):
              "droppedWeaponAmmo": "DroppedWeaponAmmo", "crateDroppedItem": "CrateDroppedItem",
              "breakEffect": "BreakEffect", "breakSound": "CrateBreak"}
     children = [node("Model", [{"type": "MeshRenderer", "mesh": model, "materials": [
-        material(WOOD), material(WOOD_DARK), material(WOOD_LIGHT), material(IRON)]}]), splinters()]
+        material(WOOD), material(WOOD_DARK), material(WOOD_LIGHT), material(IRON)]}], scale=[1.2, 1.2, 1.2]),
+        splinters()]
     if bar:
         crate["healthBar"] = "HealthBar"
         children.append(health_bar())
-    return node(name, [crate, {"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1, 1, 1]}],
+    # The box reaches above the planks to the height guns are held at, so a level shot hits it.
+    return node(name, [crate, {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [1.2, 1.8, 1.2]}],
                 children + pickups(), layer=CRATE_LAYER)
 
 

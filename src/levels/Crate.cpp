@@ -4,9 +4,9 @@
 
 #include "core/Constants.h"
 #include "enemies/HealthBar.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
-#include "platform/audio/AudioManager.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"

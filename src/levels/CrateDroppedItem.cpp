@@ -88,7 +88,8 @@ void CrateDroppedItem::AddReward() {
         }
         case DroppedItemType::Energy:
             // One point whatever the count, and none above the maximum.
-            if (LivesSystem* lives = LivesSystem::Instance; lives && lives->GetCurrentLives() < lives->maxLives)
+            if (LivesSystem* lives = LivesSystem::Instance;
+                lives && lives->GetCurrentLives() < lives->maxLives)
                 lives->AddLife();
             break;
         case DroppedItemType::NPC:
@@ -100,7 +101,8 @@ void CrateDroppedItem::AddReward() {
 void CrateDroppedItem::AddToExtraItem(ExtraWeaponType type, int count) {
     // Held in the live record; it reaches the store with the next save.
     if (DataManager* data = DataManager::_instance)
-        if (PlayerExtraWeaponData* item = data->playerData.GetPlayerExtraWeaponData(type)) item->count += count;
+        if (PlayerExtraWeaponData* item = data->playerData.GetPlayerExtraWeaponData(type))
+            item->count += count;
 }
 
 platform::Routine CrateDroppedItem::AnimateText() {

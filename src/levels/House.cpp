@@ -75,7 +75,7 @@ int House::AmmoCountFor(WeaponType type) const {
 void House::PlaceReward(platform::GameObject& pickup) {
     if (rewardSpawnPoint.empty()) return;
     const int n = static_cast<int>(rewardSpawnPoint.size());
-    const auto& spot =
-        rewardSpawnPoint[static_cast<std::size_t>(Zintra::Utility::GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, n))];
+    const auto& spot = rewardSpawnPoint[static_cast<std::size_t>(
+        Zintra::Utility::GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, n))];
     if (spot) pickup.transform()->SetPosition(spot->position());
 }

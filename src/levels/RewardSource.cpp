@@ -33,7 +33,8 @@ int RewardSource::RewardIndexFor(const std::vector<int>& table, int r) {
 }
 
 int RewardSource::GenerateRandomReward() const {
-    return RewardIndexFor(rewardProbability, GenerateRandomNumberWithProbabilty::GenerateRandomNumber(1, 101));
+    return RewardIndexFor(rewardProbability,
+                          GenerateRandomNumberWithProbabilty::GenerateRandomNumber(1, 101));
 }
 
 void RewardSource::GiveReward() {
@@ -44,7 +45,8 @@ void RewardSource::GiveReward() {
             DataManager::_instance && !DataManager::_instance->GetCurrentUnlockWeaponsList().empty();
         // With only the first gun (infinite rounds) ammunition would be worth nothing.
         if (!ownsMoreGuns)
-            index = GenerateRandomNumberWithProbabilty::GenerateRandomNumber(FallbackFirstIndex(), kLastItemIndex + 1);
+            index = GenerateRandomNumberWithProbabilty::GenerateRandomNumber(FallbackFirstIndex(),
+                                                                             kLastItemIndex + 1);
     }
     GivePlayerReward(index);
 }

@@ -10,8 +10,8 @@ namespace AutoplayDrops {
 
 bool NearestItem(const platform::Vector3& from, float& range, platform::Vector3& at) {
     bool found = false;
-    for (platform::Collider* collider :
-         platform::Physics::OverlapSphere(from, range, platform::kAllLayers, platform::QueryTriggers::Collide)) {
+    for (platform::Collider* collider : platform::Physics::OverlapSphere(from, range, platform::kAllLayers,
+                                                                         platform::QueryTriggers::Collide)) {
         const auto* item = collider->gameObject()->GetComponent<CrateDroppedItem>();
         if (!item || item->IsCollected() || !collider->gameObject()->activeInHierarchy()) continue;
         const platform::Vector3 p = collider->gameObject()->transform()->position();

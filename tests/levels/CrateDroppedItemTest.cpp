@@ -1,8 +1,8 @@
 // Picking up what crates and houses drop: each kind's reward, where it is kept, and the pick-up's
 // text and clearing away.
+#include <filesystem>
 #include "DropsTestKit.h"
 #include "core/PlayerData.h"
-#include <filesystem>
 
 #include "platform/assets/RecordJson.h"
 
@@ -31,10 +31,12 @@ public:
 };
 
 TEST_F(CrateDroppedItemTest, CoinsRaiseTheCoinEventAndAreSavedAtOnce) {
-    EventManager::onCoinValueChanged.Add(static_cast<CrateDroppedItemTest*>(this), &CrateDroppedItemTest::OnCoins);
+    EventManager::onCoinValueChanged.Add(static_cast<CrateDroppedItemTest*>(this),
+                                         &CrateDroppedItemTest::OnCoins);
     const int before = data->playerData.coin;
     Collect(DroppedItemType::Coins, 7);
-    EventManager::onCoinValueChanged.Remove(static_cast<CrateDroppedItemTest*>(this), &CrateDroppedItemTest::OnCoins);
+    EventManager::onCoinValueChanged.Remove(static_cast<CrateDroppedItemTest*>(this),
+                                            &CrateDroppedItemTest::OnCoins);
     EXPECT_EQ(coinEvents, std::vector<int>{7});
     EXPECT_EQ(data->playerData.coin, before + 7);
     EXPECT_EQ(Stored().coin, before + 7);

@@ -58,7 +58,8 @@ TEST_F(CrateTest, ASturdyCrateTakesEachHitOffItsHealthAndBar) {
     const int rewards = crate->droppedWeaponAmmo->gameObject()->activeSelf() +
                         crate->crateDroppedItem->gameObject()->activeSelf();
     crate->TakeDamage(5);
-    EXPECT_EQ(crate->droppedWeaponAmmo->gameObject()->activeSelf() + crate->crateDroppedItem->gameObject()->activeSelf(),
+    EXPECT_EQ(crate->droppedWeaponAmmo->gameObject()->activeSelf() +
+                  crate->crateDroppedItem->gameObject()->activeSelf(),
               rewards)
         << "a broken crate gives nothing more";
     EXPECT_EQ(rewards, 1);

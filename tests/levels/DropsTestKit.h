@@ -30,8 +30,7 @@ protected:
         go->SetActive(true);
     }
 
-    template <class T>
-    T* Make(const std::string& templatePath, const Vector3& at = {0, 0, 0}) {
+    template <class T> T* Make(const std::string& templatePath, const Vector3& at = {0, 0, 0}) {
         platform::GameObject* go = platform::Instantiate(platform::TemplateRef(templatePath));
         go->transform()->SetPosition(at);
         return go->GetComponent<T>();
@@ -64,7 +63,9 @@ protected:
     }
 
     void OwnSecondGun() { Record(WeaponType::Ak47).isUnlocked = true; }
-    PlayerExtraWeaponData& Extra(ExtraWeaponType type) { return *data->playerData.GetPlayerExtraWeaponData(type); }
+    PlayerExtraWeaponData& Extra(ExtraWeaponType type) {
+        return *data->playerData.GetPlayerExtraWeaponData(type);
+    }
 
     LivesSystem* lives = nullptr;
 

@@ -9,7 +9,8 @@ namespace {
 class HouseTest : public DropsWorldTest {
 protected:
     HouseTest() {
-        platform::GameObject* zone = platform::Instantiate(platform::TemplateRef("templates/zones/Zone_1.json"));
+        platform::GameObject* zone =
+            platform::Instantiate(platform::TemplateRef("templates/zones/Zone_1.json"));
         house = zone->transform()->Find("Houses/House_1")->gameObject()->GetComponent<House>();
         inside = house->transform()->position() + Vector3(0, 0.9f, 0);
         outside = inside + Vector3(0, 0, -8);
@@ -17,7 +18,8 @@ protected:
     }
     float RoofAlpha() const { return house->roofMaterial.front()->materials.front().color.a; }
     int Rewards() const {
-        return house->droppedWeaponAmmo->gameObject()->activeSelf() + house->crateDroppedItem->gameObject()->activeSelf();
+        return house->droppedWeaponAmmo->gameObject()->activeSelf() +
+               house->crateDroppedItem->gameObject()->activeSelf();
     }
 
     House* house = nullptr;

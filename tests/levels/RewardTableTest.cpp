@@ -17,16 +17,29 @@ TEST(RewardTableRule, PicksTheFirstNonZeroEntryWhoseRangeHoldsTheDraw) {
     };
     const std::vector<int> example{40, 60, 75, 90, 95, 100};
     const Case cases[] = {
-        {{0, 0, 0, 0, 0, 0}, 1, 0},   {{0, 0, 0, 0, 0, 0}, 57, 0}, {{0, 0, 0, 0, 0, 0}, 100, 0},
-        {{}, 50, 0},                  {example, 1, 0},             {example, 40, 0},
-        {example, 41, 1},             {example, 60, 1},            {example, 61, 2},
-        {example, 75, 2},             {example, 76, 3},            {example, 90, 3},
-        {example, 91, 4},             {example, 95, 4},            {example, 96, 5},
+        {{0, 0, 0, 0, 0, 0}, 1, 0},
+        {{0, 0, 0, 0, 0, 0}, 57, 0},
+        {{0, 0, 0, 0, 0, 0}, 100, 0},
+        {{}, 50, 0},
+        {example, 1, 0},
+        {example, 40, 0},
+        {example, 41, 1},
+        {example, 60, 1},
+        {example, 61, 2},
+        {example, 75, 2},
+        {example, 76, 3},
+        {example, 90, 3},
+        {example, 91, 4},
+        {example, 95, 4},
+        {example, 96, 5},
         {example, 100, 5},
         // A zero entry is skipped but still becomes the previous bound.
-        {{0, 50, 0, 100}, 1, 1},      {{0, 50, 0, 100}, 50, 1},    {{0, 50, 0, 100}, 51, 3},
+        {{0, 50, 0, 100}, 1, 1},
+        {{0, 50, 0, 100}, 50, 1},
+        {{0, 50, 0, 100}, 51, 3},
         // A table that stops short of 100 falls back to index 0 above its last entry.
-        {{40, 60}, 61, 0},            {{40, 60}, 100, 0},
+        {{40, 60}, 61, 0},
+        {{40, 60}, 100, 0},
     };
     for (const Case& c : cases) {
         std::string table;
@@ -51,7 +64,8 @@ protected:
         return seen;
     }
     House* FirstHouse() {
-        platform::GameObject* zone = platform::Instantiate(platform::TemplateRef("templates/zones/Zone_1.json"));
+        platform::GameObject* zone =
+            platform::Instantiate(platform::TemplateRef("templates/zones/Zone_1.json"));
         return zone->transform()->Find("Houses/House_1")->gameObject()->GetComponent<House>();
     }
 };
@@ -79,8 +93,10 @@ TEST_F(RewardFallbackTest, EachIndexGivesItsItemAndCount) {
         DroppedItemType type;
         int low, high;
     };
-    const Case cases[] = {{1, DroppedItemType::Coins, 5, 9},    {2, DroppedItemType::Healthkit, 1, 1},
-                          {3, DroppedItemType::Grenade, 1, 1},  {4, DroppedItemType::Energy, 1, 1},
+    const Case cases[] = {{1, DroppedItemType::Coins, 5, 9},
+                          {2, DroppedItemType::Healthkit, 1, 1},
+                          {3, DroppedItemType::Grenade, 1, 1},
+                          {4, DroppedItemType::Energy, 1, 1},
                           {5, DroppedItemType::NPC, 1, 1}};
     Crate* crate = MakeCrate();
     for (const Case& c : cases) {
