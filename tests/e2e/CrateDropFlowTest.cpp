@@ -15,7 +15,7 @@ namespace zintra_test {
 namespace {
 
 constexpr int kZone = 0;
-constexpr int kLevel = 2;  // the first zone's third level: a crate close to the player's start
+constexpr int kLevel = 2;        // the first zone's third level: a crate close to the player's start
 constexpr float kWalkSpeed = 6;  // the character's running speed, units a second
 constexpr float kShotDistance = 6;
 
@@ -65,12 +65,15 @@ std::string ShotScript(const Layout& at, float delay) {
     s += Line({{"waitUntil", "CrateDroppedItem/Sprite"}, {"timeout", 3}});
     s += Line({{"dump", "shot.json"}}) + Line({{"dump", "item.json"}, {"object", "CrateDroppedItem/Sprite"}});
     s += Line({{"dump", "text.json"}, {"object", "CrateDroppedItem/Text"}});
-    s += Line({{"move", toward}}) + Line({{"wait", (kShotDistance + 0.5) / kWalkSpeed}}) + Line({{"move", {0, 0}}});
+    s += Line({{"move", toward}}) + Line({{"wait", (kShotDistance + 0.5) / kWalkSpeed}}) +
+         Line({{"move", {0, 0}}});
     s += Line({{"wait", 0.5}}) + Line({{"dump", "picked.json"}});
     s += Line({{"click", "Canvas/GameplayView/PauseButton"}});
-    s += Line({{"waitUntil", "GlobalCanvas/GamePauseView/Panel/HomeButton"}, {"timeout", 5}}) + Line({{"wait", 0.5}});
+    s += Line({{"waitUntil", "GlobalCanvas/GamePauseView/Panel/HomeButton"}, {"timeout", 5}}) +
+         Line({{"wait", 0.5}});
     s += Line({{"click", "GlobalCanvas/GamePauseView/Panel/HomeButton"}});
-    s += Line({{"waitUntil", "StartButton"}, {"timeout", 10}}) + Line({{"dump", "state.json"}}) + Line({{"quit", true}});
+    s += Line({{"waitUntil", "StartButton"}, {"timeout", 10}}) + Line({{"dump", "state.json"}}) +
+         Line({{"quit", true}});
     return s;
 }
 
@@ -93,9 +96,10 @@ int Extra(const nlohmann::json& record, int type) {
 TEST(CrateDropFlow, TheBotWinsALevelWithItsCratesStanding) {
     TempDir dir;
     PrepareStore(dir, kZone, kLevel);
-    const std::string script = std::string(kToFirstLevel) + Line({{"click", "LevelItem_1_3"}}) + kUntilPlaying +
-                               Line({{"waitUntil", "Canvas/LevelCompleteView/Panel/NextButton"}, {"timeout", 240}}) +
-                               Line({{"dump", "state.json"}}) + Line({{"quit", true}});
+    const std::string script =
+        std::string(kToFirstLevel) + Line({{"click", "LevelItem_1_3"}}) + kUntilPlaying +
+        Line({{"waitUntil", "Canvas/LevelCompleteView/Panel/NextButton"}, {"timeout", 240}}) +
+        Line({{"dump", "state.json"}}) + Line({{"quit", true}});
     const auto dump = Play(dir, script, {"--autoplay"});
     EXPECT_EQ(Record(dump).at("level"), kLevel + 1) << "won and moved on";
 }
@@ -129,7 +133,8 @@ TEST(CrateDropFlow, AShotCrateDropsAnItemWhoseRewardIsStored) {
             EXPECT_EQ(picked.at("coin").get<int>(), before.at("coin").get<int>() + count) << "saved at once";
         } else if (kind == "energy") {
             // The level's start took a point, so there is room for this one whatever the count.
-            EXPECT_EQ(pickedDump.at("prefs").at("num_lives").get<int>(), shot.at("prefs").at("num_lives").get<int>() + 1);
+            EXPECT_EQ(pickedDump.at("prefs").at("num_lives").get<int>(),
+                      shot.at("prefs").at("num_lives").get<int>() + 1);
         } else {
             const int type = kind == "healthkit" ? 2 : kind == "grenade" ? 0 : 1;
             EXPECT_EQ(Extra(after, type), Extra(before, type) + count) << "stored with the next save";

@@ -5,6 +5,9 @@
 #include "core/PlayerData.h"
 
 #include "platform/assets/RecordJson.h"
+#include "player/Player.h"
+#include "session/GameplayGameManager.h"
+#include "weapons/WeaponThrowable.h"
 
 using namespace drops_test;
 
@@ -27,7 +30,8 @@ protected:
 
 public:
     void OnCoins(int value) { coinEvents.push_back(value); }
-    std::vector<int> coinEvents;
+    void OnGrenades(int value) { grenadeEvents.push_back(value); }
+    std::vector<int> coinEvents, grenadeEvents;
 };
 
 TEST_F(CrateDroppedItemTest, CoinsRaiseTheCoinEventAndAreSavedAtOnce) {
@@ -59,6 +63,21 @@ TEST_F(CrateDroppedItemTest, ItemsGoIntoTheRecordAndReachTheStoreWithTheNextSave
         data->SavePlayerData();
         EXPECT_EQ(Stored().GetPlayerExtraWeaponData(c.extra)->count, before + 2) << EnumName(c.type);
     }
+}
+
+TEST_F(CrateDroppedItemTest, AGrenadeRefreshesTheCountTheHeldGrenadeAnnounces) {
+    auto* session = world->CreateGameObject("GameplayGameManager")->AddComponent<GameplayGameManager>();
+    auto* character = world->CreateGameObject("Character")->AddComponent<::Player>();
+    auto* throwable = world->CreateGameObject("Grenade")->AddComponent<Zintra::Weapon::WeaponThrowable>();
+    throwable->_playerThrowableData = &Extra(ExtraWeaponType::Grenade);
+    character->currentGrenade = throwable;
+    session->_player = character;
+    Extra(ExtraWeaponType::Grenade).count = 1;
+    auto* self = static_cast<CrateDroppedItemTest*>(this);
+    EventManager::onGrenadeThrow.Add(self, &CrateDroppedItemTest::OnGrenades);
+    Collect(DroppedItemType::Grenade, 1);
+    EventManager::onGrenadeThrow.Remove(self, &CrateDroppedItemTest::OnGrenades);
+    EXPECT_EQ(grenadeEvents, std::vector<int>{2});
 }
 
 TEST_F(CrateDroppedItemTest, EnergyAddsOnePointBelowTheMaximumAndNothingAtIt) {

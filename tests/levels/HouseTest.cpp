@@ -1,6 +1,15 @@
 // Walking into houses: one reward a level however often the player comes in, the roof fading each
 // time, and the visits reported.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
 #include "DropsTestKit.h"
+#include "platform/core/DataPaths.h"
+#include "platform/services/AnalyticsWriter.h"
+#include "platform/services/EventLogService.h"
+#include "platform/services/GameAnalyticsService.h"
+#include "services/AnalyticsManager.h"
 
 using namespace drops_test;
 
@@ -63,6 +72,30 @@ TEST_F(HouseTest, TheFadeTakesItsTimeAndBothFadesRunToTheirEnds) {
     WalkPlayerTo(outside);
     RunFor(House::kFadeSeconds + 0.1);
     EXPECT_FLOAT_EQ(RoofAlpha(), 1);
+}
+
+TEST_F(HouseTest, EveryVisitIsReportedInAndOut) {
+    platform::AnalyticsWriter::ShutdownShared();
+    platform::GameAnalyticsService::Reset();
+    platform::DataPaths::Configure(dir.path());
+    world->CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    for (int visit = 0; visit < 2; ++visit) {
+        WalkPlayerTo(inside);
+        WalkPlayerTo(outside);
+    }
+    ASSERT_TRUE(AnalyticsManager::Flush());
+    std::vector<std::string> seen;
+    std::ifstream in(platform::DataPaths::StateDir() / platform::EventLogService::kFileName);
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line);
+        if (record.at("name") != "HouseModel") continue;
+        for (const auto& [key, value] : record.at("params").items())
+            seen.push_back(key + " " + value.get<std::string>());
+    }
+    const std::string enter = "Enter " + house->houseName, exit = "Exit " + house->houseName;
+    EXPECT_EQ(seen, (std::vector<std::string>{enter, exit, enter, exit}));
+    platform::AnalyticsWriter::ShutdownShared();
+    platform::DataPaths::Reset();
 }
 
 }  // namespace
