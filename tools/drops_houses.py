@@ -201,6 +201,8 @@ def place(zone, doc, count=2):
         d = math.hypot(x - player[0], z - player[1])
         if d < 16 or d > 2 * half - 14:
             continue
+        if abs(x - player[0]) < HALF + 7:
+            continue  # the way straight ahead from the start stays open ground
         clear = all(r[2] < x - HALF - 2.5 or r[0] > x + HALF + 2.5 or r[3] < z - HALF - 2.5 or r[1] > z + HALF + 2.5
                     for r in rects)
         # The doorway (toward -z) needs room to walk in.
