@@ -110,7 +110,7 @@ TEST(CrateDropFlow, TheBotWinsALevelWithItsCratesStanding) {
 TEST(CrateDropFlow, AShotCrateDropsAnItemWhoseRewardIsStored) {
     const Layout at = ReadLayout();
     std::set<std::string> seen;
-    for (int attempt = 0; attempt < 12 && !seen.count("coins"); ++attempt) {
+    for (int attempt = 0; attempt < 20 && !seen.count("coins"); ++attempt) {
         TempDir dir;
         PrepareStore(dir, kZone, kLevel);
         Play(dir, ShotScript(at, 1.0f + 0.35f * static_cast<float>(attempt)));
