@@ -125,7 +125,7 @@ def main():
     write("models/props/CrateSturdy.json", crate_model(True))
     write("templates/props/Crate.json", crate_template("Crate", "models/props/Crate.json", 1, CRATE_TABLE, False))
     write("templates/props/CrateSturdy.json",
-          crate_template("CrateSturdy", "models/props/CrateSturdy.json", 12, STURDY_TABLE, True))
+          crate_template("CrateSturdy", "models/props/CrateSturdy.json", 60, STURDY_TABLE, True))
     write("templates/props/CrateDroppedItem.json", dropped_item(pictures))
     drops_houses.write_all()
     finish()
