@@ -56,6 +56,10 @@ public:
         finished = true;
     }
     Routine Instant() { co_return; }
+    Routine OuterOfLong() {
+        co_await Frames(100);
+        finished = true;
+    }
     Routine Throws() {
         co_await NextFrame{};
         throw std::runtime_error("boom");
@@ -149,6 +153,16 @@ TEST_F(RoutineTest, WorldTornDownWhileWaitingOnACapturingPredicate) {
     Frames(1);
     world.reset();
     EXPECT_EQ(counter.use_count(), 1);
+}
+
+TEST_F(RoutineTest, StoppingAParentWhileItsChildWaitsEndsBoth) {
+    RoutineHandle h = s->StartRoutine(s->OuterOfLong());
+    Frames(3);
+    s->StopAllRoutines();
+    Frames(2);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_FALSE(s->finished);
+    EXPECT_EQ(s->marks.size(), 3u);
 }
 
 TEST_F(RoutineTest, NestedRoutineResumesItsParentOnTheSameFrame) {
