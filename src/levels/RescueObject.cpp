@@ -48,11 +48,11 @@ void RescueObject::Awake() {
 }
 
 void RescueObject::OnEnable() {
-    EventManager::onRevivePlayer.Add(this, &RescueObject::EventManagerOnRevivePlayer);
+    EventManager::onRevivePlayer.Add(this, &RescueObject::EventManagerOnOnRevivePlayer);
 }
 
 void RescueObject::OnDisable() {
-    EventManager::onRevivePlayer.Remove(this, &RescueObject::EventManagerOnRevivePlayer);
+    EventManager::onRevivePlayer.Remove(this, &RescueObject::EventManagerOnOnRevivePlayer);
 }
 
 void RescueObject::Update() {
@@ -127,7 +127,7 @@ void RescueObject::ShowHealth() {
         healthBar->SetHealthBar(std::clamp(currentHealth / maxHealth, 0.0f, 1.0f));
 }
 
-void RescueObject::EventManagerOnRevivePlayer(float time) {
+void RescueObject::EventManagerOnOnRevivePlayer(float time) {
     isImmune = true;
     if (shieldObject) shieldObject->SetActive(true);
     if (reviveRoutine_) StopRoutine(reviveRoutine_);  // a second revive starts the refill again

@@ -51,7 +51,7 @@ public:
 private:
     void DetectPlayer();
     void FollowPlayer();
-    void EventManagerOnRevivePlayer(float time);
+    void EventManagerOnOnRevivePlayer(float time);
     platform::Routine ReviveShield(float time);
     void ShowHealth();
 

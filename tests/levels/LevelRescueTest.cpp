@@ -73,21 +73,25 @@ protected:
     LevelRescue* rescue = nullptr;
 };
 
-TEST_F(LevelRescueTest, AHostageIsSafeStrictlyInsideFiveUnits) {
+TEST_F(LevelRescueTest, AHostageIsSafeStrictlyInsideFiveUnitsAndTheEndMusicStartsInsideFifteen) {
     WithoutTheSessionsWin();
     struct Case {
         float distance;
         bool secured;
+        bool endMusic;
     };
-    for (const Case c : {Case{4.9f, true}, Case{5.0f, false}, Case{0.0f, true}, Case{7.0f, false}}) {
+    for (const Case c : {Case{4.9f, true, true}, Case{5.0f, false, true}, Case{0.0f, true, true},
+                         Case{14.9f, false, true}, Case{15.0f, false, false}}) {
         SCOPED_TRACE(c.distance);
         rescue->_rescueObject.clear();
+        rescue->isLevelEndMusicPlayed = false;
         RescueObject* hostage = MakeHostage(kSafe + Vector3(0, 0, -c.distance));
         Start();
         rescue->CheckForLevelCompletion();
         EXPECT_EQ(rescue->rescueObjectSecured, c.secured ? 1 : 0);
         EXPECT_EQ(hostage->gameObject()->activeSelf(), !c.secured) << "a safe hostage leaves the scene";
         EXPECT_EQ(rescue->isLevelEnd, c.secured) << "one hostage, no guards: safe means won";
+        EXPECT_EQ(rescue->isLevelEndMusicPlayed, c.endMusic);
         rescue->isLevelEnd = false;
         hostage->gameObject()->SetActive(false);
     }
