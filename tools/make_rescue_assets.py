@@ -113,7 +113,9 @@ def hostage_template():
             # A green diamond over the head: whom to rescue, seen from across the zone.
             {"name": "Marker", "position": [0, 2.55, 0], "rotation": [0, 45, 0], "scale": [0.22, 0.34, 0.22],
              "components": [{"type": "MeshRenderer", "mesh": "cone", "castShadows": False,
-                             "materials": [glow("#5CFF8A", "#2FD860FF")]}],
+                             "materials": [glow("#5CFF8A", "#2FD860FF")]},
+                            # Turns and hovers as a pick-up does, catching the eye.
+                            {"type": "Animator", "controller": "animators/Pickup.json"}],
              "children": [{"name": "Tip", "position": [0, -1.0, 0], "rotation": [180, 0, 0],
                            "components": [{"type": "MeshRenderer", "mesh": "cone", "castShadows": False,
                                            "materials": [glow("#5CFF8A", "#2FD860FF")]}]}]},
