@@ -8,6 +8,7 @@
 #include "levels/RescueObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "session/GameplayGameManager.h"
+#include "support/KilledWrites.h"
 #include "ui/gameplay/GameplayTestKit.h"
 #include "ui/gameplay/LevelCompleteView.h"
 
@@ -32,9 +33,20 @@ protected:
     }
     nlohmann::json Stored() {
         PlayerPrefs::Close();
-        const auto text = platform::KeyValueStore(prefsFile()).GetString("PDATA", "{}");
+        const auto record = StoredIn(prefsFile());
         PlayerPrefs::Open(prefsFile());
-        return nlohmann::json::parse(text);
+        return record;
+    }
+    static nlohmann::json StoredIn(const std::filesystem::path& file) {
+        return nlohmann::json::parse(platform::KeyValueStore(file).GetString("PDATA", "{}"));
+    }
+    void ThreeHostagesInZone2Level6WithTwoAllies() {
+        for (int i = 0; i < 3; ++i) AddHostage();
+        data->playerData.zone = 1;
+        data->playerData.level = 5;
+        data->playerData.extraWeapons[static_cast<int>(ExtraWeaponType::NpcCharacter)].count = 2;
+        level->enemyKillReward = 40;
+        level->levelCompleteReward = 60;
     }
     static int Allies(const nlohmann::json& record) {
         return record.at("extraWeapons").at(static_cast<int>(ExtraWeaponType::NpcCharacter)).at("count");
@@ -45,12 +57,7 @@ protected:
 };
 
 TEST_F(RescueSaveTest, WinningWithThreeHostagesStoresThreeMoreAlliesWithTheWin) {
-    for (int i = 0; i < 3; ++i) AddHostage();
-    data->playerData.zone = 1;
-    data->playerData.level = 5;
-    data->playerData.extraWeapons[static_cast<int>(ExtraWeaponType::NpcCharacter)].count = 2;
-    level->enemyKillReward = 40;
-    level->levelCompleteReward = 60;
+    ThreeHostagesInZone2Level6WithTwoAllies();
     const int coins = data->playerData.coin;
     data->SavePlayerData();
 
@@ -60,6 +67,29 @@ TEST_F(RescueSaveTest, WinningWithThreeHostagesStoresThreeMoreAlliesWithTheWin) 
     EXPECT_EQ(Allies(record), 5);
     EXPECT_EQ(record.at("level"), 6) << "in the same save as the advance";
     EXPECT_EQ(record.at("coin"), coins + 100) << "and the reward";
+}
+
+TEST_F(RescueSaveTest, AKillAtAnyWriteOfTheWinKeepsTheRescuedWithTheAdvance) {
+    ThreeHostagesInZone2Level6WithTwoAllies();
+    const auto seed = dir.path() / "seed.sqlite3";
+    const auto work = dir.path() / "work.sqlite3";
+    PlayerPrefs::Close();  // each child opens its own copy
+    PlayerPrefs::Open(seed);
+    data->SavePlayerData();
+    PlayerPrefs::Close();
+    const auto win = [this] { session->LevelComplete(); };
+    ASSERT_FALSE(zintra_test::RunKilledAt(seed, work, 0, win));
+    ASSERT_EQ(Allies(StoredIn(work)), 5);
+    int points = 0;
+    while (zintra_test::RunKilledAt(seed, work, points + 1, win)) {
+        ++points;
+        const nlohmann::json found = StoredIn(work);
+        const bool before = found.at("level") == 5 && Allies(found) == 2;
+        const bool after = found.at("level") == 6 && Allies(found) == 5;
+        EXPECT_TRUE(before || after) << "killed before write " << points << ": " << found.dump();
+    }
+    EXPECT_GT(points, 0);
+    PlayerPrefs::Open(prefsFile());
 }
 
 TEST_F(RescueSaveTest, AShieldedHostageTakesNoDamageAndShowsNoMessage) {
