@@ -33,10 +33,16 @@ protected:
         data = platform::AssetDatabase::LoadConfig<LevelData>("config/LevelData.json");
         nav = world->AddSystem<platform::NavMeshSystem>(platform::NavMeshSettings{}, &cache);
     }
+    // Both ends stand on the mesh (a path snaps its ends, so a point inside a prop would pass
+    // otherwise) and the path between them reaches the end.
     bool Connected(const Vector3& from, const Vector3& to) const {
+        Vector3 snapped;
+        if (!nav->SamplePosition(from, kOnMesh, snapped) || !nav->SamplePosition(to, kOnMesh, snapped))
+            return false;
         std::vector<Vector3> corners;
         return nav->CalculatePath(from, to, corners);
     }
+    static constexpr float kOnMesh = 0.5f;
 
     std::shared_ptr<const LevelData> data;
     platform::NavMeshCache cache;
