@@ -1,6 +1,7 @@
 #include "behaviour/BullToBisonConversion.h"
 
 #include "behaviour/BullEnemy.h"
+#include "enemies/AIEnemyDeathAnimation.h"
 #include "enemies/EnemyHealth.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -32,6 +33,10 @@ platform::Routine BullToBisonConversion::Convert() {
     if (bull->goBull) bull->goBull->SetActive(false);
     if (bull->goBison) bull->goBison->SetActive(true);
     if (bull->animBison) bull->anim = bull->animBison;
+    // The bull's own death plays on the body just hidden; a bison body with a death of its own
+    // takes over, so a converted bull still falls when it dies.
+    if (bull->goBison)
+        if (auto* death = bull->goBison->GetComponent<AIEnemyDeathAnimation>()) bull->deathAnim = death;
     if (bull->enemyHealth) {
         bull->enemyHealth->isDamageProbOn = false;
         bull->enemyHealth->SetHealth(kBisonHealth);
