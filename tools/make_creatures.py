@@ -333,17 +333,17 @@ BISON_PALETTE = {"Bull1": ("#4A3024", "#141010", "#FF7A20", "#6E5038"),
 
 
 def bull_graph(graph):
-    """The bull's clips: a slow axe chop whose end frees the bull for the next round, and the dash:
+    """The bull's clips (event times are shares of the clip): a slow axe chop whose end frees the bull for the next round, and the dash:
     a lunge with the horns armed for its middle."""
     layer = graph["layers"][0]
     attack = next(st for st in layer["states"] if st["name"] == "Attack")
     attack.update({"length": AXE_LENGTH, "pose": {"type": "swing", "angle": 28, "axis": [1, 0, 0], "peak": 0.86},
-                   "events": [{"time": AXE_LENGTH, "function": "AnimEventAttackComplete"}]})
+                   "events": [{"time": 1, "function": "AnimEventAttackComplete"}]})
     layer["states"].append({"name": "AttackDash", "length": DASH_LENGTH,
                             "pose": {"type": "lunge", "amplitude": 0.5, "peak": 0.6},
                             "events": [{"time": 0, "function": "AnimEventSound", "stringParameter": "BullDash"},
-                                       {"time": 0.3, "function": "AnimEventStrike"},
-                                       {"time": DASH_LENGTH, "function": "AnimEventAttackComplete"}]})
+                                       {"time": 0.35, "function": "AnimEventStrike"},
+                                       {"time": 1, "function": "AnimEventAttackComplete"}]})
     layer["transitions"].insert(0, {"from": "AttackDash", "to": "Idle", "hasExitTime": True, "exitTime": 1,
                                     "duration": 0.1})
     return graph
@@ -364,12 +364,12 @@ def bison_graph():
         clip("Idle", 1.6, {"type": "bob", "amplitude": 0.06}, loop=True),
         clip("Walk", 0.8, "walk", loop=True),
         clip("AttackGesture", 1.3, {"type": "swing", "angle": -22, "axis": [1, 0, 0], "peak": 0.45},
-             [(0.1, "AnimEventSound", "BisonRoar"), (1.3, "AnimEventBisonAttackGestureComplete", None)]),
+             [(0.08, "AnimEventSound", "BisonRoar"), (1, "AnimEventBisonAttackGestureComplete", None)]),
         clip("Run", 0.4, {"type": "run", "amplitude": 0.14}, [(0, "AnimEventSound", "BisonCharge"),
-                                                              (0.05, "AnimEventStrike", None)], loop=True),
+                                                              (0.1, "AnimEventStrike", None)], loop=True),
         clip("Attack", 0.7, {"type": "lunge", "amplitude": 0.8, "peak": 0.4},
-             [(0.2, "AnimEventSound", "BisonGore"), (0.28, "AnimEventStrike", None),
-              (0.7, "AnimEventBisonAttackComplete", None)]),
+             [(0.25, "AnimEventSound", "BisonGore"), (0.4, "AnimEventStrike", None),
+              (1, "AnimEventBisonAttackComplete", None)]),
         clip("Die", 0.9, "fall"),
     ]
     for state in states:
