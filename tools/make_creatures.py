@@ -350,8 +350,8 @@ def bull_graph(graph):
 
 
 def bison_graph():
-    """The bison body's own graph: it paws and roars, charges with its horns armed at every stride,
-    and gores; the gesture's and the gore's ends tell the bull's task what comes next."""
+    """The bison body's own graph: it rears and roars, charges drumming its hooves, and gores at the
+    end of the charge; the gesture's and the gore's ends tell the bull's task what comes next."""
     def clip(name, length, pose, events=(), loop=False):
         state = {"name": name, "length": length, "pose": pose}
         if loop:
@@ -365,8 +365,7 @@ def bison_graph():
         clip("Walk", 0.8, "walk", loop=True),
         clip("AttackGesture", 1.3, {"type": "swing", "angle": -22, "axis": [1, 0, 0], "peak": 0.45},
              [(0.08, "AnimEventSound", "BisonRoar"), (1, "AnimEventBisonAttackGestureComplete", None)]),
-        clip("Run", 0.4, {"type": "run", "amplitude": 0.14}, [(0, "AnimEventSound", "BisonCharge"),
-                                                              (0.1, "AnimEventStrike", None)], loop=True),
+        clip("Run", 0.4, {"type": "run", "amplitude": 0.14}, [(0, "AnimEventSound", "BisonCharge")], loop=True),
         clip("Attack", 0.7, {"type": "lunge", "amplitude": 0.8, "peak": 0.4},
              [(0.25, "AnimEventSound", "BisonGore"), (0.4, "AnimEventStrike", None),
               (1, "AnimEventBisonAttackComplete", None)]),
@@ -395,7 +394,7 @@ def burst(name, position, color, count, speed, size, lifetime, radius, gravity):
 
 def bison_body(variant, document):
     """The second body, off until the conversion: its mesh, its own animator and death, the horns
-    that hurt at the charge and the gore, and the roar it appears with."""
+    that hurt in the gore ending each charge, and the roar it appears with."""
     factor = BULL_TIER_SIZE[variant]
     tier = variant[-1]
     return {"name": "Bison", "active": False, "components": [

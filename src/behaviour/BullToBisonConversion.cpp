@@ -5,6 +5,7 @@
 #include "enemies/EnemyHealth.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -45,5 +46,6 @@ platform::Routine BullToBisonConversion::Convert() {
         bull->bcForBison->center = bull->bcCenter;
         bull->bcForBison->size = bull->bcSize;
     }
+    platform::Log::Info("BullToBisonConversion : ", bull->gameObject()->name, " turns into the bison");
     taskStatus = platform::TaskStatus::Success;
 }

@@ -23,6 +23,7 @@
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/AutoplayBulls.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -101,6 +102,7 @@ void AutoplayBot::Update() {
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
+    AutoplayBulls::SidestepCharge(at, TestInputState::move);
     StepAsideWhenStuck(at);
 }
 
@@ -199,7 +201,8 @@ void AutoplayBot::AddCreatures(const Vector3& at, std::vector<Foe>& foes) const 
         if (creature->agent) foe.velocity = creature->agent->velocity();
         const BehaviourAllClassEnemyType type = creature->allClassEnemyType;
         foe.keepsFar = type == BehaviourAllClassEnemyType::Garoo_Jump ||
-                       type == BehaviourAllClassEnemyType::Sicklus_SelfExplosive;
+                       type == BehaviourAllClassEnemyType::Sicklus_SelfExplosive ||
+                       AutoplayBulls::KeepsFar(*creature);
         foe.bites = !foe.keepsFar;
         foe.awake = creature->isCallReceivedFromClass3 || creature->NormalizedHealth() < 1 ||
                     AutoplayTactics::ClosingSpeed(foe, at) > 0.5f;
