@@ -201,8 +201,7 @@ void AutoplayBot::AddCreatures(const Vector3& at, std::vector<Foe>& foes) const 
         if (creature->agent) foe.velocity = creature->agent->velocity();
         const BehaviourAllClassEnemyType type = creature->allClassEnemyType;
         foe.keepsFar = type == BehaviourAllClassEnemyType::Garoo_Jump ||
-                       type == BehaviourAllClassEnemyType::Sicklus_SelfExplosive ||
-                       AutoplayBulls::KeepsFar(*creature);
+                       type == BehaviourAllClassEnemyType::Sicklus_SelfExplosive;
         foe.bites = !foe.keepsFar;
         foe.awake = creature->isCallReceivedFromClass3 || creature->NormalizedHealth() < 1 ||
                     AutoplayTactics::ClosingSpeed(foe, at) > 0.5f;

@@ -17,17 +17,6 @@ constexpr float kChargeSpeed = 7;
 constexpr float kSidestepDistance = 9;
 }  // namespace
 
-bool AutoplayBulls::KeepsFar(const BehaviourEnemy& creature) {
-    switch (creature.allClassEnemyType) {
-        case BehaviourAllClassEnemyType::Bull1:
-        case BehaviourAllClassEnemyType::Bull2:
-        case BehaviourAllClassEnemyType::Bull3:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool AutoplayBulls::SidestepCharge(const platform::Vector3& at, platform::Vector2& move) {
     const BehaviourLevelManager* manager = BehaviourLevelManager::Instance;
     const BaseBehaviourLevel* level = manager ? manager->currentLevel.get() : nullptr;

@@ -17,6 +17,7 @@
 #include "platform/assets/Instantiate.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/GameObject.h"
+#include "player/AutoplayBulls.h"
 
 namespace behaviour_test {
 namespace {
@@ -217,6 +218,27 @@ TEST_F(BullTreeTest, TheDashCarriesTheBullAlongItsLineAsTheClipPlays) {
         EXPECT_NEAR(at->along, std::min(at->normalizedTime, 1.0f), frame * 1.5f + 0.02f);
     }
     EXPECT_NEAR(glm::distance(Pos(bull), to), 0, 0.15f) << "ends where the dash point stood";
+}
+
+TEST_F(BullTreeTest, TheBotStepsOffTheLineOfAChargingBisonOnly) {
+    BullEnemy* bull = Spawn(Type::Bull2, 12);
+    bull->enemyHealth->SetHealth(0.2f);
+    const platform::Vector2 away(0, -1);  // the bot backing off along the charge's line
+    bool charged = false;
+    for (int i = 0; i < 60 * 8 && !charged; ++i) {
+        world->Step(kFrame);
+        platform::Vector2 move = away;
+        if (!AutoplayBulls::SidestepCharge(Pos(player), move)) {
+            EXPECT_EQ(move, away) << "left alone while nothing charges";
+            continue;
+        }
+        charged = true;
+        ASSERT_TRUE(bull->goBison->activeSelf());
+        const Vector3 line = glm::normalize(Pos(player) - Pos(bull));
+        EXPECT_NEAR(glm::dot(Vector3(move.x, 0, move.y), line), 0, 0.05f) << "across the line";
+        EXPECT_NEAR(glm::length(move), 1, 1e-4f);
+    }
+    EXPECT_TRUE(charged) << "the bison charged within reach";
 }
 
 }  // namespace
