@@ -333,8 +333,8 @@ BISON_PALETTE = {"Bull1": ("#4A3024", "#141010", "#FF7A20", "#6E5038"),
 
 
 def bull_graph(graph):
-    """The bull's clips (event times are shares of the clip): a slow axe chop whose end frees the bull for the next round, and the dash:
-    a lunge with the horns armed for its middle."""
+    """The bull's clips: a slow axe chop whose end frees the bull for the next round, and the dash, a
+    lunge with the horns armed for its middle. Event times are shares of the clip."""
     layer = graph["layers"][0]
     attack = next(st for st in layer["states"] if st["name"] == "Attack")
     attack.update({"length": AXE_LENGTH, "pose": {"type": "swing", "angle": 28, "axis": [1, 0, 0], "peak": 0.86},
@@ -392,7 +392,7 @@ def burst(name, position, color, count, speed, size, lifetime, radius, gravity):
     return effect
 
 
-def bison_body(variant, document):
+def bison_body(variant):
     """The second body, off until the conversion: its mesh, its own animator and death, the horns
     that hurt in the gore ending each charge, and the roar it appears with."""
     factor = BULL_TIER_SIZE[variant]
@@ -430,7 +430,7 @@ def bull_kind(variant, document):
         "bcSize": bison, "psAxeCenterAttack": "AxeImpact", "maskPlayer": PLAYER_LAYER, "psConversion": "ConversionEffect",
         "isHealthLessThanForBullDashAttack": -1, "isHealthLessThanForBisonAttack": -1})
     components["BullEnemy"].update(BULL_THRESHOLDS.get(variant, {}))
-    parts = [bison_body(variant, document),
+    parts = [bison_body(variant),
              {"name": "AttackRef", "position": [0, 0, round(1.6 * factor, 2)]},
              {"name": "DashRef", "position": [0, 0, 4.5]},
              strike("DashHorns", round(0.8 * factor, 2), [0, round(h * 0.55, 2), round(0.8 * factor, 2)],
