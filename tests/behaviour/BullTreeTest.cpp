@@ -137,6 +137,22 @@ TEST_F(BullTreeTest, ABullHurtPastBothThresholdsOnTheWayConvertsOnceAndStaysABis
     EXPECT_TRUE(StatesOver(bull, 0.5).count("Die"));
 }
 
+TEST_F(BullTreeTest, ShotsFindTheBisonsWholeBodyAfterTheConversion) {
+    BullEnemy* bull = Spawn(Type::Bull3, 30);
+    const auto hits = [bull](float along) {  // a shot straight down at that point of its length
+        const Vector3 at = Pos(bull) + bull->transform()->forward() * along + Vector3(0, 6, 0);
+        return platform::Physics::Raycast(at, {0, -1, 0}, 10, platform::LayerMask::GetMask({kEnemyLayer}));
+    };
+    EXPECT_TRUE(hits(0));
+    EXPECT_FALSE(hits(2)) << "the bull has no head there";
+    bull->enemyHealth->SetHealth(0.2f);
+    for (int i = 0; i < 60 * 6 && !bull->goBison->activeSelf(); ++i) world->Step(kFrame);
+    ASSERT_TRUE(bull->goBison->activeSelf());
+    world->Step(kFrame);
+    for (float along : {-1.6f, 0.0f, 2.0f}) EXPECT_TRUE(hits(along)) << "rump, hump and head at " << along;
+    EXPECT_FALSE(hits(3.2f)) << "beyond its horns";
+}
+
 struct ClipEvent {
     bool bison;  // the clip is the bison body's
     const char* state;
