@@ -327,9 +327,10 @@ BISON_BOX = [1.5, 2.1, 3.0]
 PLAYER_LAYER = 256  # layer 8: only the player's own colliders feel the axe
 AXE_LENGTH = 1.8  # the blow lands 1.55 s in, the clip ends a moment later
 DASH_LENGTH = 0.8
-BISON_PALETTE = {"Bull1": ("#4A3024", "#141010", "#FF7A20", "#6E5038"),
-                 "Bull2": ("#3E2620", "#120C0A", "#FF4A20", "#5C4030"),
-                 "Bull3": ("#301C1A", "#0E0808", "#FF2020", "#4E342A")}
+# Hide, horns and hooves (pale bone against the dark coat), eyes, the shaggy hump and beard.
+BISON_PALETTE = {"Bull1": ("#4A3024", "#CDBF9E", "#FF7A20", "#6E5038"),
+                 "Bull2": ("#3E2620", "#BFB08C", "#FF4A20", "#5C4030"),
+                 "Bull3": ("#301C1A", "#B0A07A", "#FF2020", "#4E342A")}
 
 
 def bull_graph(graph):
