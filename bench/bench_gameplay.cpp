@@ -305,6 +305,18 @@ void BM_GameplayFrameHeaviestCreatureLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrameHeaviestCreatureLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Ten seconds of the fight, `prepare` before each frame, then the timed frames.
+template <class Prepare> void FightFrames(Game& game, benchmark::State& state, const Prepare& prepare) {
+    for (int i = 0; i < 600; ++i) {
+        prepare();
+        game.world->Step(kFrame);
+    }
+    for (auto _ : state) {
+        prepare();
+        game.world->Step(kFrame);
+    }
+}
+
 // The heaviest levels of the horrors (zone 3) and the serpents (zone 2), every creature awake and
 // hurt below its tier's threshold, so the upper tiers roll at the player as disks and rolls.
 void BM_GameplayFrameRollingAttackLevel(benchmark::State& state) {
@@ -324,14 +336,7 @@ void BM_GameplayFrameRollingAttackLevel(benchmark::State& state) {
                 creature->enemyHealth->currentHealth > 0.45f * creature->enemyHealth->health)
                 creature->enemyHealth->currentHealth = 0.4f * creature->enemyHealth->health;
     };
-    for (int i = 0; i < 600; ++i) {
-        hurt();
-        game.world->Step(kFrame);
-    }
-    for (auto _ : state) {
-        hurt();
-        game.world->Step(kFrame);
-    }
+    FightFrames(game, state, hurt);
     state.counters["creatures"] = CreatureBattle::Creatures();
     state.counters["close"] = CreatureBattle::Close();
 }
@@ -376,14 +381,7 @@ void BM_GameplayFrameBullLevel(benchmark::State& state) {
             bisons += bull->goBison && bull->goBison->activeSelf() ? 1 : 0;
         }
     };
-    for (int i = 0; i < 600; ++i) {  // ten seconds: the bulls wake, raise the alarm and convert
-        hurt();
-        game.world->Step(kFrame);
-    }
-    for (auto _ : state) {
-        hurt();
-        game.world->Step(kFrame);
-    }
+    FightFrames(game, state, hurt);  // the warm-up sees the bulls wake, raise the alarm and convert
     state.counters["creatures"] = CreatureBattle::Creatures();
     state.counters["bisons"] = bisons;
     state.counters["close"] = CreatureBattle::Close();
