@@ -21,6 +21,8 @@ WALL_H = 2.8
 WALL_T = 0.3
 DOOR_HALF = 1.1
 SEED = 20240611
+# A zone whose first draw put a house where a level's play goes (a rescue's way home) draws again.
+PLACEMENT_DRAW = {5: ":3"}
 
 # Per zone: (name, wall, trim, floor, roof texture, roof design, reward table)
 LOOKS = {
@@ -192,7 +194,7 @@ def place(zone, doc, count=2):
     half, rects = zone_rects(doc)
     player = (0.0, -(half - 8))  # where make_levels puts the player's start
     limit = half - HALF - 6
-    rng = random.Random(f"{SEED}:houses:{zone}")
+    rng = random.Random(f"{SEED}:houses:{zone}{PLACEMENT_DRAW.get(zone, '')}")
     chosen = []
     for _ in range(4000):
         if len(chosen) == count:
