@@ -19,6 +19,7 @@
 #include "enemies/EnemySfx.h"
 #include "enemies/FireEnemyBullet.h"
 #include "enemies/HealthBar.h"
+#include "enemies/NPCCharacterAI.h"
 #include "enemies/RagdollEffect.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -45,4 +46,5 @@ void RegisterEnemyTypes() {
     TypeRegistry::Register<EnemyBullet>();
     TypeRegistry::Register<FireEnemyBullet>();
     TypeRegistry::Register<DamagePlayerOnTrigger>();
+    TypeRegistry::Register<NPCCharacterAI>();
 }
