@@ -105,7 +105,8 @@ void NPCCharacterAI::DetectEnemy() {
         const float distance = glm::length(toCandidate);
         if (distance < 1e-4f) continue;
         platform::RaycastHit hit;
-        if (!platform::Physics::Raycast(eye, toCandidate / distance, hit, _detectRadius, _layerMask)) continue;
+        if (!platform::Physics::Raycast(eye, toCandidate / distance, hit, _detectRadius, _layerMask))
+            continue;
         platform::GameObject* first = hit.collider->gameObject();
         if (!first->CompareTag(Constants::ENEMY_TAG)) continue;
         auto* enemy = first->GetComponentInParent<BehaviourEnemy>();

@@ -49,7 +49,8 @@ protected:
     // Placed the way a defence level places one: created from the configured template, then its
     // values from the configuration, before its first frame.
     NPCCharacterAI* PlaceAlly(const Vector3& at) {
-        platform::GameObject* go = platform::Instantiate(config->_prefebNPCCharacterAI, at, platform::Quaternion(1, 0, 0, 0));
+        platform::GameObject* go =
+            platform::Instantiate(config->_prefebNPCCharacterAI, at, platform::Quaternion(1, 0, 0, 0));
         auto* ally = go ? go->GetComponent<NPCCharacterAI>() : nullptr;
         if (ally) ally->SetDetails(*config);
         return ally;
@@ -87,9 +88,9 @@ TEST_F(AllyTest, TheTemplateTakesItsValuesFromTheConfiguration) {
 
 struct SightCase {
     const char* name;
-    float distance;       // from the ally to the creature, straight ahead
+    float distance;  // from the ally to the creature, straight ahead
     bool wallBetween;
-    bool simpleInstead;   // a tagged enemy without the behaviour-tree component
+    bool simpleInstead;  // a tagged enemy without the behaviour-tree component
     bool shoots;
 };
 

@@ -141,7 +141,8 @@ void GameplayView::CheckForDefenceLevel() {
     auto* session = GameplayGameManager::_instance;
     const bool defence = session && session->gameplayType == GameplayType::DefenceStructure;
     // The allies brought along, as chosen before the level; deaths then show "x " + those left.
-    if (textRemainNpcCounter) textRemainNpcCounter->text = std::to_string(NpcManager::instance.NpcCountToUse());
+    if (textRemainNpcCounter)
+        textRemainNpcCounter->text = std::to_string(NpcManager::instance.NpcCountToUse());
     objectRemainNpc->SetActive(defence);
 }
 

@@ -40,6 +40,9 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<NoEnergyView>("OnAd", &NoEnergyView::OnAd);
     ActionRegistry::Register<NoEnergyView>("OnRestArea", &NoEnergyView::OnRestArea);
     ActionRegistry::Register<NoEnergyView>("OnClose", &NoEnergyView::OnClose);
+    ActionRegistry::Register<NpcComfirmationView>("OnOkButtonoClick", &NpcComfirmationView::OnOkButtonoClick);
+    ActionRegistry::Register<NpcComfirmationView>("OnShopButtonClick",
+                                                  &NpcComfirmationView::OnShopButtonClick);
     ActionRegistry::Register<ClaimCoinView>("OnClaimButtonClick", &ClaimCoinView::OnClaimButtonClick);
     ActionRegistry::Register<RateusView>("OnRateNowButtonClick", &RateusView::OnRateNowButtonClick);
     ActionRegistry::Register<RateusView>("OnLaterButtonClick", &RateusView::OnLaterButtonClick);

@@ -32,13 +32,16 @@ bool NpcComfirmationView::AsksBefore(GameplayType kind, int owned, bool evenWith
 
 void NpcComfirmationView::ShowBeforeStart(bool evenWithoutAllies, Action start) {
     // The weapon recommendation, when the level asks for it, comes after the choice of allies.
-    auto recommendThenStart = [start = std::move(start)] { WeaponRecommendationView::ShowBeforeStart(start); };
+    auto recommendThenStart = [start = std::move(start)] {
+        WeaponRecommendationView::ShowBeforeStart(start);
+    };
     const DataManager* data = DataManager::_instance;
     const GameplayType kind = data && data->levelData ? data->GetCurrentLevelType() : GameplayType::None;
     if (!AsksBefore(kind, NpcManager::OwnedCount(), evenWithoutAllies)) return recommendThenStart();
     auto* view = GlobalUIManager::Find<NpcComfirmationView>();
     if (!view) {
-        platform::Log::Warn("NpcComfirmationView : no view to choose allies; the level starts with the last choice");
+        platform::Log::Warn(
+            "NpcComfirmationView : no view to choose allies; the level starts with the last choice");
         return recommendThenStart();
     }
     view->ShowView(std::move(recommendThenStart));
