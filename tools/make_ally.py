@@ -14,12 +14,12 @@ SOUND = "audio/ally.json"
 VIEW = "NpcComfirmationView"
 
 # Slots of the ally body: suit, vest, boots and straps, skin, visor, helmet.
-SUIT = "#F2A516"
-VEST = "#2E4A2A"
+SUIT = "#2D6CF0"
+VEST = "#17284D"
 DARK = "#1C2420"
 SKIN = "#C98D64"
 VISOR = {"color": "#B9FF9E", "emission": "#5CFF4AFF"}
-HELMET = "#F7C23A"
+HELMET = "#FFD23F"
 RING = "#4DFF6A"
 HELMET_SLOT = 5
 

@@ -182,6 +182,8 @@ def gameplay_scene():
         {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
         # Plays the level through the test input only when the run asks for it (--autoplay).
         {"name": "Autoplay", "components": [{"type": "AutoplayBot"}]},
+        # Developer builds: N places two allies beside the player.
+        {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],
                view_list),
     ]}

@@ -9,6 +9,7 @@
 #include "enemies/AIEnemyMovement.h"
 #include "enemies/AIEnemyShrinkAnimation.h"
 #include "enemies/AIEnemySplit.h"
+#include "enemies/AllyDevPlacer.h"
 #include "enemies/AnimatorAsDeathAnimation.h"
 #include "enemies/ContactShadow.h"
 #include "enemies/DamageFX.h"
@@ -47,4 +48,5 @@ void RegisterEnemyTypes() {
     TypeRegistry::Register<FireEnemyBullet>();
     TypeRegistry::Register<DamagePlayerOnTrigger>();
     TypeRegistry::Register<NPCCharacterAI>();
+    TypeRegistry::Register<AllyDevPlacer>();
 }

@@ -12,6 +12,8 @@
 #include "platform/assets/Instantiate.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/GameObjects.h"
 
@@ -136,6 +138,23 @@ TEST_F(AllyTest, TurnsToItsTargetAndFiresOncePerFireRate) {
     const float expected = 1 + 3 / config->npcWeaponFireRate;
     EXPECT_GE(shots, expected - 2);
     EXPECT_LE(shots, expected + 0.5f);
+}
+
+TEST_F(AllyTest, ItsHealthBarFacesTheCameraWhileItTurns) {
+    world->AddSystem<platform::RenderSystem>(false);
+    platform::GameObject* eye = world->CreateGameObject("Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetEulerAngles({56, 0, 0});
+    eye->AddComponent<platform::Camera>();
+    Bake();
+    NPCCharacterAI* ally = PlaceAlly({0, 0, 10});
+    MakeCreature<Class1BehaviourEnemy>({6, 0, 16});
+    RunFor(1);
+    ASSERT_TRUE(ally->isEnemyDetect);
+    const platform::Transform* bar = ally->transform()->Find("HealthBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(glm::dot(bar->forward(), eye->transform()->forward()), 0.999f);
+    EXPECT_GT(glm::dot(bar->right(), eye->transform()->right()), 0.999f);
 }
 
 TEST_F(AllyTest, DoesNothingOutsideGameplay) {

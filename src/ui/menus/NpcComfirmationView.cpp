@@ -49,6 +49,10 @@ void NpcComfirmationView::ShowBeforeStart(bool evenWithoutAllies, Action start) 
 
 void NpcComfirmationView::ShowView(Action OkButtonAction) {
     action = std::move(OkButtonAction);
+    Show();
+}
+
+void NpcComfirmationView::Show() {
     dropDownOptions = OptionsFor(NpcManager::OwnedCount());
     dropDownOptionCount = static_cast<int>(dropDownOptions.size());
     if (dropDown) {

@@ -33,6 +33,8 @@ public:
     static void ShowBeforeStart(bool evenWithoutAllies, Action start);
 
     void ShowView(Action OkButtonAction);
+    // Fills the options from the owned count and shows the popup (the stored action stays).
+    void Show() override;
     void OnOkButtonoClick();
     void OnShopButtonClick();
     void Hide() override;

@@ -26,7 +26,8 @@ protected:
         unsetenv(platform::LocalStoreSettings::kFailureVariable);
         platform::GameObject* canvas = Canvas("GlobalCanvas");
         std::vector<platform::Ref<BaseView>> views;
-        for (const char* name : {"NpcComfirmationView", "ShopView", "TopbarView", "MessagePopupView", "LoadingView"})
+        for (const char* name :
+             {"NpcComfirmationView", "ShopView", "TopbarView", "MessagePopupView", "LoadingView"})
             views.emplace_back(Load(name, canvas)->GetComponent<BaseView>());
         platform::GameObject* managers = world->CreateGameObject("GlobalUI");
         managers->SetActive(false);
@@ -72,7 +73,8 @@ TEST_P(AllyOptionsTest, OffersNoneUpToFourOfTheOwnedAllies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AllyOptionsTest,
-                         ::testing::Values(OptionCase{7, {"0", "1", "2", "3", "4"}}, OptionCase{4, {"0", "1", "2", "3", "4"}},
+                         ::testing::Values(OptionCase{7, {"0", "1", "2", "3", "4"}},
+                                           OptionCase{4, {"0", "1", "2", "3", "4"}},
                                            OptionCase{2, {"0", "1", "2"}}, OptionCase{0, {"0"}}));
 
 struct ChoiceCase {
@@ -132,7 +134,8 @@ TEST_P(AllyGateTest, AsksOnlyBeforeDefenceLevels) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, AllyGateTest,
     ::testing::Values(GateCase{"DefenceWithAllies", GameplayType::DefenceStructure, 2, false, true},
-                      GateCase{"DefenceWithoutAlliesOnRetry", GameplayType::DefenceStructure, 0, false, false},
+                      GateCase{"DefenceWithoutAlliesOnRetry", GameplayType::DefenceStructure, 0, false,
+                               false},
                       GateCase{"DefenceWithoutAlliesOnNext", GameplayType::DefenceStructure, 0, true, true},
                       GateCase{"EliminationWithAllies", GameplayType::Elimination, 3, true, false},
                       GateCase{"RescueWithAllies", GameplayType::Rescue, 3, false, false},
