@@ -145,12 +145,16 @@ def npc_confirmation_view():
                              image("#F4F1EA", "rounded_rect", "Sliced"),
                              {"type": "Dropdown", "captionText": "Panel/DropDown/Label", "itemHeight": 40,
                               "itemFontSize": 22}],
-                [label("Label", "0", stretch(10), size=26, bold=True, color=INK)])
+                [label("Label", "0", stretch(10), size=26, bold=True, color=INK),
+                 dict(node("Arrow", [rect((1, 0.5), pos=(-26, 0), size=(22, 22)),
+                                     image(INK, "arrow", raycastTarget=False)]), rotation=[0, 0, -90])])
+    badge = node("Ally", [rect((0.5, 0.5), pos=(-170, 34), size=(84, 84)),
+                          image("#FFFFFF", "item_npccharacter", raycastTarget=False)])
     shop = button("ShopButton", "SHOP", rect((0.5, 0), pivot=(0.5, 0), pos=(-130, 28), size=(220, 68)), "#2E9E4F",
                   call(VIEW, "OnShopButtonClick"), caption_size=24)
     ok = button("OkButtono", "OK", rect((0.5, 0), pivot=(0.5, 0), pos=(130, 28), size=(220, 68)), ACCENT,
                 call(VIEW, "OnOkButtonoClick"), caption_size=24)
-    children = title("Allies", 22, GOLD) + [caption, drop, hint, shop, ok]
+    children = title("Allies", 22, GOLD) + [caption, badge, drop, hint, shop, ok]
     return popup(VIEW, {"type": VIEW, "dropDown": "Panel/DropDown"}, (620, 400), children)
 
 
