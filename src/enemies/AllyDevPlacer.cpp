@@ -36,7 +36,8 @@ void AllyDevPlacer::PlaceAllies() {
     const platform::Transform* player = session->_player->transform();
     for (float side : {-sideOffset, sideOffset}) {
         const platform::Vector3 at = player->position() + player->right() * side;
-        platform::GameObject* go = platform::Instantiate(config->_prefebNPCCharacterAI, at, player->rotation());
+        platform::GameObject* go =
+            platform::Instantiate(config->_prefebNPCCharacterAI, at, player->rotation());
         if (auto* ally = go ? go->GetComponent<NPCCharacterAI>() : nullptr) ally->SetDetails(*config);
     }
 }
