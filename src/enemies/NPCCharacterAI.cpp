@@ -139,7 +139,9 @@ platform::Routine NPCCharacterAI::FireAfterDelay() {
 }
 
 void NPCCharacterAI::FireBullet() {
-    if (!bulletPool) return;
+    // A shot whose animation began just before the level ended stays in the gun.
+    auto* session = GameplayGameManager::_instance;
+    if (!bulletPool || dead_ || !session || !session->IsPlaying()) return;
     Zintra::Weapon::Bullet* bullet = bulletPool->GetPooledObject();
     if (!bullet) return;
     platform::GameObject* go = bullet->gameObject();
