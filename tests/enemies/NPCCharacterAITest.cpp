@@ -10,12 +10,14 @@
 #include "enemies/NPCCharacterAI.h"
 #include "enemies/NpcManager.h"
 #include "platform/assets/Instantiate.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/PlayerPrefs.h"
 #include "support/GameObjects.h"
+#include "weapons/WeaponSfx.h"
 
 using namespace behaviour_test;
 
@@ -86,6 +88,12 @@ TEST_F(AllyTest, TheTemplateTakesItsValuesFromTheConfiguration) {
     EXPECT_FLOAT_EQ(ally->bulletSpeed, config->npcWeaponBulletSpeed);
     EXPECT_FLOAT_EQ(ally->fireRate, config->npcWeaponFireRate);
     EXPECT_TRUE(ally->gameObject()->CompareTag("Player"));
+    ASSERT_TRUE(ally->bulletPool && ally->firePoint && ally->muzzleEffect && ally->animator &&
+                ally->healthBar);
+    ASSERT_TRUE(ally->sfx);
+    platform::AudioLibrary sounds;
+    sounds.Load("audio");
+    EXPECT_NE(sounds.Find(ally->sfx->fire), nullptr) << ally->sfx->fire;
 }
 
 struct SightCase {
