@@ -24,16 +24,7 @@ protected:
         MainMenuTest::SetUp();
         RegisterHudTypes();
         unsetenv(platform::LocalStoreSettings::kFailureVariable);
-        platform::GameObject* canvas = Canvas("GlobalCanvas");
-        std::vector<platform::Ref<BaseView>> views;
-        for (const char* name :
-             {"NpcComfirmationView", "ShopView", "TopbarView", "MessagePopupView", "LoadingView"})
-            views.emplace_back(Load(name, canvas)->GetComponent<BaseView>());
-        platform::GameObject* managers = world->CreateGameObject("GlobalUI");
-        managers->SetActive(false);
-        global = managers->AddComponent<GlobalUIManager>();
-        global->views = views;
-        managers->SetActive(true);
+        MakeGlobalViews({"NpcComfirmationView", "ShopView", "TopbarView", "MessagePopupView", "LoadingView"});
         view = View<NpcComfirmationView>();
         NpcManager::instance.NpcCountToUse(0);
     }
