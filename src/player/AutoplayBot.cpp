@@ -324,8 +324,8 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
     float best = pickupRange;
     bool found = false;
     // A dropped clip leaves its enemy's hierarchy when it lands, so it is found where it lies.
-    for (platform::Collider* collider : platform::Physics::OverlapSphere(from, pickupRange, platform::kAllLayers,
-                                                                         platform::QueryTriggers::Collide)) {
+    for (platform::Collider* collider : platform::Physics::OverlapSphere(
+             from, pickupRange, platform::kAllLayers, platform::QueryTriggers::Collide)) {
         if (!collider->gameObject()->GetComponent<Zintra::Weapon::DroppedWeaponAmmo>()) continue;
         const Vector3 p = collider->gameObject()->transform()->position();
         const float d = glm::distance(from, p);
