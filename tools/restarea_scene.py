@@ -156,7 +156,7 @@ def gun_pad(i, weapon):
     z = -6 + i * 2.4
     color = PAD_COLORS[i]
     return group("GunPad_%s" % weapon, (6.6, 0, z), [
-        cyl("Ring", (0, 0.012, 0), 1.2, 0.02, "#1E252D"), cyl("Disc", (0, 0.03, 0), 1.0, 0.02, color, color + "90"),
+        cyl("Ring", (0, 0.012, 0), 1.2, 0.02, "#1E252D"), cyl("Disc", (0, 0.03, 0), 1.0, 0.02, color, color + "38"),
         {"name": "Label", "position": [0, 0.35, -0.75],
          "components": [{"type": "TextMesh", "text": weapon.upper() if weapon != "Ak47" else "AK-47", "size": 0.3,
                          "color": "#FFFFFF", "alignment": "Center"}]}],
@@ -169,8 +169,9 @@ def shooting_range():
                  wall("Partition_North", (2.5, 0.7, 7.1), (0.3, 1.4, 5.8), "#3C4654"),
                  box("Glass_South", (2.5, 1.9, -6.1), (0.08, 1.0, 7.8), "#9FD3F0", "#0A2A3AFF"),
                  box("Glass_North", (2.5, 1.9, 7.1), (0.08, 1.0, 5.8), "#9FD3F0", "#0A2A3AFF")]
-    barrier = [wall("FiringLine", (8.3, 0.5, 0), (0.4, 1.0, 17), "#3C4654"),
-               box("FiringLine_Stripe", (8.3, 1.02, 0), (0.42, 0.04, 17), "#F2C230", "#403000FF")]
+    # Waist-high: the shots pass over it.
+    barrier = [wall("FiringLine", (8.3, 0.35, 0), (0.4, 0.7, 17), "#3C4654"),
+               box("FiringLine_Stripe", (8.3, 0.72, 0), (0.42, 0.04, 17), "#F2C230", "#403000FF")]
     lanes = [box("Lane_%d" % (i + 1), (x, 0.012, 0), (0.06, 0.01, 17), "#E8E2D0") for i, x in
              enumerate((9.0, 10.1, 11.2, 12.3, 13.4))]
     berm = [ball("Sandbag_%d" % (i + 1), (13.6, 0.3 + 0.35 * (i % 2), -8.5 + i * 0.95), (0.9, 0.4, 1.0), "#A08A5C")

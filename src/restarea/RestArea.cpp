@@ -23,7 +23,9 @@
 #include "restarea/TrainingInteraction.h"
 #include "session/GameManager.h"
 #include "ui/gameplay/GameplayView.h"
+#include "ui/menus/TopbarView.h"
 #include "ui/views/GameplayUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 RestArea* RestArea::Instance = nullptr;
 
@@ -48,6 +50,8 @@ void RestArea::OnDestroy() {
 }
 
 void RestArea::Start() {
+    // The menu's top bar comes along from the menu; the food menu brings it back while open.
+    if (auto* topbar = GlobalUIManager::Find<TopbarView>()) topbar->Hide();
     if (auto* hud = GameplayUIManager::Find<GameplayView>()) {
         hud->Show();
         if (hud->aimJoyStick) hud->aimJoyStick->Hide();

@@ -48,6 +48,7 @@ void TrainingInteraction::Fields(platform::FieldVisitor& v) {
     v("transformStartMax", transformStartMax);
     v("transformEndMin", transformEndMin);
     v("transformEndMax", transformEndMax);
+    v("targetsShot", targetsShot);
 }
 
 bool TrainingInteraction::OnStart(InteractionTrigger* trigger) {
@@ -117,6 +118,7 @@ platform::Routine TrainingInteraction::TargetRoutine(platform::Ref<AIEnemy> enem
         body->SetPosition(left <= step ? end : at + to / left * step);
         co_await platform::NextFrame{};
     }
+    if (enemy && !enemy->IsAlive()) ++targetsShot;
     while (enemy && enemy->gameObject()->activeSelf()) co_await platform::NextFrame{};
     std::erase(enemies, enemy);
     if (enemy) platform::Destroy(enemy->gameObject());

@@ -23,6 +23,8 @@ public:
     platform::Ref<platform::Transform> transformEndMin;
     platform::Ref<platform::Transform> transformEndMax;
     std::vector<platform::Ref<AIEnemy>> enemies;
+    // Targets shot down since the scene opened: what the player sees happen, for the dump of a run.
+    int targetsShot = 0;
 
     bool OnStart(InteractionTrigger* trigger) override;
     bool OnEnd() override;
