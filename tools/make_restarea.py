@@ -50,7 +50,10 @@ def dish(key):
                         ball("Greens", (0.1, 0.04, 0.06), (0.08, 0.05, 0.08), "#4CAF50"),
                         ball("Potato", (0.1, 0.04, -0.06), (0.08, 0.06, 0.08), "#F0D58C")], d=0.38),
     }[key]
-    return group("Food_" + key, (0, 0, 0), items)
+    # Half as big again as life: the camera looks down from far above the tables.
+    dish_root = group("Food_" + key, (0, 0, 0), items)
+    dish_root["scale"] = [1.5, 1.5, 1.5]
+    return dish_root
 
 
 # ---------------------------------------------------------------- dishes (pictures, 128 x 128)

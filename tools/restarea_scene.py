@@ -39,7 +39,16 @@ def room():
              wall("Wall_South_West", (-8.1, 0.45, -10.25), (12.3, 0.9, 0.5)),
              wall("Wall_South_East", (7.1, 0.45, -10.25), (14.3, 0.9, 0.5))]
     trim = [box("Skirting_North", (0, 0.1, 9.98), (28, 0.2, 0.06), "#3B2016")]
-    return group("Room", (0, 0, 0), [floor] + planks + walls + trim)
+    # The street in front of the door, which the camera sees from the doorway.
+    street = [box("Pavement", (0, -0.01, -12.5), (30, 0.02, 4), "#4A4F57"),
+              box("Curb", (0, 0.04, -14.6), (30, 0.1, 0.25), "#8A8F96"),
+              box("Road", (0, -0.02, -18.5), (30, 0.02, 7.6), "#24272C")] + \
+             [box("RoadLine_%d" % (i + 1), (-13 + i * 4, -0.005, -17.5), (2, 0.01, 0.15), "#D9C36A")
+              for i in range(8)] + \
+             [group("StreetLamp_%d" % (i + 1), (x, 0, -14.2), [
+                 cyl("Pole", (0, 1.6, 0), 0.12, 3.2, "#2B2B2B"),
+                 ball("Lamp", (0, 3.25, 0), 0.34, "#FFE3A0", "#FFC25AFF")]) for i, x in enumerate((-9, 7))]
+    return group("Room", (0, 0, 0), [floor] + planks + walls + trim + street)
 
 
 def sconce(name, x, z, rot=0):
@@ -156,7 +165,7 @@ def gun_pad(i, weapon):
     z = -6 + i * 2.4
     color = PAD_COLORS[i]
     return group("GunPad_%s" % weapon, (6.6, 0, z), [
-        cyl("Ring", (0, 0.012, 0), 1.2, 0.02, "#1E252D"), cyl("Disc", (0, 0.03, 0), 1.0, 0.02, color, color + "38"),
+        cyl("Ring", (0, 0.012, 0), 1.2, 0.02, "#1E252D"), cyl("Disc", (0, 0.03, 0), 1.0, 0.02, color),
         {"name": "Label", "position": [0, 0.35, -0.75],
          "components": [{"type": "TextMesh", "text": weapon.upper() if weapon != "Ak47" else "AK-47", "size": 0.3,
                          "color": "#FFFFFF", "alignment": "Center"}]}],
@@ -176,9 +185,9 @@ def shooting_range():
              enumerate((9.0, 10.1, 11.2, 12.3, 13.4))]
     berm = [ball("Sandbag_%d" % (i + 1), (13.6, 0.3 + 0.35 * (i % 2), -8.5 + i * 0.95), (0.9, 0.4, 1.0), "#A08A5C")
             for i in range(19)]
-    floods = [group("Floodlight_%d" % (i + 1), (8.6, 0, z), [
-        cyl("Pole", (0, 1.5, 0), 0.12, 3.0, "#2B2B2B"), box("Lamp", (0.3, 3.0, 0), (0.5, 0.3, 0.6), "#E8E2D0",
-                                                            "#FFF6D8FF")]) for i, z in enumerate((-8.8, 8.8))]
+    # Lamps along the back wall light the lanes without standing between them and the camera.
+    lamps = [box("LaneLamp_%d" % (i + 1), (14.0, 2.4, z), (0.08, 0.25, 1.2), "#FFF6D8", "#FFE9A8FF")
+             for i, z in enumerate((-6, -2, 2, 6))]
     sign = {"name": "Sign", "position": [8, 2.8, 9.7],
             "components": [{"type": "TextMesh", "text": "SHOOTING RANGE", "size": 0.6, "color": "#F2C230",
                             "alignment": "Center"}]}
@@ -186,7 +195,7 @@ def shooting_range():
             "components": [trigger((5.6, 2, 17)), {"type": "InteractionTrigger",
                                                    "baseInteraction": "Interactions/Training"}]}
     pads = [gun_pad(i, w) for i, w in enumerate(WEAPONS)]
-    return group("ShootingRange", (0, 0, 0), [slab] + partition + barrier + lanes + berm + floods + [sign, zone] + pads)
+    return group("ShootingRange", (0, 0, 0), [slab] + partition + barrier + lanes + berm + lamps + [sign, zone] + pads)
 
 
 def exit_door():
@@ -226,7 +235,8 @@ def hud():
 def restarea_canvas():
     leave = button("Leave", "LEAVE", rect((0, 1), pivot=(0, 1), pos=(24, -24), size=(170, 64)), "#4A5A70",
                    [{"target": "RestAreaCanvas", "method": "RestAreaUIManager.OnLeave"}], caption_size=26)
-    views = ["FoodSelectionView", "MusicCreditView", "ChairInteractionView"]
+    # Drawn in this order: the menu covers the credit line and the chair panel it was opened from.
+    views = ["MusicCreditView", "ChairInteractionView", "FoodSelectionView"]
     manager = {"type": "RestAreaUIManager", "views": ["RestAreaCanvas/" + v for v in views],
                "buttonLeave": "RestAreaCanvas/Leave",
                "musics": [{"musicId": m, "url": u} for m, u in MUSICS]}
@@ -242,8 +252,10 @@ def restarea_scene():
                               "barInteraction": "Interactions/Bar", "chairInteraction": "Interactions/Chair",
                               "trainingInteraction": "Interactions/Training"}],
                 [{"name": "PlayerSpawn", "position": [-1, 0, -6.8]},
-                 {"name": "BoundVolume", "layer": 2, "position": [0, 6, 0],
-                  "components": [trigger((28, 12, 20))]}])
+                 # The camera's own room: it stands some 6 m south of the character, so the volume
+                 # reaches that far past the south wall for the door to stay in sight.
+                 {"name": "BoundVolume", "layer": 2, "position": [0, 8, -3.5],
+                  "components": [trigger((28, 16, 27))]}])
     inputs = [node(kind, [{"type": kind}]) for kind in ("MobileInput", "PcInput", "TestInput")]
     inputs[2]["components"][0]["touchInput"] = "InputManager/MobileInput"
     return {"objects": [
