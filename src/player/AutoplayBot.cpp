@@ -23,6 +23,8 @@
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/AutoplayBulls.h"
+#include "player/AutoplayDrops.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -87,6 +89,7 @@ void AutoplayBot::Update() {
     for (const Foe& foe : enemies) nearest = std::min(nearest, glm::distance(at, foe.position));
     const float distance = enemy ? glm::distance(at, enemy->position) : nearest;
     ReloadWhenQuiet(*player, nearest);
+    if (LeadHostages(enemies, at)) return;
     Vector3 pickup;
     const bool safe = !enemy || nearest > keepDistance + 3;
     if (safe && FindPickup(at, pickup)) {
@@ -101,6 +104,7 @@ void AutoplayBot::Update() {
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
+    AutoplayBulls::SidestepCharge(at, TestInputState::move);
     StepAsideWhenStuck(at);
 }
 
@@ -329,7 +333,7 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
             found = true;
         }
     }
-    return found;
+    return AutoplayDrops::NearestItem(from, best, at) || found;
 }
 
 // Follows the navigation mesh around cover instead of walking into it.
