@@ -48,7 +48,11 @@ def room():
              [group("StreetLamp_%d" % (i + 1), (x, 0, -14.2), [
                  cyl("Pole", (0, 1.6, 0), 0.12, 3.2, "#2B2B2B"),
                  ball("Lamp", (0, 3.25, 0), 0.34, "#FFE3A0", "#FFC25AFF")]) for i, x in enumerate((-9, 7))]
-    return group("Room", (0, 0, 0), [floor] + planks + walls + trim + street)
+    # The dark yard round the building, so a wide screen sees ground past the walls.
+    yard = {"name": "Yard", "position": [0, -0.04, 0], "scale": [8, 1, 8],
+            "components": [{"type": "MeshRenderer", "mesh": "plane", "castShadows": False,
+                            "materials": [{"color": "#1E2126"}]}]}
+    return group("Room", (0, 0, 0), [yard, floor] + planks + walls + trim + street)
 
 
 def sconce(name, x, z, rot=0):
@@ -186,7 +190,7 @@ def shooting_range():
     berm = [ball("Sandbag_%d" % (i + 1), (13.6, 0.3 + 0.35 * (i % 2), -8.5 + i * 0.95), (0.9, 0.4, 1.0), "#A08A5C")
             for i in range(19)]
     # Lamps along the back wall light the lanes without standing between them and the camera.
-    lamps = [box("LaneLamp_%d" % (i + 1), (14.0, 2.4, z), (0.08, 0.25, 1.2), "#FFF6D8", "#FFE9A8FF")
+    lamps = [box("LaneLamp_%d" % (i + 1), (13.98, 2.2, z), (0.05, 0.16, 0.7), "#FFD9A0", "#C08A3AFF")
              for i, z in enumerate((-6, -2, 2, 6))]
     sign = {"name": "Sign", "position": [8, 2.8, 9.7],
             "components": [{"type": "TextMesh", "text": "SHOOTING RANGE", "size": 0.6, "color": "#F2C230",
