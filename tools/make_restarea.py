@@ -121,11 +121,12 @@ def guest(name, colors):
 
 
 def guest_animator():
-    """One looping seated idle; each guest starts it at its own point."""
+    """One looping seated idle, a slow breath; each guest starts it at its own point. The seat's
+    height comes from the chair's sit point."""
     return {"parameters": [],
             "layers": [{"name": "Base Layer", "defaultState": "New State",
                         "states": [{"name": "New State", "length": 3.2, "loop": True,
-                                    "pose": {"type": "fall", "amplitude": 0.45, "angle": 0}}]}]}
+                                    "pose": {"type": "bob", "amplitude": 0.02}}]}]}
 
 
 def bar_keeper_animator():

@@ -110,7 +110,8 @@ def bar_keeper():
 
 
 def chair(name, cx, cz, angle):
-    """A chair `angle` degrees round its table, facing the table's centre."""
+    """A chair `angle` degrees round its table, facing the table's centre. A guest's body stands at
+    its sit point, sunk to the seat; the player's sinks there through its own sitting pose."""
     a = math.radians(angle)
     path = "Lounge/" + name
     x, z = cx + math.sin(a) * 1.25, cz - math.cos(a) * 1.25
@@ -118,7 +119,7 @@ def chair(name, cx, cz, angle):
             for i, (sx, sz) in enumerate(((1, 1), (1, -1), (-1, 1), (-1, -1)))]
     parts = [box("Seat", (0, 0.46, 0), (0.5, 0.07, 0.5), "#9C6B43"), box("Back", (0, 0.82, -0.23), (0.5, 0.66, 0.06),
                                                                          "#9C6B43"),
-             {"name": "SitPointForNpc", "position": [0, 0, 0.02]}, {"name": "SitPointForPlayer", "position": [0, 0, 0.02]},
+             {"name": "SitPointForNpc", "position": [0, -0.45, 0.02]}, {"name": "SitPointForPlayer", "position": [0, 0, 0.02]},
              {"name": "StandPointForPlayer", "position": [0, 0, -1.35]},
              {"name": "FoodServePoint", "position": [0, 0.82, 0.78]},
              {"name": "Trigger", "position": [0, 1, -0.1],
