@@ -4,6 +4,7 @@ make_scenes.py): the bar's menu (assets/config/RestAreaFoodsData.json) with a mo
 for every dish, the guests and their seated idle, and the rest area's views (food menu, menu row,
 music credit, chair panel).
 Run from anywhere: tools/make_restarea.py"""
+from make_icon_sprites import circ, line, poly, rr
 from make_mainmenu import call, close_button, icon, popup, title
 from restarea_content import FOODS, ball, box, cyl, food_sprite, food_template, group
 from uikit import *
@@ -57,22 +58,6 @@ def dish(key):
 
 
 # ---------------------------------------------------------------- dishes (pictures, 128 x 128)
-def rr(x0, y0, x1, y1, r, c):
-    return {"type": "roundRect", "rect": [x0, y0, x1, y1], "radius": r, "color": c}
-
-
-def poly(points, c):
-    return {"type": "polygon", "points": points, "color": c}
-
-
-def circ(cx, cy, r, c):
-    return {"type": "circle", "center": [cx, cy], "radius": r, "color": c}
-
-
-def line(a, b, w, c):
-    return {"type": "line", "from": a, "to": b, "width": w, "color": c}
-
-
 def food_pictures():
     return {
         "coffee": [rr(14, 98, 114, 110, 6, PLATE), rr(30, 44, 88, 102, 12, "#FFFFFF"), rr(34, 44, 84, 54, 4, "#4B2A17"),
