@@ -136,6 +136,14 @@ std::shared_ptr<const SoundClip> AudioLibrary::Clip(const std::string& name) {
     return Store(it->second, SoundSynth::Render(name, it->second.patch));
 }
 
+std::shared_ptr<const SoundClip> AudioLibrary::Outline(const std::string& name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return nullptr;
+    Entry& entry = it->second;
+    if (!entry.outline) entry.outline = SoundSynth::Outline(name, entry.patch);
+    return entry.outline;
+}
+
 void AudioLibrary::PrepareInBackground() {
     if (worker_.joinable()) return;
     worker_ = std::thread([this] {

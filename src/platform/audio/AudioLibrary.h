@@ -36,6 +36,8 @@ public:
     const AudioItem* Find(const std::string& name) const;
     // The item's sound, synthesized now if it was not yet; null for an unknown name.
     std::shared_ptr<const SoundClip> Clip(const std::string& name);
+    // The item's sound as a back end that plays nothing needs it: its length, never synthesized.
+    std::shared_ptr<const SoundClip> Outline(const std::string& name);
     std::vector<std::string> Names() const;
     std::size_t size() const { return entries_.size(); }
 
@@ -44,6 +46,7 @@ private:
         AudioItem item;
         SynthPatch patch;
         std::shared_ptr<const SoundClip> clip;
+        std::shared_ptr<const SoundClip> outline;  // main thread only
     };
     void StopWorker();
     std::shared_ptr<const SoundClip> Store(Entry& entry, std::shared_ptr<const SoundClip> clip);

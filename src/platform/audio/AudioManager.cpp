@@ -59,7 +59,7 @@ float AudioManager::MusicGain() const {
 void AudioManager::PlayMusic(const std::string& name, float volume, float startOffsetSeconds) {
     const AudioItem* item = Known(name);
     if (!item) return;
-    auto clip = library_->Clip(name);
+    auto clip = Sound(name);
     music_ = name;
     musicVolume_ = std::max(0.0f, volume);
     const double offset = std::clamp(static_cast<double>(startOffsetSeconds), 0.0, clip->seconds());
@@ -98,7 +98,7 @@ AudioHandle AudioManager::Start(const std::string& name, float volume, bool loop
                                 const Vector3* at) {
     const AudioItem* item = Known(name);
     if (!item) return {};
-    auto clip = library_->Clip(name);
+    auto clip = Sound(name);
     Voice v;
     v.name = name;
     v.category = item->category;
@@ -180,7 +180,12 @@ bool AudioManager::HasItem(const std::string& name) const {
 }
 
 void AudioManager::Preload(const std::string& name) {
-    if (Known(name)) library_->Clip(name);
+    if (Known(name) && !backend_->IsSilent()) library_->Clip(name);
+}
+
+std::shared_ptr<const SoundClip> AudioManager::Sound(const std::string& name) {
+    // Nothing is heard from a silent back end: synthesizing would only hold up the frame.
+    return backend_->IsSilent() ? library_->Outline(name) : library_->Clip(name);
 }
 
 void AudioManager::AfterLateUpdate() {

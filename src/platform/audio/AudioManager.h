@@ -14,6 +14,7 @@ class AudioBackend;
 class AudioLibrary;
 class Transform;
 struct AudioItem;
+struct SoundClip;
 
 // A playing sound, as returned by PlaySound, PlayLoop and PlayAt; empty when nothing started.
 struct AudioHandle {
@@ -89,6 +90,7 @@ private:
     AudioHandle Start(const std::string& name, float volume, bool loop, Transform* follow, const Vector3* at);
     void Spatialize(const Voice& v, float& gain, float& pan) const;
     float MusicGain() const;
+    std::shared_ptr<const SoundClip> Sound(const std::string& name);
 
     std::unique_ptr<AudioBackend> backend_;
     std::unique_ptr<AudioLibrary> library_;
