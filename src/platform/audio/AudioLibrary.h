@@ -32,6 +32,8 @@ public:
     // Synthesizes every item not made yet on a worker thread, music first (a music track takes a
     // few hundred milliseconds), so a later first play finds it ready instead of stalling a frame.
     void PrepareInBackground();
+    // Asks the worker to stop after the item in hand; it is joined later, without a wait now.
+    void CancelPreparing() { stop_ = true; }
 
     const AudioItem* Find(const std::string& name) const;
     // The item's sound, synthesized now if it was not yet; null for an unknown name.

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/DeferredAudioBackend.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
@@ -22,7 +23,8 @@ AudioManager::AudioManager(std::unique_ptr<AudioBackend> backend, const std::str
     : backend_(std::move(backend)), library_(std::make_unique<AudioLibrary>()) {
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
     library_->Load(folder);
-    if (!backend_->IsSilent()) library_->PrepareInBackground();
+    silent_ = backend_->IsSilent();
+    if (!silent_) library_->PrepareInBackground();
     Log::Info("AudioManager : ", library_->size(), " audio items, ", backend_->Name(), " back end");
 }
 
@@ -33,9 +35,9 @@ AudioManager::~AudioManager() {
 
 std::unique_ptr<AudioBackend> AudioManager::CreateBackend(bool headless) {
     if (headless) return std::make_unique<NullAudioBackend>();
-    if (auto mixer = MixerAudioBackend::Open()) return mixer;
-    Log::Warn("AudioManager : no sound device could be opened; the game runs silently");
-    return std::make_unique<NullAudioBackend>();
+    return std::make_unique<DeferredAudioBackend>([]() -> std::unique_ptr<AudioBackend> {
+        return MixerAudioBackend::Open();
+    });
 }
 
 AudioManager* AudioManager::Current() {
@@ -190,6 +192,11 @@ std::shared_ptr<const SoundClip> AudioManager::Sound(const std::string& name) {
 
 void AudioManager::AfterLateUpdate() {
     backend_->Update(Time::unscaledDeltaTime);
+    // The device turned out missing: what the worker would still make is never heard.
+    if (!silent_ && backend_->IsSilent()) {
+        silent_ = true;
+        library_->CancelPreparing();
+    }
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         const bool lostTarget = v.follows && !v.follow;

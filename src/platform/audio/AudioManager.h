@@ -36,7 +36,8 @@ public:
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
-    // SDL_mixer unless `headless`; the null back end (logged) when no sound device opens.
+    // SDL_mixer unless `headless`, opened on a worker (the null back end stands in meanwhile, and
+    // for good, logged, when no sound device opens).
     static std::unique_ptr<AudioBackend> CreateBackend(bool headless);
     // The current world's manager, or null.
     static AudioManager* Current();
@@ -101,6 +102,7 @@ private:
     std::string music_;
     float musicVolume_ = 1;
     bool musicMuted_ = false;
+    bool silent_ = false;  // the back end was found silent (and preparing sounds stopped)
 };
 
 }  // namespace platform
