@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +36,8 @@ public:
     void PrepareInBackground();
     // Asks the worker to stop after the item in hand; it is joined later, without a wait now.
     void CancelPreparing() { stop_ = true; }
+    // The worker makes `name` next (the music the first screens play), unless it is made already.
+    void Prefer(const std::string& name);
 
     const AudioItem* Find(const std::string& name) const;
     // The item's sound, synthesized now if it was not yet; null for an unknown name.
@@ -54,7 +58,10 @@ private:
     std::shared_ptr<const SoundClip> Store(Entry& entry, std::shared_ptr<const SoundClip> clip);
 
     std::map<std::string, Entry> entries_;  // not changed while the worker runs
-    std::mutex clipMutex_;                  // guards Entry::clip
+    std::mutex clipMutex_;                  // guards Entry::clip, queue_ and making_
+    std::condition_variable made_;          // the worker stored a clip
+    std::deque<std::string> queue_;         // what the worker makes, in turn
+    std::string making_;                    // what it makes now
     std::thread worker_;
     std::atomic<bool> stop_{false};
 };

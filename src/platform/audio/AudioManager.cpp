@@ -185,6 +185,10 @@ void AudioManager::Preload(const std::string& name) {
     if (Known(name) && !backend_->IsSilent()) library_->Clip(name);
 }
 
+void AudioManager::Prefer(const std::string& name) {
+    if (!backend_->IsSilent()) library_->Prefer(name);
+}
+
 std::shared_ptr<const SoundClip> AudioManager::Sound(const std::string& name) {
     // Nothing is heard from a silent back end: synthesizing would only hold up the frame.
     return backend_->IsSilent() ? library_->Outline(name) : library_->Clip(name);

@@ -68,6 +68,8 @@ public:
     bool HasItem(const std::string& name) const;
     // Synthesizes now what would otherwise be made on first use (e.g. behind a loading screen).
     void Preload(const std::string& name);
+    // Makes `name` next on the worker that prepares every sound (a first screen's music).
+    void Prefer(const std::string& name);
     AudioBackend& backend() { return *backend_; }
     AudioLibrary& library() { return *library_; }
 

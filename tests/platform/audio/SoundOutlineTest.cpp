@@ -1,6 +1,7 @@
 // A back end that plays nothing gets outlines: every item's true length, no samples made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -39,4 +40,22 @@ TEST(SoundOutlineTest, SilentMusicEndsWhenItsSoundWould) {
     EXPECT_EQ(null->music(), "LevelFailed");
     null->Update(0.1);
     EXPECT_TRUE(null->music().empty());
+}
+
+// Asking for sounds while the worker makes them, in another order than its own, gives each its
+// whole sound once.
+TEST(SoundOutlineTest, SoundsAskedForWhileTheWorkerPreparesThemAreWhole) {
+    AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
+    AudioLibrary library;
+    library.Load("audio");
+    library.PrepareInBackground();
+    library.Prefer("MainMenu");
+    auto names = library.Names();
+    std::reverse(names.begin(), names.end());
+    for (const std::string& name : names) {
+        auto clip = library.Clip(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->samples.size(), library.Outline(name)->outlineFrames) << name;
+        EXPECT_EQ(library.Clip(name), clip) << name << " was made twice";
+    }
 }
