@@ -1,9 +1,9 @@
 // The playable game at its heaviest: one simulated frame of zone 5's heaviest simple-enemy level
-// with 40 enemies chasing the player (and with 10 to 400, to see the cost grow), 300 bullets in flight and the HUD updating; the same frame of
-// its heaviest creature level (level 20) with all its 40 creatures awake and on the player (also as
-// disks and rolls in zones 2 and 3, and as 40 bulls turning into bisons in zone 4); and the
-// load of the gameplay scene up to the first frame of play (zone build and navigation-mesh bake
-// included).
+// with 40 enemies chasing the player (and with 10 to 400, to see the cost grow), 300 bullets in
+// flight and the HUD updating; the same frame of its heaviest creature level (level 20) with all its 40
+// creatures awake and on the player (also as disks and rolls in zones 2 and 3, and as 40 bulls turning into
+// bisons in zone 4); and the load of the gameplay scene up to the first frame of play (zone build and
+// navigation-mesh bake included).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <glm/geometric.hpp>

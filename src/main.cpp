@@ -63,7 +63,8 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
     app.add_option("--width", o.width, "Window width")->check(PositiveInteger);
     app.add_option("--height", o.height, "Window height")->check(PositiveInteger);
     app.add_option("--input", o.input, "Input scheme: mobile or pc")->check(CLI::IsMember({"mobile", "pc"}));
-    auto* bench = app.add_flag("--bench", o.bench, "Print frame-time statistics (median, p99) when the run ends");
+    auto* bench =
+        app.add_flag("--bench", o.bench, "Print frame-time statistics (median, p99) when the run ends");
     app.add_option("--bench-skip", benchSkip, "Leave the first frames (120) or seconds (2.5s) out of --bench")
         ->check(BenchSkipText)
         ->needs(bench);

@@ -18,8 +18,8 @@ TEST(BenchSkipRunTest, CountsOnlyTheFramesAfterTheSkippedOnes) {
     const Case cases[] = {{"20", "bench: 40 frames"}, {"0.5s", "bench: 30 frames"}};
     for (const auto& c : cases) {
         TempDir dir;
-        const std::vector<std::string> args = {"--headless", "--data-dir",   (dir.path() / "data").string(),
-                                               "--frames",   "60",           "--bench",
+        const std::vector<std::string> args = {"--headless",   "--data-dir", (dir.path() / "data").string(),
+                                               "--frames",     "60",         "--bench",
                                                "--bench-skip", c.skip};
         const ProcessResult run = RunZintra(args, dir.path());
         EXPECT_EQ(run.exitCode, 0) << run.err;

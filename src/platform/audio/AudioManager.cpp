@@ -35,9 +35,8 @@ AudioManager::~AudioManager() {
 
 std::unique_ptr<AudioBackend> AudioManager::CreateBackend(bool headless) {
     if (headless) return std::make_unique<NullAudioBackend>();
-    return std::make_unique<DeferredAudioBackend>([]() -> std::unique_ptr<AudioBackend> {
-        return MixerAudioBackend::Open();
-    });
+    return std::make_unique<DeferredAudioBackend>(
+        []() -> std::unique_ptr<AudioBackend> { return MixerAudioBackend::Open(); });
 }
 
 AudioManager* AudioManager::Current() {

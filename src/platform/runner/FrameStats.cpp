@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -48,7 +48,8 @@ std::string FrameStats::CoreHint(int usableCores, int machineCores, const char* 
     if (usableCores <= kFloor && threads > 0 && threads <= kFloor) return {};
     std::ostringstream out;
     out << "bench: this run may use " << usableCores << " of the machine's " << machineCores
-        << " cores; the two-core floor is measured with: taskset -c 0,1 env LP_NUM_THREADS=2 zintra ... --bench\n";
+        << " cores; the two-core floor is measured with: taskset -c 0,1 env LP_NUM_THREADS=2 zintra ... "
+           "--bench\n";
     return out.str();
 }
 
@@ -77,7 +78,8 @@ std::string FrameStats::Report() const {
     const std::string text((std::istreambuf_iterator<char>(status)), std::istreambuf_iterator<char>());
     const long peakKb = PeakResidentKb(text);
     if (peakKb >= 0) out << "bench: peak resident " << static_cast<double>(peakKb) / 1024.0 << " MB\n";
-    out << CoreHint(UsableCores(), static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), std::getenv("LP_NUM_THREADS"));
+    out << CoreHint(UsableCores(), static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
+                    std::getenv("LP_NUM_THREADS"));
     return out.str();
 }
 

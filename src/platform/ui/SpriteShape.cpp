@@ -91,8 +91,10 @@ void SpriteShape::Draw(int w, int h, std::vector<float>& rgba) const {
     // Only the pixels near the shape can be covered; a sprite's many small shapes stay cheap.
     Vector2 lo, hi;
     Bounds(lo, hi);
-    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(w, static_cast<int>(std::ceil(hi.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(h, static_cast<int>(std::ceil(hi.y)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))),
+              x1 = std::min(w, static_cast<int>(std::ceil(hi.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))),
+              y1 = std::min(h, static_cast<int>(std::ceil(hi.y)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const float cover = std::clamp(0.5f - Distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);

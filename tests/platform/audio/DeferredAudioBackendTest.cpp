@@ -40,7 +40,7 @@ TEST(DeferredAudioBackendTest, MusicPlayingMeanwhileGoesOnOnTheDeviceWhereItGotT
     struct Case {
         const char* name;
         bool loop;
-        double played;    // seconds before the device opens
+        double played;  // seconds before the device opens
         bool carriesOver;
         double at;  // where the device picks it up
     };

@@ -18,9 +18,9 @@ TEST(BenchSkipTest, ParsesFramesOrSecondsAndRejectsTheRest) {
         double seconds;
     };
     const Case cases[] = {
-        {"120", true, 120, 0}, {"0", true, 0, 0},     {"2.5s", true, 0, 2.5}, {"3s", true, 0, 3},
-        {"", false, 0, 0},     {"s", false, 0, 0},    {"-5", false, 0, 0},    {"1.5", false, 0, 0},
-        {"12x", false, 0, 0},  {"2.5ss", false, 0, 0}, {" 4", false, 0, 0},   {"infs", false, 0, 0},
+        {"120", true, 120, 0}, {"0", true, 0, 0},      {"2.5s", true, 0, 2.5}, {"3s", true, 0, 3},
+        {"", false, 0, 0},     {"s", false, 0, 0},     {"-5", false, 0, 0},    {"1.5", false, 0, 0},
+        {"12x", false, 0, 0},  {"2.5ss", false, 0, 0}, {" 4", false, 0, 0},    {"infs", false, 0, 0},
     };
     for (const auto& c : cases) {
         const auto skip = BenchSkip::Parse(c.text);
@@ -49,8 +49,8 @@ TEST(BenchSkipTest, HintsAtTheTwoCoreFloorWhenTheRunMayUseMore) {
         bool hint;
     };
     const Case cases[] = {
-        {15, 15, nullptr, true}, {15, 15, "2", true}, {4, 15, "2", true},
-        {2, 15, "2", false},     {2, 15, nullptr, true}, {2, 2, "8", true}, {1, 1, "1", false},
+        {15, 15, nullptr, true}, {15, 15, "2", true}, {4, 15, "2", true}, {2, 15, "2", false},
+        {2, 15, nullptr, true},  {2, 2, "8", true},   {1, 1, "1", false},
     };
     for (const auto& c : cases) {
         const std::string hint = platform::FrameStats::CoreHint(c.usable, c.machine, c.threads);
