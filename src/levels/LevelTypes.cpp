@@ -2,13 +2,30 @@
 
 #include "levels/BaseLevel.h"
 #include "levels/CoverObject.h"
+#include "levels/DefenceStructure.h"
+#include "levels/DefenceTurret.h"
+#include "levels/DefenceWall.h"
+#include "levels/LevelDefenceStructureChange.h"
 #include "levels/LevelElimination.h"
+#include "levels/Structure.h"
 #include "levels/ZoneDetails.h"
 #include "platform/core/TypeRegistry.h"
+
+namespace {
+// The defence level and its pieces.
+void RegisterDefenceTypes() {
+    platform::TypeRegistry::Register<LevelDefenceStructureChange>();
+    platform::TypeRegistry::Register<DefenceStructure>();
+    platform::TypeRegistry::Register<DefenceTurret>();
+    platform::TypeRegistry::Register<DefenceWall>();
+    platform::TypeRegistry::Register<Structure>();
+}
+}  // namespace
 
 void RegisterLevelTypes() {
     platform::TypeRegistry::Register<BaseLevel>();
     platform::TypeRegistry::Register<LevelElimination>();
     platform::TypeRegistry::Register<ZoneDetails>();
     platform::TypeRegistry::Register<CoverObject>();
+    RegisterDefenceTypes();
 }
