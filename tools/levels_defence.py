@@ -15,7 +15,7 @@ WALL_RING = 7.0          # radius of the walls' centre line around the structure
 WALL_COUNT = 6
 WALL_LENGTH = 4.4        # gaps between the walls let the player (and the enemies) through
 CLEAR_RADIUS = WALL_RING + 2.5
-SPAWN_DISTANCE = (24.0, 34.0)
+SPAWN_DISTANCE = (20.0, 28.0)
 SPAWN_POINTS = 7
 SPAWN_SPACING = 6.0
 STRUCTURE_LAYER = 10
@@ -190,10 +190,10 @@ def turret(k, index, palette, zone_t):
         "position": [round(math.sin(rad) * r, 3), round(height, 3), round(math.cos(rad) * r, 3)],
         "rotation": [0, a, 0],
         "components": [
-            {"type": "DefenceTurret", "turretRotateParent": at + "Head", "maxAngle": 80, "maxRadius": 24,
+            {"type": "DefenceTurret", "turretRotateParent": at + "Head", "maxAngle": 75, "maxRadius": 17,
              "patrolMotionSpeed": 40, "enemyLayerMask": TURRET_MASK,
              "firePoints": [f"{at}Head/FirePoint{s}" for s in ("L", "R")], "bulletPool": at + "BulletPool",
-             "fireRate": 0.5, "bulletDamage": round(lerp(9, 16, zone_t)), "bulletSpeed": 42,
+             "fireRate": 0.7, "bulletDamage": round(lerp(6, 16, zone_t)), "bulletSpeed": 42,
              "muzzleEffects": muzzles, "sfx": at[:-1]},
             {"type": "WeaponSfx", "fire": "TurretFire"}],
         "children": [
@@ -226,7 +226,7 @@ def structure_node(level, centre, zone_t):
     npc_points = [{"name": f"NpcPoint_{i + 1}", "position": [round(math.sin(math.radians(a)) * 4.2, 2), 0,
                                                              round(math.cos(math.radians(a)) * 4.2, 2)],
                    "rotation": [0, a, 0]} for i, a in enumerate((180, 120, 240, 60, 300, 0))]
-    health = int(round(lerp(1800, 4200, zone_t), -2))
+    health = int(round(lerp(1000, 3400, zone_t), -2))
     return {
         "name": "DefenceStructure", "tag": "DefenceStructure", "layer": STRUCTURE_LAYER,
         "position": [centre[0], 0, centre[1]],
@@ -329,16 +329,20 @@ def apply(level):
 
     base = doc["components"][0]
     fields = {k: base[k] for k in ("playerSpawnPlace", "levelBoundVolume", "enemySpeedReduction")}
-    limit = int(round(lerp(4, 9, p)))
+    # Simple enemies all go for the structure (they do not look for the player), so fewer at once.
+    limit = int(round(lerp(5, 6, p)))
+    wave = (2, int(round(lerp(4, 5, p))))
+    interval = round(lerp(5.5, 4.5, p), 1)
     if level.behaviour:
-        limit = int(round(lerp(3, 7, p)))
+        limit = int(round(lerp(4, 8, p)))
+        wave = (int(round(lerp(1, 2, p))), int(round(lerp(3, 4, p))))
+        interval = round(lerp(5.0, 3.0, p), 1)
         entries, ranges = creature_entries(level, refs)
         details = []
         behaviour = next(c for c in doc["components"] if c["type"] == "BaseBehaviourLevel")
         behaviour["data"]["allClassEnemies"] = entries
     else:
         details, ranges = simple_enemies(level, refs)
-    wave_low = 1 if p < 0.5 else 2
     component = {
         "type": "LevelDefenceStructureChange",
         "_EnemyDetails": details,
@@ -349,15 +353,15 @@ def apply(level):
         "minEnemyIndex": base["minEnemyIndex"],
         "maxEnemyIndex": base["maxEnemyIndex"],
         "_defenceTower": "DefenceStructure",
-        "minMaxEnemySpawnCountAtSameTime": [wave_low, wave_low + 2],
-        "enemySpawnInterval": round(lerp(7.0, 4.0, p), 1),
+        "minMaxEnemySpawnCountAtSameTime": list(wave),
+        "enemySpawnInterval": interval,
         "enemyGenerateRange": ranges,
         "enemySpawnMaxLimit": limit,
     }
     doc["components"][0] = component
 
     palette = PALETTES[level.zone_index % len(PALETTES)]
-    wall_health = int(round(lerp(160, 320, zone_t), -1))
+    wall_health = int(round(lerp(120, 240, zone_t), -1))
     player = [centre[0], 0, round(centre[1] - 4.2, 2)]
     for child in doc["children"]:
         if child["name"] == "PlayerSpawnPlace":

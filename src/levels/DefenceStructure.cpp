@@ -69,7 +69,8 @@ platform::Routine DefenceStructure::BuildLayer(float time, int index, float wait
     }
     if (auto& below = structureLayers[static_cast<std::size_t>(index - 1)]) below->SetActive(false);
     if (static_cast<std::size_t>(index) < defenceTurrets.size())
-        if (auto& turret = defenceTurrets[static_cast<std::size_t>(index)]) turret->gameObject()->SetActive(true);
+        if (auto& turret = defenceTurrets[static_cast<std::size_t>(index)])
+            turret->gameObject()->SetActive(true);
     const GameplayGameManager* session = GameplayGameManager::_instance;
     if (index < count - 1 && session && session->IsPlaying()) {
         layerIndex = index + 1;

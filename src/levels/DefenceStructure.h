@@ -19,7 +19,7 @@ public:
     static constexpr float kLayerWaitSeconds = 15;
 
     float maxHealth = 1000;
-    platform::AnimationCurve motionCurve;  // 0..1 over a rise
+    platform::AnimationCurve motionCurve;                              // 0..1 over a rise
     std::vector<platform::Ref<platform::GameObject>> structureLayers;  // bottom first
     std::vector<platform::Ref<DefenceTurret>> defenceTurrets;          // aligned with the layers
     platform::Ref<platform::ParticleSystem> effectDust;

@@ -58,7 +58,7 @@ void DefenceTurret::Fields(platform::FieldVisitor& v) {
     v("sfx", sfx);
 }
 
-void DefenceTurret::Awake() {
+void DefenceTurret::Start() {
     tempFireRateTimer = fireRate;  // the first volley goes as soon as an enemy is locked
     if (turretRotateParent) {
         turretRotateParentAngle = turretRotateParent->eulerAngles();

@@ -44,7 +44,7 @@ public:
     bool CanSee(platform::Transform& target) const;
 
     void Fields(platform::FieldVisitor& v) override;
-    void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

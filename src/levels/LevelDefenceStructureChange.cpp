@@ -101,8 +101,8 @@ void LevelDefenceStructureChange::GenerateEnemy() {
 
 void LevelDefenceStructureChange::SpawnBehaviourEnemy(int index) {
     if (BehaviourLevelManager::Instance) BehaviourLevelManager::Instance->SetLevel(baseBehaviourLevel.get());
-    baseBehaviourLevel->GenerateEnemyForDefenceStructureLevel(index,
-                                                              _defenceTower ? _defenceTower->transform() : nullptr);
+    baseBehaviourLevel->GenerateEnemyForDefenceStructureLevel(
+        index, _defenceTower ? _defenceTower->transform() : nullptr);
 }
 
 void LevelDefenceStructureChange::SpawnSimpleEnemy(int index) {
@@ -112,13 +112,14 @@ void LevelDefenceStructureChange::SpawnSimpleEnemy(int index) {
         platform::Log::Error("LevelDefenceStructureChange : no enemy template ", index, " or spawn point");
         return;
     }
-    const int entry = GenerateRandomNumberWithProbabilty::GenerateRandomNumber(
-        0, static_cast<int>(_EnemyDetails.size()));
+    const int entry =
+        GenerateRandomNumberWithProbabilty::GenerateRandomNumber(0, static_cast<int>(_EnemyDetails.size()));
     const auto& point = _EnemyDetails[static_cast<std::size_t>(entry)]._enemySpawnPoint;
     if (!point) return;
     platform::Transform* at = point->transform();
-    platform::GameObject* body = platform::Instantiate(enemies->listEnemyPrefeb[static_cast<std::size_t>(index)],
-                                                       at->position(), platform::Quaternion(1, 0, 0, 0), at);
+    platform::GameObject* body =
+        platform::Instantiate(enemies->listEnemyPrefeb[static_cast<std::size_t>(index)], at->position(),
+                              platform::Quaternion(1, 0, 0, 0), at);
     auto* enemy = body ? body->GetComponent<AIEnemy>() : nullptr;
     if (!enemy) return;
     // It goes for the structure, not for whoever it happens to see.
@@ -128,7 +129,8 @@ void LevelDefenceStructureChange::SpawnSimpleEnemy(int index) {
         enemy->_aiEnemyDetection = nullptr;
     }
     enemy->_baseLevel = this;
-    if (enemy->_aiEnemyMovement && _defenceTower) enemy->_aiEnemyMovement->SetPlayerTarget(_defenceTower->transform());
+    if (enemy->_aiEnemyMovement && _defenceTower)
+        enemy->_aiEnemyMovement->SetPlayerTarget(_defenceTower->transform());
     if (SoundManager::Instance) SoundManager::Instance->PlayGamePlayEnemyMusic();
     _listEnemy.emplace_back(enemy);
 }

@@ -23,6 +23,7 @@
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/AutoplayDefence.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -81,7 +82,8 @@ void AutoplayBot::Update() {
     if (ThrowingGrenade(*player, at)) return;
 
     const std::vector<Foe> enemies = LivingEnemies(at);
-    const int pick = AutoplayTactics::PickTarget(enemies, at, farDistance);
+    const int pick =
+        AutoplayDefence::PickTarget(enemies, at, AutoplayTactics::PickTarget(enemies, at, farDistance));
     const Foe* enemy = pick >= 0 ? &enemies[static_cast<std::size_t>(pick)] : nullptr;
     float nearest = std::numeric_limits<float>::max();
     for (const Foe& foe : enemies) nearest = std::min(nearest, glm::distance(at, foe.position));
@@ -97,11 +99,13 @@ void AutoplayBot::Update() {
     if (!enemy) {
         TestInputState::move = Vector2(0, 0);
         TestInputState::aim = Vector2(0, 0);
+        AutoplayDefence::HoldPost(at, TestInputState::move);
         return;
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
     StepAsideWhenStuck(at);
+    AutoplayDefence::HoldPost(at, TestInputState::move);
 }
 
 // Pushing the stick without getting anywhere (a prop's corner the mesh does not know): a second
