@@ -13,6 +13,7 @@
 #include "behaviour/BehaviourTypes.h"
 #include "core/LevelData.h"
 #include "levels/CoverObject.h"
+#include "levels/LevelDefenceStructureChange.h"
 #include "levels/LevelElimination.h"
 #include "levels/LevelTypes.h"
 #include "levels/ZoneDetails.h"
@@ -77,7 +78,7 @@ TEST_F(LevelContentTest, FiveZonesOfTwentyLevelsWithRisingRewards) {
         for (std::size_t l = 0; l < zone._levelDataConfigs.size(); ++l) {
             const LevelDataConfig& level = zone._levelDataConfigs[l];
             EXPECT_TRUE(level.prefebLevel) << zone.zoneName << " " << l;
-            EXPECT_EQ(level.defenceStructureBuildTime, 0) << "elimination levels get no level data";
+            EXPECT_GE(level.defenceStructureBuildTime, 0);
             EXPECT_GE(level.playerTotalHealth, 100);
             if (l > 0) {
                 EXPECT_GE(level.levelCompleteReward, zone._levelDataConfigs[l - 1].levelCompleteReward) << l;
@@ -109,9 +110,17 @@ TEST_F(LevelContentTest, EveryLevelIsPlayableInItsZone) {
             EXPECT_FALSE(zone->coverObjects.empty()) << where;
 
             GameObject* levelObject = platform::Instantiate(config.prefebLevel);
-            auto* level = levelObject->GetComponent<LevelElimination>();
+            auto* level = levelObject->GetComponent<BaseLevel>();
             ASSERT_TRUE(level) << where;
-            EXPECT_EQ(level->gameplayType, GameplayType::Elimination) << where;
+            // Only a defence level gets level data (its build time); the others get none.
+            const bool defence = dynamic_cast<LevelDefenceStructureChange*>(level) != nullptr;
+            EXPECT_EQ(config.defenceStructureBuildTime > 0, defence) << where;
+            if (!defence) {
+                EXPECT_TRUE(dynamic_cast<LevelElimination*>(level)) << where;
+                EXPECT_EQ(level->gameplayType, GameplayType::Elimination) << where;
+            } else {
+                EXPECT_EQ(level->gameplayType, GameplayType::DefenceStructure) << where;
+            }
             ASSERT_TRUE(level->playerSpawnPlace) << where;
             ASSERT_TRUE(level->levelBoundVolume) << where;
             EXPECT_TRUE(level->levelBoundVolume->isTrigger) << where;
