@@ -164,25 +164,26 @@ def turret(k, index, palette, zone_t):
     stone, trim, glow = palette
     a = index * 120 + 30
     rad = math.radians(a)
-    r = segment_radius(k) + 0.9
+    r = segment_radius(k) + 1.25
     height = k * SEGMENT + SEGMENT * 0.6
     fire_points = []
     barrels = []
-    for side, dx in (("L", -0.16), ("R", 0.16)):
-        barrels.append(box(f"Barrel{side}", (dx, 0.0, 0.55), (0.11, 0.36, 0.11), "#2A2A2E", mesh="cylinder",
+    for side, dx in (("L", -0.22), ("R", 0.22)):
+        barrels.append(box(f"Barrel{side}", (dx, 0.0, 0.8), (0.15, 0.5, 0.15), "#2A2A2E", mesh="cylinder",
                            rotation=[90, 0, 0]))
-        fire_points.append({"name": f"FirePoint{side}", "position": [dx, 0.0, 0.95], "children": [{
+        fire_points.append({"name": f"FirePoint{side}", "position": [dx, 0.0, 1.35], "children": [{
             "name": "Muzzle", "components": [{
                 "type": "ParticleSystem",
                 "main": {"duration": 0.08, "looping": False, "startLifetime": 0.08, "startSpeed": 2.0,
-                         "startSize": 0.35, "startColor": "#FFE080FF", "maxParticles": 16, "playOnAwake": False},
+                         "startSize": 0.55, "startColor": "#FFE080FF", "maxParticles": 16, "playOnAwake": False},
                 "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 7}]},
                 "shape": {"shapeType": "Cone", "angle": 18, "radius": 0.03},
                 "colorOverLifetime": {"enabled": True, "startColor": "#FFF4C0FF", "endColor": "#FF902000"},
                 "sizeOverLifetime": {"enabled": True, "startMultiplier": 1, "endMultiplier": 0.3}}]}]})
-    head = {"name": "Head", "position": [0, 0.45, 0], "children": [
-        box("Housing", (0, 0, 0), (0.75, 0.42, 0.8), trim),
-        box("Visor", (0, 0.08, 0.38), (0.5, 0.12, 0.08), glow, emission=glow),
+    head = {"name": "Head", "position": [0, 0.6, 0], "children": [
+        box("Housing", (0, 0, 0), (1.05, 0.56, 1.1), trim),
+        box("Armour", (0, 0.3, -0.1), (0.8, 0.12, 0.8), stone),
+        box("Visor", (0, 0.1, 0.54), (0.7, 0.14, 0.08), glow, emission=glow),
     ] + barrels + fire_points}
     muzzles = [f"{at}Head/FirePoint{s}/Muzzle" for s in ("L", "R")]
     return {
@@ -197,8 +198,9 @@ def turret(k, index, palette, zone_t):
              "muzzleEffects": muzzles, "sfx": at[:-1]},
             {"type": "WeaponSfx", "fire": "TurretFire"}],
         "children": [
-            box("Balcony", (0, -0.12, -0.35), (1.3, 0.14, 1.5), stone),
-            box("Mount", (0, 0.15, 0), (0.45, 0.2, 0.45), "#2A2A2E", mesh="cylinder"),
+            box("Balcony", (0, -0.12, -0.5), (1.9, 0.16, 2.1), stone),
+            box("Strut", (0, -0.5, -0.9), (0.3, 0.7, 0.3), trim, rotation=[-30, 0, 0]),
+            box("Mount", (0, 0.2, 0), (0.6, 0.25, 0.6), "#2A2A2E", mesh="cylinder"),
             head,
             {"name": "BulletPool", "components": [{"type": "BulletPool",
                                                    "_prefebs": "templates/weapons/bullets/TurretRound.json",
