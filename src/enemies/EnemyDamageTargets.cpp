@@ -4,6 +4,7 @@
 #include "enemies/EnemyLevelLink.h"
 #include "levels/DefenceStructure.h"
 #include "levels/DefenceWall.h"
+#include "levels/RescueObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "player/Player.h"
@@ -47,6 +48,9 @@ bool EnemyDamageTargets::Damage(platform::Collider& other, float damage, bool st
         if (auto* wall = Find<DefenceWall>(go)) wall->TakeDamage(damage);
         return true;
     }
-    // A hostage or a wall takes the hit; neither has hit points of its own here.
-    return go.CompareTag(Constants::RESCUE_OBJECT_TAG) || go.CompareTag(Constants::DEFENCE_WALL_TAG);
+    if (go.CompareTag(Constants::RESCUE_OBJECT_TAG)) {
+        if (auto* hostage = Find<RescueObject>(go)) hostage->TakeDamage(damage);
+        return true;
+    }
+    return false;  // nothing an enemy attacks
 }

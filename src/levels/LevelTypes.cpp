@@ -7,6 +7,8 @@
 #include "levels/DefenceWall.h"
 #include "levels/LevelDefenceStructureChange.h"
 #include "levels/LevelElimination.h"
+#include "levels/LevelRescue.h"
+#include "levels/RescueObject.h"
 #include "levels/Structure.h"
 #include "levels/ZoneDetails.h"
 #include "platform/core/TypeRegistry.h"
@@ -25,6 +27,8 @@ void RegisterDefenceTypes() {
 void RegisterLevelTypes() {
     platform::TypeRegistry::Register<BaseLevel>();
     platform::TypeRegistry::Register<LevelElimination>();
+    platform::TypeRegistry::Register<LevelRescue>();
+    platform::TypeRegistry::Register<RescueObject>();
     platform::TypeRegistry::Register<ZoneDetails>();
     platform::TypeRegistry::Register<CoverObject>();
     RegisterDefenceTypes();

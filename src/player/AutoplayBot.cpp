@@ -23,6 +23,7 @@
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/AutoplayBulls.h"
 #include "player/AutoplayDefence.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
@@ -89,6 +90,7 @@ void AutoplayBot::Update() {
     for (const Foe& foe : enemies) nearest = std::min(nearest, glm::distance(at, foe.position));
     const float distance = enemy ? glm::distance(at, enemy->position) : nearest;
     ReloadWhenQuiet(*player, nearest);
+    if (LeadHostages(enemies, at)) return;
     Vector3 pickup;
     const bool safe = !enemy || nearest > keepDistance + 3;
     if (safe && FindPickup(at, pickup)) {
@@ -104,6 +106,7 @@ void AutoplayBot::Update() {
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
+    AutoplayBulls::SidestepCharge(at, TestInputState::move);
     StepAsideWhenStuck(at);
     AutoplayDefence::HoldPost(at, TestInputState::move);
 }

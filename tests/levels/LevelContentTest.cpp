@@ -1,4 +1,4 @@
-// The shipped zones and levels: every level loads as an elimination level that can be played in
+// The shipped zones and levels: every level loads as the kind its zone gives it and can be played in
 // its zone, with enemies of the zone's roster (simple enemies or creatures of the scene's table)
 // standing on open ground inside the level's bounds.
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "behaviour/BehaviourTypes.h"
 #include "core/LevelData.h"
 #include "levels/CoverObject.h"
-#include "levels/LevelDefenceStructureChange.h"
 #include "levels/LevelElimination.h"
 #include "levels/LevelTypes.h"
 #include "levels/ZoneDetails.h"
@@ -24,6 +23,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/runner/EngineSetup.h"
+#include "support/LevelKinds.h"
 #include "support/WorldTest.h"
 
 using platform::Collider;
@@ -112,15 +112,10 @@ TEST_F(LevelContentTest, EveryLevelIsPlayableInItsZone) {
             GameObject* levelObject = platform::Instantiate(config.prefebLevel);
             auto* level = levelObject->GetComponent<BaseLevel>();
             ASSERT_TRUE(level) << where;
+            EXPECT_EQ(level->gameplayType, zintra_test::AuthoredLevelKind(z, l)) << where;
             // Only a defence level gets level data (its build time); the others get none.
-            const bool defence = dynamic_cast<LevelDefenceStructureChange*>(level) != nullptr;
+            const bool defence = level->gameplayType == GameplayType::DefenceStructure;
             EXPECT_EQ(config.defenceStructureBuildTime > 0, defence) << where;
-            if (!defence) {
-                EXPECT_TRUE(dynamic_cast<LevelElimination*>(level)) << where;
-                EXPECT_EQ(level->gameplayType, GameplayType::Elimination) << where;
-            } else {
-                EXPECT_EQ(level->gameplayType, GameplayType::DefenceStructure) << where;
-            }
             ASSERT_TRUE(level->playerSpawnPlace) << where;
             ASSERT_TRUE(level->levelBoundVolume) << where;
             EXPECT_TRUE(level->levelBoundVolume->isTrigger) << where;
