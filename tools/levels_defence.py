@@ -15,6 +15,7 @@ WALL_RING = 7.0          # radius of the walls' centre line around the structure
 WALL_COUNT = 6
 WALL_LENGTH = 4.4        # gaps between the walls let the player (and the enemies) through
 CLEAR_RADIUS = WALL_RING + 2.5
+PLAYER_POST = 10.5       # the player starts outside the walls, on the near side, with room to dodge
 SPAWN_DISTANCE = (20.0, 28.0)
 SPAWN_POINTS = 7
 SPAWN_SPACING = 6.0
@@ -22,6 +23,7 @@ STRUCTURE_LAYER = 10
 WALL_LAYER = 11
 TURRET_MASK = (1 << 9) | (1 << WALL_LAYER) | (1 << 13)  # enemies; walls and borders hide them
 ENEMY_TEMPLATES = 7      # EnemyManager.listEnemyPrefeb
+BULL_SHARE = 0.25
 
 # Per zone: stone, trim, glow.
 PALETTES = [
@@ -53,7 +55,9 @@ def progress(level):
 def structure_is_clear(level, x, z):
     limit = level.layout.half - 4.0
     rects = level.layout.blockers(level.active)
-    return abs(x) + CLEAR_RADIUS <= limit and abs(z) + CLEAR_RADIUS <= limit and \
+    post_ok = abs(z - PLAYER_POST) <= limit - 2 and all(
+        clear_of(rects, x + dx, z - PLAYER_POST + dz, 0.8) for dx in (-2, 0, 2) for dz in (-2, 0, 2))
+    return post_ok and abs(x) + CLEAR_RADIUS <= limit and abs(z) + CLEAR_RADIUS <= limit and \
         all(clear_of(rects, x + math.cos(a) * r, z + math.sin(a) * r, 0.6)
             for r in (0.0, 2.5, WALL_RING - 1.0, WALL_RING, WALL_RING + 1.0)
             for a in [i * math.pi / 12 for i in range(24)])
@@ -298,7 +302,10 @@ def creature_entries(level, refs):
     creatures = level.zone["creatures"]
     n_levels = level.table["levelsPerZone"]
     ct = (level.number - creatures["from"]) / max(1, n_levels - creatures["from"])
-    roster = [(v, max(0.0, lerp(w0, w1, ct))) for v, joins, w0, w1 in creatures["roster"] if joins <= level.number]
+    # Bulls hunt in packs and charge whoever stands nearest, which at a defence post is the player:
+    # a quarter of their usual share keeps them a threat rather than the whole wave.
+    roster = [(v, max(0.0, lerp(w0, w1, ct)) * (BULL_SHARE if v.startswith("Bull") else 1.0))
+              for v, joins, w0, w1 in creatures["roster"] if joins <= level.number]
     # Each spawn point sends one kind; the kinds share the points by weight.
     total = sum(w for _, w in roster)
     raw = [len(refs) * w / total for _, w in roster]
@@ -336,7 +343,7 @@ def apply(level):
     wave = (2, int(round(lerp(4, 5, p))))
     interval = round(lerp(5.5, 4.5, p), 1)
     if level.behaviour:
-        limit = int(round(lerp(4, 8, p)))
+        limit = int(round(lerp(3, 6, p)))
         wave = (int(round(lerp(1, 2, p))), int(round(lerp(3, 4, p))))
         interval = round(lerp(5.0, 3.0, p), 1)
         entries, ranges = creature_entries(level, refs)
@@ -364,7 +371,7 @@ def apply(level):
 
     palette = PALETTES[level.zone_index % len(PALETTES)]
     wall_health = int(round(lerp(120, 240, zone_t), -1))
-    player = [centre[0], 0, round(centre[1] - 4.2, 2)]
+    player = [centre[0], 0, round(centre[1] - PLAYER_POST, 2)]
     for child in doc["children"]:
         if child["name"] == "PlayerSpawnPlace":
             child["position"] = player

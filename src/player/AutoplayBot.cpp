@@ -101,14 +101,14 @@ void AutoplayBot::Update() {
     if (!enemy) {
         TestInputState::move = Vector2(0, 0);
         TestInputState::aim = Vector2(0, 0);
-        AutoplayDefence::HoldPost(at, TestInputState::move);
+        AutoplayDefence::HoldPost(at, nearest, TestInputState::move);
         return;
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
+    AutoplayDefence::HoldPost(at, nearest, TestInputState::move);
     AutoplayBulls::SidestepCharge(at, TestInputState::move);
     StepAsideWhenStuck(at);
-    AutoplayDefence::HoldPost(at, TestInputState::move);
 }
 
 // Pushing the stick without getting anywhere (a prop's corner the mesh does not know): a second

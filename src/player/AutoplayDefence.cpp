@@ -50,9 +50,9 @@ int AutoplayDefence::PickNearStructure(const std::vector<AutoplayTactics::Foe>& 
     return best;
 }
 
-void AutoplayDefence::HoldPost(const Vector3& at, platform::Vector2& move) {
+void AutoplayDefence::HoldPost(const Vector3& at, float nearest, platform::Vector2& move) {
     Vector3 structure, post;
-    if (!Post(structure, post) || Flat(at, post) <= kLeash) return;
+    if (nearest < kSelfDefence || !Post(structure, post) || Flat(at, post) <= kLeash) return;
     const platform::Vector2 back(post.x - at.x, post.z - at.z);
     move = back / glm::length(back);
 }

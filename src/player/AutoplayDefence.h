@@ -22,6 +22,7 @@ public:
     // Chooses among `foes` for a structure at `structure` (no scene needed).
     static int PickNearStructure(const std::vector<AutoplayTactics::Foe>& foes, const platform::Vector3& at,
                                  const platform::Vector3& structure, int usualPick);
-    // Pulls `move` back toward the post once the bot strays past the leash.
-    static void HoldPost(const platform::Vector3& at, platform::Vector2& move);
+    // Pulls `move` back toward the post once the bot strays past the leash, unless a foe is at
+    // its throat (`nearest` metres away): then dodging comes first.
+    static void HoldPost(const platform::Vector3& at, float nearest, platform::Vector2& move);
 };
