@@ -53,7 +53,7 @@ def persistent(name, components, children=None):
 # Drawn in this order: the weapon recommendation, then the shop it opens over it, both under the
 # top bar (its coins stay in sight while buying); the top bar under the popups, the loading view
 # over everything.
-GLOBAL_VIEWS = ["WeaponRecommendationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
+GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
                 "ClaimCoinView", "RateusView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
                 "ClaimPopupView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
@@ -182,6 +182,8 @@ def gameplay_scene():
         {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
         # Plays the level through the test input only when the run asks for it (--autoplay).
         {"name": "Autoplay", "components": [{"type": "AutoplayBot"}]},
+        # Developer builds: N places two allies beside the player.
+        {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],
                view_list),
     ]}

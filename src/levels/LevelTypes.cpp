@@ -2,9 +2,12 @@
 
 #include "levels/BaseLevel.h"
 #include "levels/CoverObject.h"
+#include "levels/Crate.h"
+#include "levels/CrateDroppedItem.h"
 #include "levels/DefenceStructure.h"
 #include "levels/DefenceTurret.h"
 #include "levels/DefenceWall.h"
+#include "levels/House.h"
 #include "levels/LevelDefenceStructureChange.h"
 #include "levels/LevelElimination.h"
 #include "levels/LevelRescue.h"
@@ -32,4 +35,7 @@ void RegisterLevelTypes() {
     platform::TypeRegistry::Register<ZoneDetails>();
     platform::TypeRegistry::Register<CoverObject>();
     RegisterDefenceTypes();
+    platform::TypeRegistry::Register<Crate>();
+    platform::TypeRegistry::Register<House>();
+    platform::TypeRegistry::Register<CrateDroppedItem>();
 }

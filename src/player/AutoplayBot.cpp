@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "player/AutoplayBulls.h"
 #include "player/AutoplayDefence.h"
+#include "player/AutoplayDrops.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -336,7 +337,7 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
             found = true;
         }
     }
-    return found;
+    return AutoplayDrops::NearestItem(from, best, at) || found;
 }
 
 // Follows the navigation mesh around cover instead of walking into it.
