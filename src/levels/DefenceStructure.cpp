@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/ExtraWeaponData.h"
+#include "enemies/NPCCharacterAI.h"
+#include "enemies/NpcManager.h"
 #include "levels/DefenceTurret.h"
+#include "platform/assets/Instantiate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
@@ -38,7 +44,25 @@ void DefenceStructure::OnDisable() {
 }
 
 void DefenceStructure::SpawnNpcCharacter() {
-    // The allies the player chose to bring are placed here once the ally character exists.
+    if (!DataManager::_instance || !DataManager::_instance->gameData) return;
+    const ExtraWeaponDataConfig* config =
+        DataManager::_instance->ExtraWeapons().GetConfig(ExtraWeaponType::NpcCharacter);
+    const int count = NpcManager::instance.NpcCountToUse();
+    if (count <= 0) return;
+    if (!config || !config->_prefebNPCCharacterAI) {
+        platform::Log::Error("DefenceStructure : no ally template in the extra-item table");
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i >= static_cast<int>(npcSpawnPoints.size()) || !npcSpawnPoints[static_cast<std::size_t>(i)]) {
+            platform::Log::Warn("DefenceStructure : ", count, " allies but only ", i, " places for them");
+            return;
+        }
+        platform::Transform* point = npcSpawnPoints[static_cast<std::size_t>(i)].get();
+        platform::GameObject* go =
+            platform::Instantiate(config->_prefebNPCCharacterAI, point->position(), point->rotation(), point);
+        if (auto* ally = go ? go->GetComponent<NPCCharacterAI>() : nullptr) ally->SetDetails(*config);
+    }
 }
 
 void DefenceStructure::TakeDamage(float damage) {

@@ -6,17 +6,21 @@
 #include <string>
 
 #include "GameTypes.h"
+#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "enemies/AIEnemyHealth.h"
 #include "enemies/EnemyDamageTargets.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyTestWorld.h"
+#include "enemies/NPCCharacterAI.h"
+#include "enemies/NpcManager.h"
 #include "levels/DefenceStructure.h"
 #include "levels/DefenceTurret.h"
 #include "levels/DefenceWall.h"
 #include "levels/LevelDefenceStructureChange.h"
 #include "platform/core/Random.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/GameObjects.h"
 #include "support/TempDir.h"
 
 using enemy_test::Vector3;
@@ -246,6 +250,42 @@ TEST_F(DefenceTest, EnemyBlowsHurtTheStructureAndWallsByTheirTags) {
     session->SetCurrectLevel(level);
     EXPECT_FALSE(EnemyDamageTargets::Damage(*structureBox, 20, true)) << "bullets spare structures elsewhere";
     EXPECT_EQ(structure->health, 180);
+}
+
+// ---- allies --------------------------------------------------------------------------------
+
+TEST_F(DefenceTest, TheStructurePlacesTheAlliesThePlayerBroughtAtItsPoints) {
+    DataManager* data = zintra_test::MakeDataManager(*world);
+    DataManager::_instance = data;
+    data->playerData.GetPlayerExtraWeaponData(ExtraWeaponType::NpcCharacter)->count = 3;
+    struct Case {
+        int chosen;
+        int points;
+        int placed;
+    };
+    // Never more than chosen, owned (3) or places to stand.
+    const Case cases[] = {{0, 4, 0}, {2, 4, 2}, {5, 4, 3}, {3, 2, 2}};
+    for (const Case& c : cases) {
+        GameObject* go = world->CreateGameObject("Tower");
+        go->SetActive(false);
+        auto* tower = go->AddComponent<DefenceStructure>();
+        for (int i = 0; i < c.points; ++i)
+            tower->npcSpawnPoints.emplace_back(
+                world->CreateGameObject("NpcPoint", go->transform())->transform());
+        NpcManager::instance.NpcCountToUse(c.chosen);
+        go->SetActive(true);
+        int placed = 0;
+        for (const auto& point : tower->npcSpawnPoints) {
+            const auto allies = point->gameObject()->GetComponentsInChildren<NPCCharacterAI>(true);
+            placed += static_cast<int>(allies.size());
+            if (!allies.empty()) {
+                EXPECT_EQ(allies.front()->transform()->position(), point->position());
+            }
+        }
+        EXPECT_EQ(placed, c.placed) << c.chosen << " chosen, " << c.points << " points";
+    }
+    NpcManager::instance.NpcCountToUse(0);
+    DataManager::_instance = nullptr;
 }
 
 // ---- stages --------------------------------------------------------------------------------
