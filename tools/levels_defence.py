@@ -15,15 +15,16 @@ WALL_RING = 7.0          # radius of the walls' centre line around the structure
 WALL_COUNT = 6
 WALL_LENGTH = 4.4        # gaps between the walls let the player (and the enemies) through
 CLEAR_RADIUS = WALL_RING + 2.5
-PLAYER_POST = 10.5       # the player starts outside the walls, on the near side, with room to dodge
+PLAYER_POST = 10.5       # the player starts outside the walls, on the near side, with room to move
 SPAWN_DISTANCE = (20.0, 28.0)
 SPAWN_POINTS = 7
+FROM_PLAYER = 16.0       # spawn points keep off the player's post
 SPAWN_SPACING = 6.0
 STRUCTURE_LAYER = 10
 WALL_LAYER = 11
 TURRET_MASK = (1 << 9) | (1 << WALL_LAYER) | (1 << 13)  # enemies; walls and borders hide them
 ENEMY_TEMPLATES = 7      # EnemyManager.listEnemyPrefeb
-BULL_SHARE = 0.25
+NOT_IN_WAVES = "Bull"
 
 # Per zone: stone, trim, glow.
 PALETTES = [
@@ -67,7 +68,8 @@ def spawn_is_valid(level, centre, x, z):
     limit = level.layout.half - 3.0
     rects = level.layout.blockers(level.active)
     d = math.hypot(x - centre[0], z - centre[1])
-    return abs(x) <= limit and abs(z) <= limit and SPAWN_DISTANCE[0] <= d and \
+    from_player = math.hypot(x - centre[0], z - (centre[1] - PLAYER_POST))
+    return abs(x) <= limit and abs(z) <= limit and SPAWN_DISTANCE[0] <= d and FROM_PLAYER <= from_player and \
         clear_of(rects, x, z, level.table["spawnClearance"])
 
 
@@ -302,10 +304,10 @@ def creature_entries(level, refs):
     creatures = level.zone["creatures"]
     n_levels = level.table["levelsPerZone"]
     ct = (level.number - creatures["from"]) / max(1, n_levels - creatures["from"])
-    # Bulls hunt in packs and charge whoever stands nearest, which at a defence post is the player:
-    # a quarter of their usual share keeps them a threat rather than the whole wave.
-    roster = [(v, max(0.0, lerp(w0, w1, ct)) * (BULL_SHARE if v.startswith("Bull") else 1.0))
-              for v, joins, w0, w1 in creatures["roster"] if joins <= level.number]
+    # Bulls stay out of the waves: they charge whoever stands nearest, which at a defence post is
+    # the player hemmed in by the walls, not the structure the level is about.
+    roster = [(v, max(0.0, lerp(w0, w1, ct))) for v, joins, w0, w1 in creatures["roster"]
+              if joins <= level.number and not v.startswith(NOT_IN_WAVES)]
     # Each spawn point sends one kind; the kinds share the points by weight.
     total = sum(w for _, w in roster)
     raw = [len(refs) * w / total for _, w in roster]
