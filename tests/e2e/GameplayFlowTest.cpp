@@ -27,7 +27,8 @@ TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithIt
     std::string script = std::string(kToFirstLevel) + "{\"click\": \"LevelItem_1_1\"}\n";
     for (int i = 0; i < 3; ++i) {
         script += kWinAndPressNext;
-        if (i == 2) script += kPastRecommendation;  // the next level is the fourth
+        if (i == 2)
+            script += std::string(kPastAllyChoice) + kPastRecommendation;  // the fourth: a defence level
         script += kUntilPlaying;
     }
     script += "{\"dump\": \"state.json\"}\n";
