@@ -5,6 +5,7 @@ in the order they must wake (GameManager last), the loading view, "Main Scene" a
 Run from anywhere: tools/make_scenes.py"""
 import os
 
+from restarea_scene import restarea_scene
 from uikit import *
 
 HINTS = [
@@ -195,4 +196,5 @@ if __name__ == "__main__":
     write("scenes/Main Scene.json", main_scene())
     write("scenes/BasicTutorialScene.json", tutorial_scene())
     write("scenes/Gameplay Scene.json", gameplay_scene())
+    write("scenes/RestArea.json", restarea_scene())
     finish()

@@ -19,6 +19,7 @@
 #include "platform/input/TestInputState.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
@@ -323,13 +324,14 @@ bool AutoplayBot::ThrowingGrenade(Player& player, const Vector3& at) {
 }
 
 bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
-    const BaseLevel* level = GameplayGameManager::_instance->GetCurrentLevel();
-    if (!level) return false;
+    if (!GameplayGameManager::_instance->GetCurrentLevel()) return false;
     float best = pickupRange;
     bool found = false;
-    for (auto* ammo :
-         level->gameObject()->GetComponentsInChildren<Zintra::Weapon::DroppedWeaponAmmo>(false)) {
-        const Vector3 p = ammo->gameObject()->transform()->position();
+    // A dropped clip leaves its enemy's hierarchy when it lands, so it is found where it lies.
+    for (platform::Collider* collider : platform::Physics::OverlapSphere(
+             from, pickupRange, platform::kAllLayers, platform::QueryTriggers::Collide)) {
+        if (!collider->gameObject()->GetComponent<Zintra::Weapon::DroppedWeaponAmmo>()) continue;
+        const Vector3 p = collider->gameObject()->transform()->position();
         const float d = glm::distance(from, p);
         if (d < best) {
             best = d;
