@@ -1,7 +1,7 @@
 // The heaviest defence level at its peak: zone 5 level 18 with the structure fully built, its three
 // turrets firing from their pools, the walls standing, 40 creatures alerted on the structure and
-// the player, the bot firing the pistol, and the HUD's timer and structure bar updating. One
-// simulated frame, the median.
+// the player, three allies at its foot, the bot firing the pistol, and the HUD's timer and
+// structure bar updating. One simulated frame, the median.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +13,8 @@
 #include "behaviour/BehaviourLevelManager.h"
 #include "core/DataManager.h"
 #include "enemies/EnemyHealth.h"
+#include "enemies/NPCCharacterAI.h"
+#include "enemies/NpcManager.h"
 #include "levels/DefenceStructure.h"
 #include "levels/DefenceTurret.h"
 #include "levels/LevelDefenceStructureChange.h"
@@ -37,6 +39,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kZone = 4;    // zone 5
 constexpr int kLevel = 17;  // level 18: the last zone's creature defence level
 constexpr int kCreatures = 40;
+constexpr int kAllies = 3;
 
 bool Loading(platform::World& world) {
     LoadingView* view =
@@ -69,6 +72,9 @@ void TopUp(LevelDefenceStructureChange& level) {
     Player* player = GameplayGameManager::_instance->_player.get();
     if (player->_playerHealth) player->_playerHealth->isPlayerImmune = true;
     level._defenceTower->isImmune = true;
+    for (NPCCharacterAI* ally :
+         level._defenceTower->gameObject()->GetComponentsInChildren<NPCCharacterAI>(true))
+        if (ally->IsAlive()) ally->currentHealth = ally->maxHealth;  // they hold out too
     level.tempTimer = 0;
     BaseBehaviourLevel* creatures = level.baseBehaviourLevel.get();
     int alive = 0;
@@ -105,6 +111,10 @@ void BM_DefenceLevelAtItsPeak(benchmark::State& state) {
     for (int i = 0; i < 600 && Loading(*world); ++i) world->Step(kFrame);
     DataManager::_instance->playerData.zone = kZone;
     DataManager::_instance->playerData.level = kLevel;
+    // Three allies brought along, standing at the tower's foot.
+    DataManager::_instance->playerData.GetPlayerExtraWeaponData(ExtraWeaponType::NpcCharacter)->count =
+        kAllies;
+    NpcManager::instance.NpcCountToUse(kAllies);
     GameManager::_instance->LoadGameplayScene();
     for (int i = 0; i < 600 && !Level(); ++i) world->Step(kFrame);
     LevelDefenceStructureChange* level = Level();
@@ -128,6 +138,8 @@ void BM_DefenceLevelAtItsPeak(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["creatures"] = level->baseBehaviourLevel->AliveEnemyCount();
+    state.counters["allies"] = static_cast<double>(
+        level->_defenceTower->gameObject()->GetComponentsInChildren<NPCCharacterAI>(false).size());
     state.counters["bullets"] = frames ? bullets / frames : 0;
     state.counters["components"] = static_cast<double>(world->ComponentCount());
     world.reset();
