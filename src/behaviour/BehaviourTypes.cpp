@@ -27,7 +27,11 @@
 #include "behaviour/CreatureStrikeEvents.h"
 #include "behaviour/HorrorDiskAttack.h"
 #include "behaviour/HorrorEnemy.h"
+#include "behaviour/HumanoidAttackCover.h"
+#include "behaviour/HumanoidAttackOpen.h"
+#include "behaviour/HumanoidAttackRoll.h"
 #include "behaviour/HumanoidEnemy.h"
+#include "behaviour/HumanoidGun.h"
 #include "behaviour/IdleImproved.h"
 #include "behaviour/IsHealthLessThan.h"
 #include "behaviour/SerpantRollAttack.h"
@@ -62,6 +66,9 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<IsHealthLessThan>();
     TaskRegistry::Register<HorrorDiskAttack>();
     TaskRegistry::Register<SerpantRollAttack>();
+    TaskRegistry::Register<HumanoidAttackOpen>();
+    TaskRegistry::Register<HumanoidAttackRoll>();
+    TaskRegistry::Register<HumanoidAttackCover>();
 }
 }  // namespace
 
@@ -78,6 +85,7 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Register<BaseBehaviourLevel>();
     TypeRegistry::Register<BehaviourLevelManager>();
     TypeRegistry::Register<CreatureStrikeEvents>();
+    TypeRegistry::Register<HumanoidGun>();
     TypeRegistry::Register<BehaviourArena>();
     platform::ActionRegistry::Register<BehaviourArena>("WoundPackLeader", &BehaviourArena::WoundPackLeader);
     RegisterBehaviourTasks();
