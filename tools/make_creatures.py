@@ -335,7 +335,7 @@ GUNNER_ROLL_POINTS = [("transformRefFrontRoll", "RollFront", [0, 0, 3.5]),
 # Wounded gunners dodge below 80 % health and go to ground below 45 %; bullets then hit 40 % of the time.
 GUNNER_THRESHOLDS = {"isHealthLessThanForRollAttack": 0.8, "isHealthLessThanForCoverAttack": 0.45}
 GUNNER_DAMAGE_CHANCE = 40
-GUNNER_BULLET_DAMAGE = 3
+GUNNER_BULLET_DAMAGE = 2
 GUNNER_MUZZLE = [0.12, 1.33, 1.08]
 
 
