@@ -8,6 +8,8 @@
 #include "behaviour/HumanoidEnemy.h"
 #include "enemies/EnemyHealth.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -73,6 +75,11 @@ void HumanoidAttackCover::Enter(AttackPlayerAction next) {
     switch (next) {
         case AttackPlayerAction::SeekCover:
             coverPoint = HumanoidAttackSteps::ChooseCoverPoint();
+            if (!coverPoint && !reportedNoCover_) {
+                // Authored levels give their gunners cover; without it the run goes nowhere.
+                reportedNoCover_ = true;
+                platform::Log::Warn("HumanoidAttackCover : no cover point for ", gameObject()->name);
+            }
             HumanoidAttackSteps::Run(*humanoidEnemy);
             duringSeekTrigger =
                 platform::Time::time + platform::Random::Range(kSeekIntervalMin, kSeekIntervalMax);
@@ -99,7 +106,7 @@ void HumanoidAttackCover::Enter(AttackPlayerAction next) {
 }
 
 void HumanoidAttackCover::SetDamageChance(bool on) {
-    if (humanoidEnemy->enemyHealth) humanoidEnemy->enemyHealth->isDamageProbOn = on;
+    if (humanoidEnemy->enemyHealth) humanoidEnemy->enemyHealth->SetActiveDamageProb(on);
 }
 
 void HumanoidAttackCover::TurnTowardCover() {

@@ -43,4 +43,5 @@ private:
     void TurnTowardTarget();
 
     platform::RoutineHandle roll_;
+    bool reportedNoCover_ = false;
 };

@@ -303,6 +303,45 @@ TEST_P(HumanoidCoverTest, SeeksThePointBehindTheCoverNearestToThePlayer) {
 INSTANTIATE_TEST_SUITE_P(Players, HumanoidCoverTest, ::testing::ValuesIn(kCoverRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// While the cover attack runs bullets hurt by the damage chance (40 % on the template), grenades
+// and knives always; once it ends every bullet hurts again.
+struct DamageRow {
+    const char* name;
+    DamageSource source;
+    bool inCover;
+    float lowShare;  // of the hits that hurt
+    float highShare;
+};
+
+const DamageRow kDamageRows[] = {
+    {"BulletInCover", DamageSource::Bullet, true, 0.34f, 0.46f},
+    {"GrenadeInCover", DamageSource::Grenade, true, 1, 1},
+    {"KnifeInCover", DamageSource::Knife, true, 1, 1},
+    {"BulletAfterCover", DamageSource::Bullet, false, 1, 1},
+};
+
+class HumanoidDamageChanceTest : public HumanoidAttackTest,
+                                 public ::testing::WithParamInterface<DamageRow> {};
+
+TEST_P(HumanoidDamageChanceTest, OnlyBulletsAreLeftToChanceAndOnlyInCover) {
+    MakeZone({{0, 0, 20}});
+    auto* humanoid = MakeHumanoid({0, 0, 8});
+    humanoid->enemyHealth->damageProb = 40;
+    platform::TreeRunner* runner = RunTask(humanoid, "HumanoidAttackCover");
+    Tick(runner);
+    if (!GetParam().inCover) runner->Stop();
+    constexpr int kHits = 2000;
+    constexpr float kDamage = 0.01f;
+    const float before = humanoid->enemyHealth->currentHealth;
+    for (int i = 0; i < kHits; ++i) humanoid->enemyHealth->TakeDamage(GetParam().source, kDamage);
+    const float share = (before - humanoid->enemyHealth->currentHealth) / (kHits * kDamage);
+    EXPECT_GE(share, GetParam().lowShare - 1e-3f);
+    EXPECT_LE(share, GetParam().highShare + 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, HumanoidDamageChanceTest, ::testing::ValuesIn(kDamageRows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // On the way the run breaks after half a second to a second, into a roll or a burst, each about
 // as often; a clip's end sends it seeking again with a fresh interval.
 TEST_F(HumanoidAttackTest, TheRunToCoverBreaksEveryHalfToOneSecond) {
