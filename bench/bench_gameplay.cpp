@@ -27,6 +27,8 @@
 #include "enemies/EnemyHealth.h"
 #include "enemies/EnemyManager.h"
 #include "levels/BaseLevel.h"
+#include "levels/LevelRescue.h"
+#include "levels/RescueObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
@@ -383,6 +385,35 @@ void BM_GameplayFrameGunnerLevel(benchmark::State& state) {
     state.counters["firingOrRolling"] = firingOrRolling;
 }
 BENCHMARK(BM_GameplayFrameGunnerLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Zone 5's last rescue level with every hostage found and following the player, shielded so the
+// level goes on, while its creatures, awake and kept alive, hunt the player and the hostages.
+void BM_GameplayFrameRescueLevel(benchmark::State& state) {
+    constexpr int kRescueLevel = 15;  // level 16
+    Game game(kRescueLevel);
+    game.LoadGameplay();
+    auto* level = dynamic_cast<LevelRescue*>(GameplayGameManager::_instance->GetCurrentLevel());
+    if (!Game::Playing() || !level || !BehaviourLevelManager::Instance->currentLevel) {
+        state.SkipWithError("the rescue level did not start");
+        return;
+    }
+    Player* player = GameplayGameManager::_instance->_player.get();
+    CreatureBattle battle;
+    const auto step = [&] {
+        battle.TopUp();
+        for (const auto& hostage : level->_rescueObject) {
+            if (!hostage) continue;
+            hostage->isImmune = true;
+            if (!hostage->isPlayerDetect) hostage->transform()->SetPosition(player->transform()->position());
+        }
+        game.world->Step(kFrame);
+    };
+    for (int i = 0; i < 600; ++i) step();
+    for (auto _ : state) step();
+    state.counters["creatures"] = CreatureBattle::Creatures();
+    state.counters["close"] = CreatureBattle::Close();
+}
+BENCHMARK(BM_GameplayFrameRescueLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The first load of a fresh game: templates read, music made, the zone's mesh baked.
 void BM_LoadGameplaySceneFirstTime(benchmark::State& state) {

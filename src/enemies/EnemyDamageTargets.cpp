@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "enemies/EnemyLevelLink.h"
+#include "levels/RescueObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "player/Player.h"
@@ -38,6 +39,10 @@ bool EnemyDamageTargets::Damage(platform::Collider& other, float damage, bool st
     if (go.CompareTag(Constants::PLAYER_TAG)) return DamagePlayerSide(go, damage);
     if (go.CompareTag(Constants::DEFENCE_STRUCTURE_TAG)) {
         return !structuresOnlyInDefenceLevel || IsDefenceStructureLevel();
+    }
+    if (go.CompareTag(Constants::RESCUE_OBJECT_TAG)) {
+        if (auto* hostage = Find<RescueObject>(go)) hostage->TakeDamage(damage);
+        return true;
     }
     // A hostage or a wall takes the hit; neither has hit points of its own here.
     return go.CompareTag(Constants::RESCUE_OBJECT_TAG) || go.CompareTag(Constants::DEFENCE_WALL_TAG);

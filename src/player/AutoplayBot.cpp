@@ -87,6 +87,7 @@ void AutoplayBot::Update() {
     for (const Foe& foe : enemies) nearest = std::min(nearest, glm::distance(at, foe.position));
     const float distance = enemy ? glm::distance(at, enemy->position) : nearest;
     ReloadWhenQuiet(*player, nearest);
+    if (LeadHostages(enemies, at)) return;
     Vector3 pickup;
     const bool safe = !enemy || nearest > keepDistance + 3;
     if (safe && FindPickup(at, pickup)) {

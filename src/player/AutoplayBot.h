@@ -58,6 +58,8 @@ private:
     void Fight(Player& player, const AutoplayTactics::Foe& enemy, const platform::Vector3& at,
                float distance);
     void StepAsideWhenStuck(const platform::Vector3& at);
+    // Rescue levels (AutoplayRescue.cpp): true while it walks to a hostage or leads them home.
+    bool LeadHostages(const std::vector<AutoplayTactics::Foe>& enemies, const platform::Vector3& at);
 
     float kitCooldown_ = 0;
     float readTimer_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/core/FieldProbe.h"
 #include "platform/runner/EngineSetup.h"
+#include "support/LevelKinds.h"
 
 namespace {
 
@@ -81,15 +82,18 @@ TEST_F(ConfigTablesTest, FiveNamedZonesOfTwentyLevelsOnceLevelsExist) {
     }
 }
 
-TEST_F(ConfigTablesTest, EveryLevelTemplateIsAnEliminationLevelForNow) {
+TEST_F(ConfigTablesTest, EveryLevelTemplateIsOfTheKindTheZoneTableGivesIt) {
     // The kind a level reports is read from its template before it is built.
-    for (const auto& zone : levels->_zoneDataConfigs)
-        for (const auto& level : zone._levelDataConfigs) {
+    for (std::size_t z = 0; z < levels->_zoneDataConfigs.size(); ++z) {
+        const auto& zone = levels->_zoneDataConfigs[z];
+        for (std::size_t l = 0; l < zone._levelDataConfigs.size(); ++l) {
+            const auto& level = zone._levelDataConfigs[l];
             ASSERT_TRUE(level.prefebLevel) << zone.zoneName;
             EXPECT_EQ(platform::ReadEnumField(level.prefebLevel->prototype(), "gameplayType"),
-                      static_cast<int>(GameplayType::Elimination))
+                      static_cast<int>(zintra_test::AuthoredLevelKind(z, l)))
                 << level.prefebLevel.path();
         }
+    }
 }
 
 }  // namespace

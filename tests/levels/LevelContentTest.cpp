@@ -1,4 +1,4 @@
-// The shipped zones and levels: every level loads as an elimination level that can be played in
+// The shipped zones and levels: every level loads as the kind its zone gives it and can be played in
 // its zone, with enemies of the zone's roster (simple enemies or creatures of the scene's table)
 // standing on open ground inside the level's bounds.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/runner/EngineSetup.h"
+#include "support/LevelKinds.h"
 #include "support/WorldTest.h"
 
 using platform::Collider;
@@ -109,9 +110,9 @@ TEST_F(LevelContentTest, EveryLevelIsPlayableInItsZone) {
             EXPECT_FALSE(zone->coverObjects.empty()) << where;
 
             GameObject* levelObject = platform::Instantiate(config.prefebLevel);
-            auto* level = levelObject->GetComponent<LevelElimination>();
+            auto* level = levelObject->GetComponent<BaseLevel>();
             ASSERT_TRUE(level) << where;
-            EXPECT_EQ(level->gameplayType, GameplayType::Elimination) << where;
+            EXPECT_EQ(level->gameplayType, zintra_test::AuthoredLevelKind(z, l)) << where;
             ASSERT_TRUE(level->playerSpawnPlace) << where;
             ASSERT_TRUE(level->levelBoundVolume) << where;
             EXPECT_TRUE(level->levelBoundVolume->isTrigger) << where;

@@ -10,7 +10,7 @@
 #include "levels/LevelElimination.h"
 #include "platform/services/KeyValueStore.h"
 #include "session/GameplayGameManager.h"
-#include "support/FaultVfs.h"
+#include "support/KilledWrites.h"
 #include "ui/gameplay/GameoverView.h"
 #include "ui/gameplay/GameplayTestKit.h"
 #include "ui/gameplay/LevelCompleteView.h"
@@ -51,22 +51,7 @@ protected:
     // Runs the event in a child on a fresh copy of the seed, killed before its n-th change to the
     // disk (0: not at all); true when the child was killed.
     bool RunKilledAt(int n, const std::function<void()>& event) {
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(work.string() + suffix);
-        fs::copy_file(seed, work);
-        const pid_t child = fork();
-        if (child == 0) {
-            zintra_test::FaultVfs disk;
-            disk.KillBefore(n);
-            PlayerPrefs::Open(work);
-            event();
-            PlayerPrefs::Close();
-            _exit(0);
-        }
-        int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the event failed in the child";
-        return false;
+        return zintra_test::RunKilledAt(seed, work, n, event);
     }
 
     static Entries Stored(const fs::path& file) { return KeyValueStore(file).All(); }

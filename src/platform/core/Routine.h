@@ -105,12 +105,29 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Checked once per frame from the next frame on; resumes on the first frame it holds.
-struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(RoutinePromiseHandle h) const { detail::Suspend(h, RoutineWait::Until, 0, predicate); }
-    void await_resume() const noexcept {}
+// Checked once per frame from the next frame on; resumes on the first frame it holds. Name it
+// before awaiting it:
+//   WaitUntil landed{[this] { return grounded; }};
+//   co_await landed;
+// g++ 12 destroys the temporaries of a `co_await` expression twice when a routine is stopped while
+// it waits there, so awaiting a temporary with a capturing predicate frees its captures twice.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+
+    struct Awaiter {
+        const std::function<bool()>* predicate;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(RoutinePromiseHandle h) const {
+            detail::Suspend(h, RoutineWait::Until, 0, *predicate);
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const& { return Awaiter{&predicate_}; }
+    void operator co_await() const&& = delete;
+
+private:
+    std::function<bool()> predicate_;
 };
 
 // What StartRoutine returns; pass it to StopRoutine. Empty when the routine could not start.

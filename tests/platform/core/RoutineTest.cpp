@@ -34,9 +34,16 @@ public:
         finished = true;
     }
     Routine Until(const bool* flag) {
-        co_await WaitUntil{[flag] { return *flag; }};
+        WaitUntil set{[flag] { return *flag; }};
+        co_await set;
         marks.push_back(Time::frameCount);
         finished = true;
+    }
+    // A predicate big enough to live on the heap, holding shared state as routines often do.
+    Routine UntilShared(std::shared_ptr<int> counter, std::string label) {
+        WaitUntil done{[this, counter, label] { return ++*counter > 1000 && !label.empty() && finished; }};
+        co_await done;
+        marks.push_back(Time::frameCount);
     }
     Routine Inner() {
         co_await NextFrame{};
@@ -49,6 +56,10 @@ public:
         finished = true;
     }
     Routine Instant() { co_return; }
+    Routine OuterOfLong() {
+        co_await Frames(100);
+        finished = true;
+    }
     Routine Throws() {
         co_await NextFrame{};
         throw std::runtime_error("boom");
@@ -127,6 +138,31 @@ TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
     Frames(1);
     EXPECT_TRUE(s->finished);
     EXPECT_EQ(s->marks.back(), 6);
+}
+
+// The world goes away while routines wait on capturing predicates: the frames and the stored
+// predicates must each be freed once.
+TEST_F(RoutineTest, WorldTornDownWhileWaitingOnACapturingPredicate) {
+    auto counter = std::make_shared<int>(0);
+    s->StartRoutine(s->UntilShared(counter, std::string(64, 'x')));
+    Stepper* other = world->CreateGameObject("other")->AddComponent<Stepper>();
+    other->StartRoutine(other->UntilShared(counter, "short"));
+    Frames(3);
+    EXPECT_GE(*counter, 4);
+    other->gameObject()->SetActive(false);
+    Frames(1);
+    world.reset();
+    EXPECT_EQ(counter.use_count(), 1);
+}
+
+TEST_F(RoutineTest, StoppingAParentWhileItsChildWaitsEndsBoth) {
+    RoutineHandle h = s->StartRoutine(s->OuterOfLong());
+    Frames(3);
+    s->StopAllRoutines();
+    Frames(2);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_FALSE(s->finished);
+    EXPECT_EQ(s->marks.size(), 3u);
 }
 
 TEST_F(RoutineTest, NestedRoutineResumesItsParentOnTheSameFrame) {
