@@ -318,8 +318,8 @@ def special_attack(variant, document):
 # it fires), and three dodge rolls that turn the body about its middle. Shot times are normalized
 # times of each clip; the clip's end tells the running attack that the burst or the roll is over.
 GUNNER_CLIPS = [
-    ("Shooting", 0.9, {"type": "bob", "amplitude": 0.05, "frequency": 3}, (0.13, 0.41, 0.69), "AnimEventFireComplete"),
-    ("GGWP", 1.3, {"type": "hit", "amplitude": 0.45, "angle": 0, "axis": [0, 1, 0]}, (0.12, 0.32, 0.53, 0.74),
+    ("Shooting", 1.4, {"type": "bob", "amplitude": 0.05, "frequency": 3}, (0.17, 0.5, 0.83), "AnimEventFireComplete"),
+    ("GGWP", 1.8, {"type": "hit", "amplitude": 0.45, "angle": 0, "axis": [0, 1, 0]}, (0.12, 0.32, 0.53, 0.74),
      "AnimEventFireComplete"),
     ("FrontRoll", 0.6, {"type": "roll", "amplitude": 0, "axis": [1, 0, 0], "pivot": [0, 0.9, 0]}, (),
      "AnimEventRollComplete"),
@@ -335,7 +335,7 @@ GUNNER_ROLL_POINTS = [("transformRefFrontRoll", "RollFront", [0, 0, 3.5]),
 # Wounded gunners dodge below 80 % health and go to ground below 45 %; bullets then hit 40 % of the time.
 GUNNER_THRESHOLDS = {"isHealthLessThanForRollAttack": 0.8, "isHealthLessThanForCoverAttack": 0.45}
 GUNNER_DAMAGE_CHANCE = 40
-GUNNER_BULLET_DAMAGE = 2
+GUNNER_BULLET_DAMAGE = 1.5
 GUNNER_MUZZLE = [0.12, 1.33, 1.08]
 
 
@@ -357,7 +357,7 @@ def gunner_bullet():
     bullet = simple_enemy("EnemyBullet")
     bullet["name"] = "HumanoidBullet"
     next(c for c in bullet["components"] if c["type"] == "EnemyBullet").update(
-        {"moveSpeed": 15, "damage": GUNNER_BULLET_DAMAGE})
+        {"moveSpeed": 12, "damage": GUNNER_BULLET_DAMAGE})
     core = next(c for c in bullet["children"] if c["name"] == "Core")
     core.update({"scale": [0.14, 0.14, 0.55]})
     core["components"][0]["materials"] = [{"color": "#FFD27A", "emission": "#FFB020FF"}]

@@ -23,6 +23,7 @@
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/AutoplayGunners.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -204,6 +205,7 @@ void AutoplayBot::AddCreatures(const Vector3& at, std::vector<Foe>& foes) const 
         foe.bites = !foe.keepsFar;
         foe.awake = creature->isCallReceivedFromClass3 || creature->NormalizedHealth() < 1 ||
                     AutoplayTactics::ClosingSpeed(foe, at) > 0.5f;
+        AutoplayGunners::Describe(*creature, foe);
         foes.push_back(foe);
     }
 }

@@ -10,6 +10,7 @@
 #include "behaviour/HumanoidAttackCover.h"
 #include "behaviour/HumanoidAttackOpen.h"
 #include "behaviour/HumanoidAttackRoll.h"
+#include "behaviour/HumanoidAttackSteps.h"
 #include "behaviour/HumanoidEnemy.h"
 #include "levels/CoverObject.h"
 #include "levels/ZoneDetails.h"
@@ -39,7 +40,9 @@ public:
 
 class HumanoidAttackTest : public BehaviourTest {
 protected:
-    HumanoidAttackTest() { Bake(); }
+    explicit HumanoidAttackTest(std::initializer_list<std::pair<Vector3, Vector3>> walls = {}) {
+        Bake(walls);
+    }
 
     // A humanoid on its shipped graph with its roll points where the template puts them, aimed
     // at the player (the lowered aim is the player itself).
@@ -179,7 +182,7 @@ TEST_F(HumanoidAttackTest, RollsEndAtTheirPointsEvenlySpreadThenTheBurstFollows)
         TickUntil<HumanoidAttackRoll>(runner, RollAction::Shooting, 1);
         ASSERT_EQ(task->action, RollAction::Shooting) << "the roll clip's end starts the burst";
         EXPECT_LT(glm::distance(Pos(humanoid), end), 0.15f) << "within the clip's last frame";
-        TickUntil<HumanoidAttackRoll>(runner, RollAction::Following, 1.5);
+        TickUntil<HumanoidAttackRoll>(runner, RollAction::Following, 2);
         ASSERT_EQ(task->action, RollAction::Following) << "the burst's end follows again";
     }
     EXPECT_EQ(seen.size(), 3u);
@@ -195,18 +198,35 @@ TEST_F(HumanoidAttackTest, RollsEndAtTheirPointsEvenlySpreadThenTheBurstFollows)
     for (int type = 1; type <= 3; ++type) EXPECT_NEAR(counts[type], 1000, 90) << type;
 }
 
+// A roll toward a wall ends short of it, on the walkable side; one in the open reaches its point.
+class HumanoidRollWallTest : public HumanoidAttackTest {
+protected:
+    HumanoidRollWallTest() : HumanoidAttackTest({{{3.5f, 1, 5}, {1, 2, 12}}}) {}
+};
+
+TEST_F(HumanoidRollWallTest, ARollStopsShortOfAWall) {
+    auto* humanoid = MakeHumanoid({0, 0, 5});
+    const Vector3 start = Pos(humanoid);
+    const Vector3 intoWall =
+        HumanoidAttackSteps::RollEnd(*humanoid, start, humanoid->transformRefRightRoll->position());
+    EXPECT_LT(intoWall.x, 3.0f) << "not inside the wall";
+    EXPECT_GT(intoWall.x, 1.5f) << "most of the way there";
+    const Vector3 open = humanoid->transformRefLeftRoll->position();
+    EXPECT_LT(glm::distance(HumanoidAttackSteps::RollEnd(*humanoid, start, open), open), 1e-3f);
+}
+
 // In reach and with the target still there, the open attack fires one burst per clip and goes
 // straight back to it; the roll attack rolls before each burst.
 struct TimingRow {
     const char* name;
     const char* task;
     double seconds;
-    int shots;  // clips: Shooting 0.9 s with 3 shots; rolls 0.6 s
+    int shots;  // clips: Shooting 1.4 s with 3 shots; rolls 0.6 s
 };
 
 const TimingRow kTimingRows[] = {
-    {"OpenTwoBursts", "HumanoidAttackOpen", 1.85, 6},
-    {"RollBurstRollBurst", "HumanoidAttackRoll", 3.05, 6},
+    {"OpenTwoBursts", "HumanoidAttackOpen", 2.75, 6},
+    {"RollBurstRollBurst", "HumanoidAttackRoll", 4.1, 6},
 };
 
 class HumanoidTimingTest : public HumanoidAttackTest, public ::testing::WithParamInterface<TimingRow> {};
@@ -382,7 +402,7 @@ TEST_F(HumanoidAttackTest, InCoverItFiresVolleysFromTheSamePoint) {
     Tick(runner);
     EXPECT_EQ(task->action, CoverAction::Shooting);
     EXPECT_TRUE(InState(humanoid, "GGWP"));
-    TickFor(runner, 2.7);
+    TickFor(runner, 3.7);
     EXPECT_EQ(counter->shots, 8) << "two volleys of four";
     EXPECT_TRUE(InState(humanoid, "GGWP"));
     EXPECT_LT(glm::distance(task->coverPoint->position(), Vector3(0, 0, 11.5f)), 1e-4f);
