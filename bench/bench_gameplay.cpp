@@ -1,6 +1,7 @@
 // The playable game at its heaviest: one simulated frame of zone 5's heaviest simple-enemy level
 // with 40 enemies chasing the player, 300 bullets in flight and the HUD updating; the same frame of
-// its heaviest creature level (level 20) with all its 40 creatures awake and on the player; and the
+// its heaviest creature level (level 20) with all its 40 creatures awake and on the player (also as
+// disks and rolls in zones 2 and 3, and as 40 bulls turning into bisons in zone 4); and the
 // load of the gameplay scene up to the first frame of play (zone build and navigation-mesh bake
 // included).
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "behaviour/BaseBehaviourLevel.h"
 #include "behaviour/BehaviourEnemy.h"
 #include "behaviour/BehaviourLevelManager.h"
+#include "behaviour/BullEnemy.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "enemies/AIEnemy.h"
@@ -306,6 +308,18 @@ void BM_GameplayFrameHeaviestCreatureLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrameHeaviestCreatureLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Ten seconds of the fight, `prepare` before each frame, then the timed frames.
+template <class Prepare> void FightFrames(Game& game, benchmark::State& state, const Prepare& prepare) {
+    for (int i = 0; i < 600; ++i) {
+        prepare();
+        game.world->Step(kFrame);
+    }
+    for (auto _ : state) {
+        prepare();
+        game.world->Step(kFrame);
+    }
+}
+
 // The heaviest levels of the horrors (zone 3) and the serpents (zone 2), every creature awake and
 // hurt below its tier's threshold, so the upper tiers roll at the player as disks and rolls.
 void BM_GameplayFrameRollingAttackLevel(benchmark::State& state) {
@@ -325,14 +339,7 @@ void BM_GameplayFrameRollingAttackLevel(benchmark::State& state) {
                 creature->enemyHealth->currentHealth > 0.45f * creature->enemyHealth->health)
                 creature->enemyHealth->currentHealth = 0.4f * creature->enemyHealth->health;
     };
-    for (int i = 0; i < 600; ++i) {
-        hurt();
-        game.world->Step(kFrame);
-    }
-    for (auto _ : state) {
-        hurt();
-        game.world->Step(kFrame);
-    }
+    FightFrames(game, state, hurt);
     state.counters["creatures"] = CreatureBattle::Creatures();
     state.counters["close"] = CreatureBattle::Close();
 }
@@ -414,6 +421,52 @@ void BM_GameplayFrameRescueLevel(benchmark::State& state) {
     state.counters["close"] = CreatureBattle::Close();
 }
 BENCHMARK(BM_GameplayFrameRescueLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Zone 4's level 20 with 40 upper-tier bulls on the player instead of its mixed roster, each hurt
+// below its bison threshold: they raise the alarm and turn into bisons, then gesture, charge and
+// gore over and over.
+void BM_GameplayFrameBullLevel(benchmark::State& state) {
+    Game game(kLevel);
+    DataManager::_instance->playerData.zone = 3;
+    game.LoadGameplay();
+    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
+        !BehaviourLevelManager::Instance->currentLevel) {
+        state.SkipWithError("the creature level did not start");
+        return;
+    }
+    BaseBehaviourLevel* level = BehaviourLevelManager::Instance->currentLevel.get();
+    for (std::size_t i = 0; i < level->data.allClassEnemies.size(); ++i)
+        level->data.allClassEnemies[i].type =
+            i % 2 ? BehaviourAllClassEnemyType::Bull3 : BehaviourAllClassEnemyType::Bull2;
+    for (const auto& creature : level->enemies) {  // the laid-out roster leaves; bulls take its places
+        if (!creature || dynamic_cast<BullEnemy*>(creature.get())) continue;
+        creature->enemyHealth->isAlive = false;
+        creature->gameObject()->SetActive(false);
+    }
+    platform::Transform* player = GameplayGameManager::_instance->_player->transform();
+    const platform::Vector3 start = player->position();
+    CreatureBattle battle;
+    int bisons = 0;
+    const auto hurt = [&battle, &bisons, level, player, start] {
+        battle.TopUp();
+        // Forty bisons round one player that cannot die climb it onto their backs and over the
+        // zone's edge; it is put back on the ground to keep the fight round it.
+        if (std::abs(player->position().y - start.y) > 1) player->SetPosition(start);
+        bisons = 0;
+        for (const auto& creature : level->enemies) {
+            auto* bull = dynamic_cast<BullEnemy*>(creature.get());
+            if (!bull || !bull->enemyHealth->isAlive) continue;
+            EnemyHealth& health = *bull->enemyHealth;
+            if (health.currentHealth > 0.25f * health.health) health.currentHealth = 0.2f * health.health;
+            bisons += bull->goBison && bull->goBison->activeSelf() ? 1 : 0;
+        }
+    };
+    FightFrames(game, state, hurt);  // the warm-up sees the bulls wake, raise the alarm and convert
+    state.counters["creatures"] = CreatureBattle::Creatures();
+    state.counters["bisons"] = bisons;
+    state.counters["close"] = CreatureBattle::Close();
+}
+BENCHMARK(BM_GameplayFrameBullLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The first load of a fresh game: templates read, music made, the zone's mesh baked.
 void BM_LoadGameplaySceneFirstTime(benchmark::State& state) {

@@ -17,6 +17,8 @@
 #include "platform/runner/ScriptDriver.h"
 #include "player/PlayerTypes.h"
 #include "restarea/RestAreaManager.h"
+#include "restarea/RestAreaTypes.h"
+#include "restarea/RestAreaUIManager.h"
 #include "services/AdTypes.h"
 #include "services/IAPTypes.h"
 #include "services/NotificationManager.h"
@@ -78,7 +80,7 @@ void RegisterCoreActions() {
 std::vector<std::string> ActiveViews() {
     std::vector<std::string> names;
     const ViewManager* managers[] = {GlobalUIManager::_instance, UIManager::_instance,
-                                     GameplayUIManager::_instance};
+                                     GameplayUIManager::_instance, RestAreaUIManager::_instance};
     for (const ViewManager* manager : managers) {
         if (!manager) continue;
         for (const auto& [type, view] : manager->m_views)
@@ -107,4 +109,5 @@ void RegisterGameTypes() {
     RegisterWeaponTypes();
     RegisterAdTypes();
     RegisterIAPTypes();
+    RegisterRestAreaTypes();
 }

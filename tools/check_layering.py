@@ -21,7 +21,9 @@ BASE = "core"
 # call each other through the singletons the game names, so these folders may include each other.
 # The behaviour-tree creatures belong to it too: levels hand them the spawning, their health calls
 # their death, and they report back to the level and the session.
-KNOT = {"session", "levels", "enemies", "behaviour", "player", "weapons", "ui/gameplay", "ui/menus"}
+# The rest area is such a scene too: its host makes the player, its range spawns enemies and its
+# views buy through the shop, while the session loads it.
+KNOT = {"session", "levels", "enemies", "behaviour", "player", "weapons", "ui/gameplay", "ui/menus", "restarea"}
 
 # Includes that close a circle outside the knot today. A new one fails, and so does an entry that
 # no longer exists, so that the list only shrinks.

@@ -17,6 +17,11 @@ MIN_FROM_SAFE = 26.0
 HOSTAGE_SPACING = 8.0
 
 
+def hostage_health(zone_index):
+    """Hostages of later zones take more: their creatures hit harder and come in bigger crowds."""
+    return 60 + 20 * zone_index
+
+
 def hostage_count(t):
     """Two hostages early in a zone, up to four at its end."""
     return min(4, 2 + int(t * 2.5))
@@ -120,6 +125,7 @@ def apply(level):
     px, pz = level.player
     doc["children"].append({"name": "Hostages", "children": [
         {"template": HOSTAGE, "name": n, "position": [x, 0, z],
-         "rotation": [0, round(math.degrees(math.atan2(px - x, pz - z)), 1), 0]}
+         "rotation": [0, round(math.degrees(math.atan2(px - x, pz - z)), 1), 0],
+         "components": [{"type": "RescueObject", "maxHealth": hostage_health(level.zone_index)}]}
         for n, (x, z) in zip(names, hostages)]})
     doc["children"].append({"template": SAFE_PLACE, "name": "SafePlace", "position": [safe[0], 0, safe[1]]})

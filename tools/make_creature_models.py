@@ -63,6 +63,35 @@ def bull(tier):
     return sized(parts, {1: 1.0, 2: 1.12, 3: 1.3}[tier])
 
 
+def bison(tier):
+    """What a bull turns into: a low, massive beast on four legs, longer and broader than the bull,
+    head slung below a shaggy hump, with wide hooked horns of pale bone and a dark, matted coat."""
+    parts = [part("capsule", (0, 1.05, -0.1), (1.2, 0.75, 1.1), HIDE, (90, 0, 0)),
+             part("sphere", (0, 1.55, 0.35), (1.35, 1.0, 1.1), MARK),
+             part("sphere", (0, 1.2, 0.95), (1.05, 1.0, 0.8), MARK),
+             part("sphere", (0, 0.95, 1.45), (0.6, 0.6, 0.65), HIDE),
+             part("cube", (0, 0.8, 1.75), (0.36, 0.3, 0.2), HIDE),
+             part("sphere", (0, 0.55, 1.5), (0.35, 0.3, 0.3), MARK),
+             *pair("sphere", (0.2, 1.05, 1.72), (0.1, 0.1, 0.1), GLOW),
+             # Horns: out sideways from the brow, then hooked up and in.
+             *pair("capsule", (0.45, 1.22, 1.45), (0.17, 0.32, 0.17), DARK, (0, 0, -80)),
+             *pair("cone", (0.74, 1.52, 1.45), (0.17, 0.42, 0.17), DARK, (0, 0, -15)),
+             *pair("cylinder", (0.42, 0.42, 0.75), (0.3, 0.42, 0.3), HIDE),
+             *pair("cylinder", (0.38, 0.42, -0.85), (0.28, 0.42, 0.28), HIDE),
+             *pair("cylinder", (0.42, 0.05, 0.78), (0.32, 0.05, 0.34), DARK),
+             *pair("cylinder", (0.38, 0.05, -0.82), (0.3, 0.05, 0.32), DARK),
+             part("capsule", (0, 0.85, -1.3), (0.08, 0.35, 0.08), HIDE, (25, 0, 0))]
+    if tier >= 2:
+        # A beard of matted fur under the jaw and iron rings on the horns.
+        parts.append(part("cone", (0, 0.45, 1.55), (0.3, 0.35, 0.25), MARK, (180, 0, 0)))
+        parts += pair("cylinder", (0.62, 1.35, 1.45), (0.17, 0.06, 0.17), GLOW, (0, 0, -50))
+    if tier >= 3:
+        # A ridge of spikes along the hump.
+        for i in range(4):
+            parts.append(part("cone", (0, 2.05 - 0.1 * i, 0.65 - 0.3 * i), (0.1, 0.28, 0.1), DARK, (-20, 0, 0)))
+    return sized(parts, {1: 1.05, 2: 1.18, 3: 1.35}[tier])
+
+
 def serpent(tier):
     """A coiled body rising into a hooded neck; more stripes and a crest of spines with each tier."""
     parts = []
@@ -183,6 +212,7 @@ def sicklus(variant):
 MODELS = {
     "Humanoid": humanoid(),
     "Bull1": bull(1), "Bull2": bull(2), "Bull3": bull(3),
+    "Bison1": bison(1), "Bison2": bison(2), "Bison3": bison(3),
     "Serpent1": serpent(1), "Serpent2": serpent(2), "Serpent3": serpent(3),
     "Horror1": horror(1), "Horror2": horror(2), "Horror3": horror(3),
     "Garoo": garoo("Garoo"), "Garoo_Range": garoo("Garoo_Range"), "Garoo_Jump": garoo("Garoo_Jump"),

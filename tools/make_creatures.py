@@ -408,6 +408,133 @@ for _variant, _document in CREATURES.items():
     humanoid_gunner(_variant, _document)
 
 
+# The bull's course by remaining health: the axe, below the dash threshold the hurt dash, below the
+# bison threshold the bison. The first tier keeps both off.
+BULL_THRESHOLDS = {"Bull2": {"isHealthLessThanForBullDashAttack": 0.6, "isHealthLessThanForBisonAttack": 0.3},
+                   "Bull3": {"isHealthLessThanForBullDashAttack": 0.75, "isHealthLessThanForBisonAttack": 0.45}}
+BULL_TIER_SIZE = {"Bull1": 1.05, "Bull2": 1.18, "Bull3": 1.35}
+BISON_BOX = [1.5, 2.1, 3.0]
+PLAYER_LAYER = 256  # layer 8: only the player's own colliders feel the axe
+AXE_LENGTH = 1.8  # the blow lands 1.55 s in, the clip ends a moment later
+DASH_LENGTH = 0.8
+# Hide, horns and hooves (pale bone against the dark coat), eyes, the shaggy hump and beard.
+BISON_PALETTE = {"Bull1": ("#4A3024", "#CDBF9E", "#FF7A20", "#6E5038"),
+                 "Bull2": ("#3E2620", "#BFB08C", "#FF4A20", "#5C4030"),
+                 "Bull3": ("#301C1A", "#B0A07A", "#FF2020", "#4E342A")}
+
+
+def bull_graph(graph):
+    """The bull's clips: a slow axe chop whose end frees the bull for the next round, and the dash, a
+    lunge with the horns armed for its middle. Event times are shares of the clip."""
+    layer = graph["layers"][0]
+    attack = next(st for st in layer["states"] if st["name"] == "Attack")
+    attack.update({"length": AXE_LENGTH, "pose": {"type": "swing", "angle": 28, "axis": [1, 0, 0], "peak": 0.86},
+                   "events": [{"time": 1, "function": "AnimEventAttackComplete"}]})
+    layer["states"].append({"name": "AttackDash", "length": DASH_LENGTH,
+                            "pose": {"type": "lunge", "amplitude": 0.5, "peak": 0.6},
+                            "events": [{"time": 0, "function": "AnimEventSound", "stringParameter": "BullDash"},
+                                       {"time": 0.35, "function": "AnimEventStrike"},
+                                       {"time": 1, "function": "AnimEventAttackComplete"}]})
+    layer["transitions"].insert(0, {"from": "AttackDash", "to": "Idle", "hasExitTime": True, "exitTime": 1,
+                                    "duration": 0.1})
+    return graph
+
+
+def bison_graph():
+    """The bison body's own graph: it rears and roars, charges drumming its hooves, and gores at the
+    end of the charge; the gesture's and the gore's ends tell the bull's task what comes next."""
+    def clip(name, length, pose, events=(), loop=False):
+        state = {"name": name, "length": length, "pose": pose}
+        if loop:
+            state["loop"] = True
+        if events:
+            state["events"] = [dict(time=t, function=f, **({"stringParameter": a} if a else {}))
+                               for t, f, a in events]
+        return state
+    states = [
+        clip("Idle", 1.6, {"type": "bob", "amplitude": 0.06}, loop=True),
+        clip("Walk", 0.8, "walk", loop=True),
+        clip("AttackGesture", 1.3, {"type": "swing", "angle": -22, "axis": [1, 0, 0], "peak": 0.45},
+             [(0.08, "AnimEventSound", "BisonRoar"), (1, "AnimEventBisonAttackGestureComplete", None)]),
+        clip("Run", 0.4, {"type": "run", "amplitude": 0.14}, [(0, "AnimEventSound", "BisonCharge")], loop=True),
+        clip("Attack", 0.7, {"type": "lunge", "amplitude": 0.8, "peak": 0.4},
+             [(0.25, "AnimEventSound", "BisonGore"), (0.4, "AnimEventStrike", None),
+              (1, "AnimEventBisonAttackComplete", None)]),
+        clip("Die", 0.9, "fall"),
+    ]
+    for state in states:
+        if state["name"] in ("Walk", "Run"):
+            state["tag"] = "Moving"
+    back = [{"from": s, "to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.1}
+            for s in ("AttackGesture", "Attack")]
+    return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
+                                          "transitions": back}]}
+
+
+def burst(name, position, color, count, speed, size, lifetime, radius, gravity):
+    effect = child(simple_enemy("Minion"), "DissolveEffect")
+    effect["name"] = name
+    effect["position"] = position
+    particles = effect["components"][0]
+    particles["main"].update({"startColor": color, "startSpeed": speed, "startSize": size, "startLifetime": lifetime,
+                              "gravityModifier": gravity, "maxParticles": count * 2})
+    particles["emission"]["bursts"] = [{"time": 0, "count": count}]
+    particles["shape"]["radius"] = radius
+    return effect
+
+
+def bison_body(variant):
+    """The second body, off until the conversion: its mesh, its own animator and death, the horns
+    that hurt in the gore ending each charge, and the roar it appears with."""
+    factor = BULL_TIER_SIZE[variant]
+    tier = variant[-1]
+    return {"name": "Bison", "active": False, "components": [
+        {"type": "Animator", "controller": "animators/creatures/Bison.json"},
+        {"type": "BisonBodyEvents", "bull": "."},
+        {"type": "CreatureStrikeEvents", "strikes": ["Bison/Horns"]},
+        {"type": "CreatureSoundEvents", "soundOnEnable": "BullConversion"},
+        {"type": "AnimatorAsDeathAnimation", "animator": "Bison", "stateName": "Die", "bcMain": ".",
+         "waitForDisableCollider": 1.4, "agent": "."}],
+        "children": [
+            {"name": "Body", "components": [{"type": "MeshRenderer", "mesh": "models/creatures/Bison%s.json" % tier,
+                                             "materials": palette(*BISON_PALETTE[variant])}]},
+            strike("Horns", round(0.9 * factor, 2), [0, round(1.0 * factor, 2), round(1.9 * factor, 2)],
+                   {"Bull1": 10, "Bull2": 12, "Bull3": 15}[variant])]}
+
+
+def bull_kind(variant, document):
+    """The bull's own tree and parts: the reference points ahead of it, the dash's horns, the axe's
+    shock ring, the conversion's burst and the bison body, with the tier's thresholds."""
+    if not variant.startswith("Bull"):
+        return
+    factor = BULL_TIER_SIZE[variant]
+    components = {c["type"]: c for c in document["components"]}
+    components["BehaviourTree"]["tree"] = "trees/Bull.json"
+    components["EnemySfx"]["attack"] = "BullAxeStrike"
+    components["CreatureStrikeEvents"]["strikes"] = ["DashHorns"]
+    document["components"].append({"type": "CreatureSoundEvents"})
+    h = components["BoxCollider"]["size"][1]
+    bison = grown(BISON_BOX, factor)
+    components["BullEnemy"].update({
+        "transformAttackRef": "AttackRef", "transformAttackDashRef": "DashRef", "goBull": "Body", "goBison": "Bison",
+        "animBison": "Bison", "bcForBison": ".", "bcCenter": [0, round(bison[1] / 2, 3), round(0.3 * factor, 2)],
+        "bcSize": bison, "psAxeCenterAttack": "AxeImpact", "maskPlayer": PLAYER_LAYER, "psConversion": "ConversionEffect",
+        "isHealthLessThanForBullDashAttack": -1, "isHealthLessThanForBisonAttack": -1})
+    components["BullEnemy"].update(BULL_THRESHOLDS.get(variant, {}))
+    parts = [bison_body(variant),
+             {"name": "AttackRef", "position": [0, 0, round(1.6 * factor, 2)]},
+             {"name": "DashRef", "position": [0, 0, 4.5]},
+             strike("DashHorns", round(0.8 * factor, 2), [0, round(h * 0.55, 2), round(0.8 * factor, 2)],
+                    {"Bull1": 12, "Bull2": 15, "Bull3": 18}[variant]),
+             burst("AxeImpact", [0, 0.2, 0], "#E0C89A", 48, 10, 0.45, 0.55, 0.8, 0.8),
+             burst("ConversionEffect", [0, round(h * 0.55, 2), 0], "#FF5A1E", 90, 4.5, 0.55, 1.1, 1.1, -0.4)]
+    document["children"][1:1] = parts
+
+
+for _variant, _document in CREATURES.items():
+    bull_kind(_variant, _document)
+
+
 def manager():
     rows = [{"type": variant, "prefabs": ["templates/behaviour/%s.json" % variant]} for variant in CREATURES]
     return {"name": "BehaviourLevelManager",
@@ -515,7 +642,9 @@ if __name__ == "__main__":
     for variant, document in CREATURES.items():
         write("templates/behaviour/%s.json" % variant, document)
     for family in FAMILY_POSES:
-        write("animators/creatures/%s.json" % family, gunner_clips(family, rolling_form(family, animator(family))))
+        graph = gunner_clips(family, rolling_form(family, animator(family)))
+        write("animators/creatures/%s.json" % family, bull_graph(graph) if family == "Bull" else graph)
+    write("animators/creatures/Bison.json", bison_graph())
     write("templates/behaviour/BehaviourLevelManager.json", manager())
     write("templates/behaviour/HumanoidBullet.json", gunner_bullet())
     write("scenes/BehaviourArena.json", arena_scene())

@@ -16,6 +16,7 @@ import sys
 from pathlib import Path
 
 import level_kinds
+import levels_crates
 
 REPO = Path(__file__).resolve().parent.parent
 ASSETS = REPO / "assets"
@@ -355,6 +356,7 @@ def generate():
                                       layout=layout, active=active, player=player, zone=zone, table=table,
                                       rng=rng, document=document, record=record)
             level_kinds.apply(level)
+            levels_crates.apply(level)
             files[path] = document
             levels.append(record)
         zones_out.append({

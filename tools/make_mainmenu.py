@@ -232,8 +232,10 @@ def main_view():
                         "OnWeaponButtonClcik", "icon_ammo"),
             side_button("SpinWheelButton", "SPIN", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 40), size=(120, 110)),
                         "OnSpinWheelButtonClick", "icon_spin"),
-            side_button("RestArea", "REST AREA", rect((0.5, 0), pivot=(0, 0), pos=(250, 90), size=(130, 110)),
-                        "OnRestArea", "icon_heart", active=False),
+            # On the right with the other places to go: beside the play button it would run into the
+            # ad button on a 4:3 screen.
+            side_button("RestArea", "REST AREA", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
+                        "OnRestArea", "icon_heart"),
             side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),
                         "OnSettingButtonClick", "icon_settings", active=False),
             side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
@@ -348,11 +350,9 @@ def no_energy_view():
               rect((0.5, 0.5), pos=(0, -40), size=(580, 70)), size=22, color=TEXT),
         button("Ad", "WATCH AD  +2", rect((0.5, 0), pivot=(0.5, 0), pos=(-140, 32), size=(250, 78)), "#2E9E4F",
                call("NoEnergyView", "OnAd"), caption_size=26),
-        hidden(button("RestArea", "REST AREA", rect((0.5, 0), pivot=(0.5, 0), pos=(140, 32), size=(250, 78)), ACCENT,
-                      call("NoEnergyView", "OnRestArea"), caption_size=26)),
+        button("RestArea", "REST AREA", rect((0.5, 0), pivot=(0.5, 0), pos=(140, 32), size=(250, 78)), ACCENT,
+               call("NoEnergyView", "OnRestArea"), caption_size=26),
         close_button("NoEnergyView", "OnClose")]
-    # With the rest area button hidden the ad button stands alone in the middle.
-    children[4]["components"][0]["anchoredPosition"] = [0, 32]
     return popup("NoEnergyView", {"type": "NoEnergyView"}, (660, 400), children)
 
 

@@ -5,6 +5,7 @@ in the order they must wake (GameManager last), the loading view, "Main Scene" a
 Run from anywhere: tools/make_scenes.py"""
 import os
 
+from restarea_scene import restarea_scene
 from uikit import *
 
 HINTS = [
@@ -53,7 +54,7 @@ def persistent(name, components, children=None):
 # Drawn in this order: the weapon recommendation, then the shop it opens over it, both under the
 # top bar (its coins stay in sight while buying); the top bar under the popups, the loading view
 # over everything.
-GLOBAL_VIEWS = ["WeaponRecommendationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
+GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
                 "ClaimCoinView", "RateusView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
                 "ClaimPopupView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
@@ -182,6 +183,8 @@ def gameplay_scene():
         {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
         # Plays the level through the test input only when the run asks for it (--autoplay).
         {"name": "Autoplay", "components": [{"type": "AutoplayBot"}]},
+        # Developer builds: N places two allies beside the player.
+        {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],
                view_list),
     ]}
@@ -193,4 +196,5 @@ if __name__ == "__main__":
     write("scenes/Main Scene.json", main_scene())
     write("scenes/BasicTutorialScene.json", tutorial_scene())
     write("scenes/Gameplay Scene.json", gameplay_scene())
+    write("scenes/RestArea.json", restarea_scene())
     finish()

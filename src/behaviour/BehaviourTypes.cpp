@@ -4,6 +4,7 @@
 #include "behaviour/BehaviourArena.h"
 #include "behaviour/BehaviourLevelManager.h"
 #include "behaviour/BisonAttack.h"
+#include "behaviour/BisonBodyEvents.h"
 #include "behaviour/BullAttack.h"
 #include "behaviour/BullAttackDash.h"
 #include "behaviour/BullEnemy.h"
@@ -24,6 +25,7 @@
 #include "behaviour/Class3ScanNearByEnemy.h"
 #include "behaviour/Class3SeePlayer.h"
 #include "behaviour/Class3SelfExplosion.h"
+#include "behaviour/CreatureSoundEvents.h"
 #include "behaviour/CreatureStrikeEvents.h"
 #include "behaviour/HorrorDiskAttack.h"
 #include "behaviour/HorrorEnemy.h"
@@ -86,6 +88,8 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Register<BehaviourLevelManager>();
     TypeRegistry::Register<CreatureStrikeEvents>();
     TypeRegistry::Register<HumanoidGun>();
+    TypeRegistry::Register<CreatureSoundEvents>();
+    TypeRegistry::Register<BisonBodyEvents>();
     TypeRegistry::Register<BehaviourArena>();
     platform::ActionRegistry::Register<BehaviourArena>("WoundPackLeader", &BehaviourArena::WoundPackLeader);
     RegisterBehaviourTasks();

@@ -1,9 +1,11 @@
 #include "behaviour/BullToBisonConversion.h"
 
 #include "behaviour/BullEnemy.h"
+#include "enemies/AIEnemyDeathAnimation.h"
 #include "enemies/EnemyHealth.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -32,6 +34,10 @@ platform::Routine BullToBisonConversion::Convert() {
     if (bull->goBull) bull->goBull->SetActive(false);
     if (bull->goBison) bull->goBison->SetActive(true);
     if (bull->animBison) bull->anim = bull->animBison;
+    // The bull's own death plays on the body just hidden; a bison body with a death of its own
+    // takes over, so a converted bull still falls when it dies.
+    if (bull->goBison)
+        if (auto* death = bull->goBison->GetComponent<AIEnemyDeathAnimation>()) bull->deathAnim = death;
     if (bull->enemyHealth) {
         bull->enemyHealth->isDamageProbOn = false;
         bull->enemyHealth->SetHealth(kBisonHealth);
@@ -40,5 +46,6 @@ platform::Routine BullToBisonConversion::Convert() {
         bull->bcForBison->center = bull->bcCenter;
         bull->bcForBison->size = bull->bcSize;
     }
+    platform::Log::Info("BullToBisonConversion : ", bull->gameObject()->name, " turns into the bison");
     taskStatus = platform::TaskStatus::Success;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "enemies/EnemyLevelLink.h"
+#include "enemies/NPCCharacterAI.h"
 #include "levels/RescueObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -17,6 +18,7 @@ template <class T> T* Find(platform::GameObject& go) {
 
 bool DamagePlayerSide(platform::GameObject& go, float damage) {
     if (auto* health = Find<PlayerHealth>(go)) health->TakeDamage(damage);
+    if (auto* ally = Find<NPCCharacterAI>(go)) ally->TakeDamage(damage);
     return true;
 }
 

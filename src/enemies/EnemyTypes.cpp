@@ -9,6 +9,7 @@
 #include "enemies/AIEnemyMovement.h"
 #include "enemies/AIEnemyShrinkAnimation.h"
 #include "enemies/AIEnemySplit.h"
+#include "enemies/AllyDevPlacer.h"
 #include "enemies/AnimatorAsDeathAnimation.h"
 #include "enemies/ContactShadow.h"
 #include "enemies/DamageFX.h"
@@ -19,6 +20,7 @@
 #include "enemies/EnemySfx.h"
 #include "enemies/FireEnemyBullet.h"
 #include "enemies/HealthBar.h"
+#include "enemies/NPCCharacterAI.h"
 #include "enemies/RagdollEffect.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -45,4 +47,6 @@ void RegisterEnemyTypes() {
     TypeRegistry::Register<EnemyBullet>();
     TypeRegistry::Register<FireEnemyBullet>();
     TypeRegistry::Register<DamagePlayerOnTrigger>();
+    TypeRegistry::Register<NPCCharacterAI>();
+    TypeRegistry::Register<AllyDevPlacer>();
 }

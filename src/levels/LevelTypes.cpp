@@ -2,6 +2,9 @@
 
 #include "levels/BaseLevel.h"
 #include "levels/CoverObject.h"
+#include "levels/Crate.h"
+#include "levels/CrateDroppedItem.h"
+#include "levels/House.h"
 #include "levels/LevelElimination.h"
 #include "levels/LevelRescue.h"
 #include "levels/RescueObject.h"
@@ -15,4 +18,7 @@ void RegisterLevelTypes() {
     platform::TypeRegistry::Register<RescueObject>();
     platform::TypeRegistry::Register<ZoneDetails>();
     platform::TypeRegistry::Register<CoverObject>();
+    platform::TypeRegistry::Register<Crate>();
+    platform::TypeRegistry::Register<House>();
+    platform::TypeRegistry::Register<CrateDroppedItem>();
 }

@@ -19,10 +19,13 @@
 #include "platform/input/TestInputState.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/AutoplayBulls.h"
+#include "player/AutoplayDrops.h"
 #include "player/AutoplayGunners.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
@@ -103,6 +106,7 @@ void AutoplayBot::Update() {
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
+    AutoplayBulls::SidestepCharge(at, TestInputState::move);
     StepAsideWhenStuck(at);
 }
 
@@ -318,13 +322,14 @@ bool AutoplayBot::ThrowingGrenade(Player& player, const Vector3& at) {
 }
 
 bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
-    const BaseLevel* level = GameplayGameManager::_instance->GetCurrentLevel();
-    if (!level) return false;
+    if (!GameplayGameManager::_instance->GetCurrentLevel()) return false;
     float best = pickupRange;
     bool found = false;
-    for (auto* ammo :
-         level->gameObject()->GetComponentsInChildren<Zintra::Weapon::DroppedWeaponAmmo>(false)) {
-        const Vector3 p = ammo->gameObject()->transform()->position();
+    // A dropped clip leaves its enemy's hierarchy when it lands, so it is found where it lies.
+    for (platform::Collider* collider : platform::Physics::OverlapSphere(
+             from, pickupRange, platform::kAllLayers, platform::QueryTriggers::Collide)) {
+        if (!collider->gameObject()->GetComponent<Zintra::Weapon::DroppedWeaponAmmo>()) continue;
+        const Vector3 p = collider->gameObject()->transform()->position();
         const float d = glm::distance(from, p);
         if (d < best) {
             best = d;
@@ -332,7 +337,7 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
             found = true;
         }
     }
-    return found;
+    return AutoplayDrops::NearestItem(from, best, at) || found;
 }
 
 // Follows the navigation mesh around cover instead of walking into it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Constants.h"
+#include "levels/Crate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -67,6 +68,12 @@ void Bullet::SweepPath(const platform::Vector3& from, const platform::Vector3& t
          platform::Physics::RaycastAll(from, path / length, length, mask, platform::QueryTriggers::Collide)) {
         platform::GameObject* other = hit.collider->gameObject();
         if (other == gameObject()) continue;
+        if (auto* crate = other->GetComponent<Crate>()) {
+            // A crate takes its hits as trigger contacts; a swept hit is handed over the same way.
+            if (auto* own = GetComponent<platform::Collider>()) crate->OnTriggerEnter(*own);
+            if (!gameObject()->activeSelf()) return;
+            continue;
+        }
         const bool border = other->CompareTag(Constants::BORDER_TAG) || other->layer() == kBorderLayer;
         if (border) transform()->SetPosition(hit.point);  // the impact shows where the wall is
         if (Touch(*other)) return;

@@ -48,8 +48,9 @@ constexpr int kWidth = 1280, kHeight = 720;
 struct Scene {
     MeshRenderer* cube = nullptr;
     MeshRenderer* sphere = nullptr;
-    MeshRenderer* right = nullptr;  // red, to the camera's right
-    MeshRenderer* left = nullptr;   // blue, to its left
+    MeshRenderer* right = nullptr;   // red, to the camera's right
+    MeshRenderer* left = nullptr;    // blue, to its left
+    SpriteRenderer* icon = nullptr;  // an interface sprite drawn in the world
     Camera* camera = nullptr;
     RenderSettings* settings = nullptr;
 };
@@ -96,6 +97,10 @@ Scene Build(World& w) {
     bar->transform()->SetPosition({-4, 2.6f, 3});
     bar->size = {1.6f, 0.2f};
     bar->color = {0.1f, 0.9f, 0.1f, 1};
+    s.icon = w.CreateGameObject("Icon")->AddComponent<SpriteRenderer>();
+    s.icon->transform()->SetPosition({-7, 3, 2});
+    s.icon->size = {2.5f, 2.5f};
+    s.icon->sprite = "weapon_shotgun";
     auto* laser = w.CreateGameObject("Laser")->AddComponent<LineRenderer>();
     laser->positions = {{0, 1, 0}, {5, 1, 8}};
     laser->startColor = laser->endColor = {1, 0.1f, 0.1f, 1};
@@ -186,6 +191,20 @@ void RunScene() {
         Pixel(px, s.camera->WorldToScreenPoint(s.left->transform()->position() + Vector3(0, 0.74f, 0)));
     EXPECT_GT(red[0], red[2] + 40) << "red " << int(red[0]) << "," << int(red[1]) << "," << int(red[2]);
     EXPECT_GT(blue[2], blue[0] + 40) << "blue " << int(blue[0]) << "," << int(blue[1]) << "," << int(blue[2]);
+
+    // An interface sprite in the world shows its picture, not a plain white card.
+    const Vector3 icon = s.camera->WorldToScreenPoint(s.icon->transform()->position());
+    int darkish = 0, whitish = 0;
+    for (int dy = -12; dy <= 12; dy += 3)
+        for (int dx = -24; dx <= 24; dx += 3) {
+            const std::uint8_t* p = Pixel(px, icon + Vector3(dx, dy, 0));
+            const int luma = (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+            darkish += luma < 200 ? 1 : 0;
+            whitish += luma > 240 ? 1 : 0;
+        }
+    std::cout << "RenderSceneTest : icon samples " << darkish << " darker, " << whitish << " white"
+              << std::endl;
+    EXPECT_GT(darkish, 10) << "the icon is drawn as a blank card";
 
     const double withShadows = MedianFrameMs(world, surface, 120);
     s.settings->shadows = false;

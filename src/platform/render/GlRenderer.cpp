@@ -14,6 +14,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/TextureLoader.h"
+#include "platform/ui/SpriteAtlas.h"
 
 namespace platform {
 
@@ -92,6 +93,19 @@ const GlRenderer::GlMesh& GlRenderer::MeshFor(const Mesh* mesh) {
     return gl;
 }
 
+namespace {
+// A picture named without a file extension is an interface sprite (a gun's icon on a pick-up):
+// its pixels are cut out of the sprite atlas into a texture of its own.
+std::shared_ptr<Texture> AtlasSprite(const std::string& name) {
+    const SpriteAtlas& atlas = SpriteAtlas::Shared();
+    const auto sprite = atlas.Has(name) ? atlas.Get(name) : nullptr;
+    int width = 0, height = 0;
+    const auto pixels = sprite ? atlas.Cut(*sprite, width, height) : std::vector<std::uint8_t>{};
+    if (pixels.empty()) throw AssetError(name, "", "no image file or interface sprite of that name");
+    return TextureLoader::FromRgbaTopDown(pixels.data(), width, height);
+}
+}  // namespace
+
 unsigned GlRenderer::TextureFor(int index) {
     if (index <= 0) return white_->id();
     if (static_cast<std::size_t>(index) >= textures_.size())
@@ -105,6 +119,8 @@ unsigned GlRenderer::TextureFor(int index) {
                 slot = atlas ? TextureLoader::FromCoverage(atlas->bitmap().data(), GlyphAtlas::kWidth,
                                                            GlyphAtlas::kHeight)
                              : white_;
+            } else if (path.find('.') == std::string::npos) {
+                slot = AtlasSprite(path);
             } else {
                 slot = TextureLoader::Load(path);
             }

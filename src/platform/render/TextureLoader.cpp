@@ -13,6 +13,9 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetError.h"
 
@@ -54,6 +57,18 @@ std::shared_ptr<Texture> TextureLoader::FromCoverage(const unsigned char* pixels
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return std::make_shared<Texture>(id, width, height);
+}
+
+std::shared_ptr<Texture> TextureLoader::FromRgbaTopDown(const unsigned char* pixels, int width, int height) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<unsigned char> flipped(row * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels + row * static_cast<std::size_t>(height - 1 - y), row,
+                    flipped.data() + row * static_cast<std::size_t>(y));
+    const unsigned id = Upload(GL_RGBA8, GL_RGBA, flipped.data(), width, height, true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return std::make_shared<Texture>(id, width, height);

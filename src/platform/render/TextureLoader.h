@@ -14,6 +14,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& assetPath);
     // A single-channel coverage bitmap shown as white with that alpha (the glyph atlas).
     static std::shared_ptr<Texture> FromCoverage(const unsigned char* pixels, int width, int height);
+    // Straight-alpha RGBA8 rows, top row first (the sprite atlas's layout), flipped on upload.
+    static std::shared_ptr<Texture> FromRgbaTopDown(const unsigned char* pixels, int width, int height);
     static std::shared_ptr<Texture> White();
 };
 

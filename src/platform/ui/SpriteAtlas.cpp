@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -151,6 +152,25 @@ std::shared_ptr<const Sprite> SpriteAtlas::Get(std::string_view name) const {
         Log::WarnOnce(std::string("sprite:") + std::string(name),
                       "SpriteAtlas : no sprite named \"" + std::string(name) + "\"");
     return nullptr;
+}
+
+std::vector<std::uint8_t> SpriteAtlas::Cut(const Sprite& sprite, int& width, int& height) const {
+    width = height = 0;
+    const int x0 = static_cast<int>(std::lround(sprite.uvMin.x * width_));
+    const int y0 = static_cast<int>(std::lround(sprite.uvMin.y * height_));
+    const int x1 = static_cast<int>(std::lround(sprite.uvMax.x * width_));
+    const int y1 = static_cast<int>(std::lround(sprite.uvMax.y * height_));
+    if (sprite.texture != texture_ || x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x1 <= x0 || y1 <= y0)
+        return {};
+    width = x1 - x0;
+    height = y1 - y0;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> out(row * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto from = pixels_.begin() + (static_cast<std::ptrdiff_t>(y0 + y) * width_ + x0) * 4;
+        std::copy_n(from, row, out.begin() + static_cast<std::ptrdiff_t>(row) * y);
+    }
+    return out;
 }
 
 std::vector<std::string> SpriteAtlas::Names() const {

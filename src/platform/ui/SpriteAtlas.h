@@ -27,6 +27,9 @@ public:
     std::shared_ptr<const Sprite> Get(std::string_view name) const;
     bool Has(std::string_view name) const { return sprites_.count(std::string(name)) > 0; }
     std::vector<std::string> Names() const;
+    // The sprite's own pixels (RGBA8, straight alpha, top row first), for drawing it as a texture
+    // of its own in the world; empty for a sprite of another atlas.
+    std::vector<std::uint8_t> Cut(const Sprite& sprite, int& width, int& height) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -11,7 +11,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
-#include "ui/gameplay/WeaponRecommendationView.h"
+#include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/GlobalUIManager.h"
@@ -113,11 +113,11 @@ void GameoverView::OnRetryButtonClick() {
     StartNextLevel();
 }
 
-// The ally choice before a defence level joins here when its view is part of the game. In the
-// first zone from its fourth level the weapon recommendation comes first; going on from it starts
-// the level.
+// Retrying a defence level asks how many allies come along when some are owned; then, in the
+// first zone from its fourth level, the weapon recommendation; going on from the last of them
+// starts the level.
 void GameoverView::StartNextLevel() {
-    WeaponRecommendationView::ShowBeforeStart([self = platform::Ref<GameoverView>(this)] {
+    NpcComfirmationView::ShowBeforeStart(false, [self = platform::Ref<GameoverView>(this)] {
         if (self && self->isActiveAndEnabled())
             self->StartRoutine(LevelEndFlow::WaitAndStartGame(platform::Ref<BaseView>(self.get()), 1));
     });

@@ -3,6 +3,7 @@
 
 #include "core/Constants.h"
 #include "core/DataManager.h"
+#include "enemies/NpcManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -139,10 +140,9 @@ void GameplayView::CheckForDefenceLevel() {
     if (!objectRemainNpc) return;
     auto* session = GameplayGameManager::_instance;
     const bool defence = session && session->gameplayType == GameplayType::DefenceStructure;
-    // Every owned ally goes along until the ally-count choice is made before the level.
+    // The allies brought along, as chosen before the level; deaths then show "x " + those left.
     if (textRemainNpcCounter)
-        if (PlayerExtraWeaponData* allies = Extra(ExtraWeaponType::NpcCharacter))
-            textRemainNpcCounter->text = std::to_string(allies->count);
+        textRemainNpcCounter->text = std::to_string(NpcManager::instance.NpcCountToUse());
     objectRemainNpc->SetActive(defence);
 }
 

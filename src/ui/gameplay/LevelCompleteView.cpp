@@ -12,7 +12,7 @@
 #include "services/AnalyticsManager.h"
 #include "session/LevelManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
-#include "ui/gameplay/WeaponRecommendationView.h"
+#include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/GlobalUIManager.h"
@@ -127,11 +127,10 @@ void LevelCompleteView::OnNextButtonClick() {
     StartNextLevel();
 }
 
-// The ally choice before a defence level joins here when its view is part of the game. In the
-// first zone from its fourth level the weapon recommendation comes first; going on from it starts
-// the level.
+// Going on into a defence level always asks how many allies come along; then, in the first zone
+// from its fourth level, the weapon recommendation; going on from the last of them starts the level.
 void LevelCompleteView::StartNextLevel() {
-    WeaponRecommendationView::ShowBeforeStart([self = platform::Ref<LevelCompleteView>(this)] {
+    NpcComfirmationView::ShowBeforeStart(true, [self = platform::Ref<LevelCompleteView>(this)] {
         if (self && self->isActiveAndEnabled())
             self->StartRoutine(LevelEndFlow::WaitAndStartGame(platform::Ref<BaseView>(self.get()), 1));
     });

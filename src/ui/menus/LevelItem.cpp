@@ -10,8 +10,8 @@
 #include "platform/ui/Text.h"
 #include "session/GameManager.h"
 #include "ui/gameplay/MessagePopupView.h"
-#include "ui/gameplay/WeaponRecommendationView.h"
 #include "ui/menus/NoEnergyView.h"
+#include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/TopbarView.h"
 #include "ui/views/GlobalUIManager.h"
 
@@ -132,10 +132,9 @@ void LevelItem::OnLevelButtonClick() {
             Log::Error("LevelItem : no NoEnergyView to show");
         return;
     }
-    // ALLY CONFIRMATION GOES HERE: owned allies before a defence level ask first, then go on below.
-    // In the first zone from its fourth level the weapon recommendation comes first and starts the
-    // level when the player goes on.
-    WeaponRecommendationView::ShowBeforeStart([self = platform::Ref<LevelItem>(this)] {
+    // Owned allies before a defence level ask first; then, in the first zone from its fourth level,
+    // the weapon recommendation; going on from the last of them starts the level.
+    NpcComfirmationView::ShowBeforeStart(false, [self = platform::Ref<LevelItem>(this)] {
         if (self) self->StartLevel();
     });
 }

@@ -5,6 +5,7 @@
 #include "ui/menus/ClaimCoinView.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/NoEnergyView.h"
+#include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/ShopTypes.h"
 #include "ui/menus/SpinWheel.h"
@@ -16,6 +17,7 @@ void RegisterMainMenuTypes() {
     TypeRegistry::Register<MainView>();
     TypeRegistry::Register<TopbarView>();
     TypeRegistry::Register<NoEnergyView>();
+    TypeRegistry::Register<NpcComfirmationView>();
     TypeRegistry::Register<ClaimCoinView>();
     TypeRegistry::Register<RateusView>();
     TypeRegistry::Register<SpinWheel>();
@@ -38,6 +40,9 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<NoEnergyView>("OnAd", &NoEnergyView::OnAd);
     ActionRegistry::Register<NoEnergyView>("OnRestArea", &NoEnergyView::OnRestArea);
     ActionRegistry::Register<NoEnergyView>("OnClose", &NoEnergyView::OnClose);
+    ActionRegistry::Register<NpcComfirmationView>("OnOkButtonoClick", &NpcComfirmationView::OnOkButtonoClick);
+    ActionRegistry::Register<NpcComfirmationView>("OnShopButtonClick",
+                                                  &NpcComfirmationView::OnShopButtonClick);
     ActionRegistry::Register<ClaimCoinView>("OnClaimButtonClick", &ClaimCoinView::OnClaimButtonClick);
     ActionRegistry::Register<RateusView>("OnRateNowButtonClick", &RateusView::OnRateNowButtonClick);
     ActionRegistry::Register<RateusView>("OnLaterButtonClick", &RateusView::OnLaterButtonClick);

@@ -49,6 +49,28 @@ TEST_F(SpriteAtlasTest, PacksVectorShapesAndPngsIntoOneTexture) {
     EXPECT_EQ(atlas->Get("missing"), nullptr);
 }
 
+// Pictures in the world (a gun's icon over a pick-up) draw a sprite cut out of the atlas.
+TEST_F(SpriteAtlasTest, ACutSpriteHoldsExactlyItsOwnPixels) {
+    auto atlas = SpriteAtlas::Load("sprites");
+    for (const char* name : {"dot", "frame", "swatch"}) {
+        const auto sprite = atlas->Get(name);
+        int w = 0, h = 0;
+        const auto pixels = atlas->Cut(*sprite, w, h);
+        ASSERT_EQ(Vector2(w, h), sprite->size) << name;
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w * h * 4)) << name;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c)
+                    ASSERT_EQ(pixels[(static_cast<std::size_t>(y) * w + x) * 4 + c],
+                              Pixel(*atlas, *sprite, x, y)[c])
+                        << name << " at " << x << "," << y;
+    }
+    Sprite foreign = *atlas->Get("dot");
+    foreign.texture = std::make_shared<Texture>(0, 1, 1);  // id 0: nothing to free without GL
+    int w = 0, h = 0;
+    EXPECT_TRUE(atlas->Cut(foreign, w, h).empty()) << "a sprite of another atlas";
+}
+
 TEST_F(SpriteAtlasTest, MalformedShapesNameTheFileAndThePlace) {
     struct Case {
         const char* folder;

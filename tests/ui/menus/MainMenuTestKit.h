@@ -4,6 +4,7 @@
 // tables, an open key-value store and a pinned wall clock.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,14 @@ protected:
 
     // The start-up scene's global views.
     void MakeGlobalViews() {
+        MakeGlobalViews({"TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "SpinWheelView",
+                         "MessagePopupView"});
+    }
+    // These global views from their templates, under the global view manager.
+    void MakeGlobalViews(std::initializer_list<const char*> names) {
         platform::GameObject* canvas = Canvas("GlobalCanvas");
         std::vector<platform::Ref<BaseView>> views;
-        for (const char* name : {"TopbarView", "NoEnergyView", "ClaimCoinView", "RateusView", "SpinWheelView",
-                                 "MessagePopupView"})
-            views.emplace_back(Load(name, canvas)->GetComponent<BaseView>());
+        for (const char* name : names) views.emplace_back(Load(name, canvas)->GetComponent<BaseView>());
         platform::GameObject* managers = world->CreateGameObject("GlobalUI");
         managers->SetActive(false);
         global = managers->AddComponent<GlobalUIManager>();

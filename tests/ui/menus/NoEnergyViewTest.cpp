@@ -26,8 +26,8 @@ TEST_F(NoEnergyViewTest, WithoutAnAdItSaysSoAndStays) {
 }
 
 TEST_F(NoEnergyViewTest, CloseAndTheBackKeyHideIt) {
-    EXPECT_FALSE(view->transform()->Find("Panel/RestArea")->gameObject()->activeSelf())
-        << "no rest area to go to yet";
+    EXPECT_TRUE(view->transform()->Find("Panel/RestArea")->gameObject()->activeSelf())
+        << "the rest area is the other way back to energy";
     Press(view, "Panel/Close");
     RunFor(0.5);
     EXPECT_FALSE(view->IsActive());
