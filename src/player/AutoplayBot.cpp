@@ -27,6 +27,7 @@
 #include "player/AutoplayBulls.h"
 #include "player/AutoplayDefence.h"
 #include "player/AutoplayDrops.h"
+#include "player/AutoplayGunners.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -212,6 +213,7 @@ void AutoplayBot::AddCreatures(const Vector3& at, std::vector<Foe>& foes) const 
         foe.bites = !foe.keepsFar;
         foe.awake = creature->isCallReceivedFromClass3 || creature->NormalizedHealth() < 1 ||
                     AutoplayTactics::ClosingSpeed(foe, at) > 0.5f;
+        AutoplayGunners::Describe(*creature, foe);
         foes.push_back(foe);
     }
 }
