@@ -135,6 +135,14 @@ void LevelDefenceStructureChange::SpawnSimpleEnemy(int index) {
     _listEnemy.emplace_back(enemy);
 }
 
+void LevelDefenceStructureChange::AddSpawnedEnemy(AIEnemy* enemy) {
+    const std::size_t before = _listEnemy.size();
+    BaseLevel::AddSpawnedEnemy(enemy);
+    if (_listEnemy.size() == before) return;  // already one of the level's
+    spawnEnemyCounter += 1;
+    if (spawnEnemyCounter >= enemySpawnMaxLimit) isMaxEnemySpawn = true;
+}
+
 int LevelDefenceStructureChange::GetRandomNumberForEnemyProbabilty() const {
     const int draw = platform::Random::Range(1, 101);
     platform::Log::Info("Random Number ", draw);

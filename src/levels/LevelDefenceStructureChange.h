@@ -33,6 +33,9 @@ public:
     void CheckForLevelCompletion() override;
     void CheckForLevelFailure() override;
     void OnEnemyDead(int coin) override;
+    // An enemy that appears on its own (the young a splitting enemy leaves) counts against the
+    // limit as well, or its death would make room for more than the limit allows.
+    void AddSpawnedEnemy(AIEnemy* enemy) override;
 
     void GenerateEnemy();
     int GetRandomNumberForEnemyProbabilty() const;

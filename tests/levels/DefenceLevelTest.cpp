@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "enemies/AIEnemyHealth.h"
 #include "enemies/EnemyDamageTargets.h"
+#include "enemies/EnemyLevelLink.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyTestWorld.h"
 #include "enemies/NPCCharacterAI.h"
@@ -123,6 +124,25 @@ TEST_F(DefenceTest, WithALimitOfOneNeverTwoAliveAndTheNextComesAtTheFirstStepAft
     world->Step(platform::Time::fixedDeltaTime);  // the interval passed long ago: one step is enough
     EXPECT_EQ(Alive(), 1);
     EXPECT_EQ(defence->spawnEnemyCounter, 1);
+}
+
+TEST_F(DefenceTest, YoungLeftByASplitCountAgainstTheLimitSoTheirDeathsMakeNoExtraRoom) {
+    defence->enemySpawnMaxLimit = 2;
+    defence->enemySpawnInterval = 1;
+    defence->minMaxEnemySpawnCountAtSameTime = {2, 2};
+    defence->LevelStart();
+    ASSERT_EQ(Alive(), 2);
+    AIEnemy* young = MakeEnemy({4, 0, 12}, {.inLevel = false});
+    EnemyLevelLink::JoinLevel(defence, *young);
+    EXPECT_EQ(defence->spawnEnemyCounter, 3);
+    Frames(1);  // everyone up and about before the first death
+    for (int i = 0; i < 3; ++i) {
+        KillOne();
+        RunFor(0.05);
+    }
+    RunFor(2);
+    EXPECT_LE(Alive(), 2) << "the waves refill to the limit, never past it";
+    EXPECT_EQ(defence->spawnEnemyCounter, Alive());
 }
 
 TEST_F(DefenceTest, WaveSizeComesFromTheHalfOpenRangeAndEqualBoundsGiveThatBound) {
