@@ -91,7 +91,8 @@ def animator(family):
             state["tag"] = "Moving"
         if name == "Attack":
             peak = poses[name].get("peak", 0.4)
-            state["events"] = [{"time": round(peak * length, 3), "function": "AnimEventStrike"}]
+            # Event times are normalized: the strike lands at the pose's peak whatever the clip's length.
+            state["events"] = [{"time": peak, "function": "AnimEventStrike"}]
         if name == "Somersault":
             state["events"] = [{"time": 0.9, "function": "AnimEventStrike"}]
         states.append(state)
@@ -108,7 +109,7 @@ def rolling_form(family, graph):
     from the unfolding clip into the attack. The shrink clip tells the horror when the disk rolls."""
     if family == "Horror":
         extra = [{"name": "Shrink", "length": 0.5, "pose": {"type": "shrink"},
-                  "events": [{"time": 0.5, "function": "AnimEventShrinkComplete"}]},
+                  "events": [{"time": 1, "function": "AnimEventShrinkComplete"}]},
                  {"name": "Expand", "length": 0.35, "pose": {"type": "hit", "amplitude": 0.4}}]
         unfold = "Expand"
     elif family == "Serpent":
