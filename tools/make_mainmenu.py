@@ -240,8 +240,9 @@ def main_view():
                         "OnSettingButtonClick", "icon_settings", active=False),
             side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
                         "OnShareButtonClick", "arrow", active=False),
-            node("FeedbackParent", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, -90), size=(120, 110))],
-                 [side_button("Feedback", "FEEDBACK", stretch(), "OnFeedback", "check", active=False)])]
+            # Under the weapons button; the view hides the container for 30 days after a survey.
+            node("FeedbackParent", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, -220), size=(120, 110))],
+                 [side_button("Feedback", "FEEDBACK", stretch(), "OnFeedback", "check")])]
     view = {"type": "MainView", "textLevelDetails": "StartButton/LevelDetails",
             "objectNotification": "ShopButton/Notification", "objectFeedbackParent": "FeedbackParent",
             "zoneSprites": [n for n, _ in BACKGROUNDS], "imageZone": "Background",

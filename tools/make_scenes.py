@@ -57,7 +57,7 @@ def persistent(name, components, children=None):
 GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
                 "ClaimCoinView", "RateusView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
                 "ClaimPopupView", "LoadingView"]
-MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
+MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView", "FeedbackView"]
 GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]
 

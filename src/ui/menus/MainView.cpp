@@ -24,6 +24,7 @@
 #include "ui/gameplay/ConfirmationView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
+#include "ui/menus/FeedbackView.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/SaveProblemNotice.h"
@@ -291,8 +292,12 @@ void MainView::OnShopButtonClcik() {
 void MainView::OnSettingButtonClick() {
     platform::Log::Warn("MainView : the settings are not in this build");
 }
+
 void MainView::OnFeedback() {
-    platform::Log::Warn("MainView : the feedback survey is not in this build");
+    if (auto* survey = MenuView<FeedbackView>())
+        survey->Show();
+    else
+        platform::Log::Error("MainView : no FeedbackView in this scene");
 }
 
 void MainView::OnShareButtonClick() {

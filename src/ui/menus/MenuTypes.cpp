@@ -3,6 +3,7 @@
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
 #include "ui/menus/ClaimCoinView.h"
+#include "ui/menus/FeedbackTypes.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/NpcComfirmationView.h"
@@ -50,4 +51,5 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<SpinWheelView>("OnWatchAdButtonClick", &SpinWheelView::OnWatchAdButtonClick);
     ActionRegistry::Register<SpinWheelView>("OnBackButtonClick", &SpinWheelView::OnBackButtonClick);
     RegisterShopTypes();
+    RegisterFeedbackTypes();
 }
