@@ -69,11 +69,14 @@ def question(index, kind, content):
 
 
 def spinner():
-    """A quarter wedge that turns while the survey is on its way, over the claim button's place."""
-    return node("LoadingCirlce", [rect((1, 0), pivot=(0.5, 0.5), pos=(-150, 69), size=(56, 56)),
-                                  image(GOLD, "ring", raycastTarget=False)],
-                [node("Wedge", [stretch(), image(INK + "C0", "circle", "Filled", fillMethod="Radial360",
-                                                 fillAmount=0.7, raycastTarget=False)])], active=False)
+    """A wedge that turns while the survey is on its way, between the back and send buttons."""
+    wheel = node("Wheel", [rect((0, 0.5), pivot=(0.5, 0.5), pos=(24, 0), size=(48, 48)),
+                           image(GOLD, "ring", raycastTarget=False)],
+                 [node("Wedge", [stretch(4), image(GOLD + "90", "circle", "Filled", fillMethod="Radial360",
+                                                   fillAmount=0.3, raycastTarget=False)])])
+    return node("Sending", [rect((0.5, 0), pivot=(0.5, 0.5), pos=(-20, 69), size=(200, 56))],
+                [wheel, label("Text", "SENDING...", rect((0, 0.5), pivot=(0, 0.5), pos=(60, 0), size=(140, 40)),
+                              size=20, bold=True, color=GOLD, align="MiddleLeft")], active=False)
 
 
 def feedback_view():
@@ -98,7 +101,7 @@ def feedback_view():
     panel = node("Panel", [rect((0.5, 0.5), size=PANEL_SIZE), image("#1B2838F5", "panel", "Sliced")], children)
     view = {"type": VIEW, "questions": ["Panel/Questions/Question_%d" % (i + 1) for i in range(len(QUESTIONS))],
             "textFeedbackCount": "Panel/Counter", "goNext": "Panel/Next", "goClaim": "Panel/Claim",
-            "goPrevious": "Panel/Previous", "objectLoadingCirlce": "Panel/LoadingCirlce",
+            "goPrevious": "Panel/Previous", "goSending": "Panel/Sending", "objectLoadingCirlce": "Panel/Sending/Wheel",
             "goClose": "Panel/CloseButton"}
     return node(VIEW, [stretch(), image("#05080CC8"), view], [panel], active=False)
 

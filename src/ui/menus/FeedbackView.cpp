@@ -39,6 +39,7 @@ void FeedbackView::Fields(platform::FieldVisitor& v) {
     v("goNext", goNext);
     v("goClaim", goClaim);
     v("goPrevious", goPrevious);
+    v("goSending", goSending);
     v("objectLoadingCirlce", objectLoadingCirlce);
     v("goClose", goClose);
 }
@@ -170,7 +171,7 @@ void FeedbackView::GiveReward() {
 }
 
 void FeedbackView::SetWaiting(bool waiting) {
-    if (objectLoadingCirlce) objectLoadingCirlce->SetActive(waiting);
+    if (goSending) goSending->SetActive(waiting);
     SetInteractable(goClaim, !waiting);
     SetInteractable(goPrevious, !waiting);
     SetInteractable(goClose, !waiting);

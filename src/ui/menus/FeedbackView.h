@@ -32,7 +32,8 @@ public:
     platform::Ref<platform::GameObject> goClaim;
     platform::Ref<platform::GameObject> goPrevious;
     int currentQuestion = -1;
-    // Turns while the survey is being sent.
+    // Shown while the survey is being sent, with the wheel that turns in it.
+    platform::Ref<platform::GameObject> goSending;
     platform::Ref<platform::GameObject> objectLoadingCirlce;
     platform::Ref<platform::GameObject> goClose;
 
