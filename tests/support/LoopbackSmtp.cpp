@@ -86,14 +86,10 @@ std::vector<nlohmann::json> LoopbackSmtp::Received() const {
 }
 
 std::string LoopbackSmtp::Settings(const std::string& password) const {
-    nlohmann::json doc{{"host", "127.0.0.1"},
-                       {"port", port_},
-                       {"username", kUser},
-                       {"password", password},
-                       {"from", "game@zintra.test"},
-                       {"to", "feedback@zintra.test"},
-                       {"caFile", ca_.string()},
-                       {"timeoutSeconds", 20}};
+    nlohmann::json doc{{"host", "127.0.0.1"},        {"port", port_},
+                       {"username", kUser},          {"password", password},
+                       {"from", "game@zintra.test"}, {"to", "feedback@zintra.test"},
+                       {"caFile", ca_.string()},     {"timeoutSeconds", 20}};
     return doc.dump(2);
 }
 

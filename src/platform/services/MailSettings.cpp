@@ -60,16 +60,17 @@ std::optional<MailSettings> Parse(const std::string& text, std::string& problem)
         return std::nullopt;
     }
     MailSettings s;
-    const bool read = ReadText(doc, "host", s.host, true, problem) &&
-                      ReadNumber(doc, "port", 1, 65535, s.port, problem) &&
-                      ReadText(doc, "username", s.username, true, problem) &&
-                      ReadText(doc, "password", s.password, true, problem) &&
-                      ReadText(doc, "from", s.from, true, problem) && ReadText(doc, "to", s.to, true, problem) &&
-                      ReadText(doc, "caFile", s.caFile, false, problem) &&
-                      ReadNumber(doc, "timeoutSeconds", 1, 600, s.timeoutSeconds, problem);
+    const bool read =
+        ReadText(doc, "host", s.host, true, problem) && ReadNumber(doc, "port", 1, 65535, s.port, problem) &&
+        ReadText(doc, "username", s.username, true, problem) &&
+        ReadText(doc, "password", s.password, true, problem) &&
+        ReadText(doc, "from", s.from, true, problem) && ReadText(doc, "to", s.to, true, problem) &&
+        ReadText(doc, "caFile", s.caFile, false, problem) &&
+        ReadNumber(doc, "timeoutSeconds", 1, 600, s.timeoutSeconds, problem);
     if (!read) return std::nullopt;
     if (!IsPlainHost(s.host)) problem = "\"host\" must be a host name or an IP address";
-    if (!MailSettings::IsPlainAddress(s.from)) problem = "\"from\" must be a plain address (name@example.com)";
+    if (!MailSettings::IsPlainAddress(s.from))
+        problem = "\"from\" must be a plain address (name@example.com)";
     if (!MailSettings::IsPlainAddress(s.to)) problem = "\"to\" must be a plain address (name@example.com)";
     if (!problem.empty()) return std::nullopt;
     return s;
@@ -79,7 +80,8 @@ std::optional<MailSettings> Parse(const std::string& text, std::string& problem)
 
 bool MailSettings::IsPlainAddress(const std::string& address) {
     const auto at = address.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= address.size() || address.find('@', at + 1) != std::string::npos)
+    if (at == std::string::npos || at == 0 || at + 1 >= address.size() ||
+        address.find('@', at + 1) != std::string::npos)
         return false;
     return std::none_of(address.begin(), address.end(), [](unsigned char c) {
         return c <= ' ' || c == 0x7F || c == '<' || c == '>' || c == ',' || c == ';' || c == '"' || c == '\\';

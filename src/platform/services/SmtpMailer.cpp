@@ -52,7 +52,8 @@ MailResult SmtpMailer::Send(const MailSettings& settings, const MailMessage& mes
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) return {false, "cannot start libcurl"};
     Upload upload{message.Compose(WallClock::UtcNow())};
-    std::unique_ptr<curl_slist, ListDeleter> recipients(curl_slist_append(nullptr, ("<" + message.to + ">").c_str()));
+    std::unique_ptr<curl_slist, ListDeleter> recipients(
+        curl_slist_append(nullptr, ("<" + message.to + ">").c_str()));
     const std::string url = ServerUrl(settings);
     const std::string from = "<" + message.from + ">";
     char error[CURL_ERROR_SIZE] = "";

@@ -24,7 +24,9 @@ protected:
     FeedbackChoiceQuestion(std::string Feedback::*question, std::string Feedback::*answer, const char* first,
                            const char* second)
         : question_(question), answer_(answer), first_(first), second_(second) {}
-    const std::string* Question(Feedback& record) override { return question_ ? &(record.*question_) : nullptr; }
+    const std::string* Question(Feedback& record) override {
+        return question_ ? &(record.*question_) : nullptr;
+    }
 
 private:
     std::string Feedback::*question_ = nullptr;

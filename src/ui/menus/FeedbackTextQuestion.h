@@ -22,7 +22,9 @@ protected:
     FeedbackTextQuestion() = default;
     FeedbackTextQuestion(std::string Feedback::*question, std::string Feedback::*answer)
         : question_(question), answer_(answer) {}
-    const std::string* Question(Feedback& record) override { return question_ ? &(record.*question_) : nullptr; }
+    const std::string* Question(Feedback& record) override {
+        return question_ ? &(record.*question_) : nullptr;
+    }
     std::string AnswerText() const;
 
 private:

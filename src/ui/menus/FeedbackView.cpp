@@ -128,8 +128,8 @@ void FeedbackView::SendEmail() {
         return;
     }
     platform::MailMessage message{settings->from, settings->to, kSubject, feedback.ToJson()};
-    platform::Log::Info("FeedbackView : sending the survey to ", settings->to, " through ", settings->host, ":",
-                        settings->port);
+    platform::Log::Info("FeedbackView : sending the survey to ", settings->to, " through ", settings->host,
+                        ":", settings->port);
     sending_ = std::make_shared<platform::MailSendJob>(std::move(*settings), std::move(message));
     SetWaiting(true);
 }
@@ -137,7 +137,8 @@ void FeedbackView::SendEmail() {
 void FeedbackView::Update() {
     if (!sending_) return;
     if (objectLoadingCirlce)
-        objectLoadingCirlce->transform()->Rotate({0, 0, -kSpinDegreesPerSecond * platform::Time::unscaledDeltaTime});
+        objectLoadingCirlce->transform()->Rotate(
+            {0, 0, -kSpinDegreesPerSecond * platform::Time::unscaledDeltaTime});
     if (std::optional<platform::MailResult> result = sending_->Poll()) {
         sending_.reset();
         SetWaiting(false);

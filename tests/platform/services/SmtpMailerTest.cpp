@@ -33,8 +33,10 @@ MailSettings SettingsFor(const LoopbackSmtp& server) {
     return s;
 }
 
-const std::string kBody = "{\n    \"q1\": \"How was it to play the game?\",\n    \"a1\": \"Exciting\",\n"
-                          "    \"a2\": \"" + std::string(1200, 'x') + " ünïcode\"\n}";
+const std::string kBody =
+    "{\n    \"q1\": \"How was it to play the game?\",\n    \"a1\": \"Exciting\",\n"
+    "    \"a2\": \"" +
+    std::string(1200, 'x') + " ünïcode\"\n}";
 
 MailMessage Survey() {
     return {"game@zintra.test", "feedback@zintra.test", "[Zintra] User Feedback", kBody};
@@ -143,22 +145,23 @@ struct SettingsCase {
 };
 
 const SettingsCase kSettings[] = {
-    {"Complete", R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})", 0600,
-     true},
-    {"ReadableByOthers", R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})",
-     0644, false},
-    {"ReadableByGroup", R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})",
-     0640, false},
+    {"Complete", R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})",
+     0600, true},
+    {"ReadableByOthers",
+     R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})", 0644, false},
+    {"ReadableByGroup",
+     R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})", 0640, false},
     {"NoPassword", R"({"host":"mail.example.com","username":"u","from":"a@b.c","to":"d@e.f"})", 0600, false},
-    {"NoRecipient", R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c"})", 0600, false},
+    {"NoRecipient", R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c"})", 0600,
+     false},
     {"HeaderInAddress",
-     R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c\r\nBcc: x@y.z","to":"d@e.f"})", 0600,
-     false},
-    {"PathInHost", R"({"host":"evil.example/x?","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})", 0600,
-     false},
+     R"({"host":"mail.example.com","username":"u","password":"p","from":"a@b.c\r\nBcc: x@y.z","to":"d@e.f"})",
+     0600, false},
+    {"PathInHost", R"({"host":"evil.example/x?","username":"u","password":"p","from":"a@b.c","to":"d@e.f"})",
+     0600, false},
     {"PortOutOfRange",
-     R"({"host":"mail.example.com","port":70000,"username":"u","password":"p","from":"a@b.c","to":"d@e.f"})", 0600,
-     false},
+     R"({"host":"mail.example.com","port":70000,"username":"u","password":"p","from":"a@b.c","to":"d@e.f"})",
+     0600, false},
     {"NotJson", "host = mail.example.com", 0600, false},
 };
 
