@@ -39,9 +39,14 @@ protected:
         platform::DataPaths::Reset();
     }
 
-    platform::GameObject* Panel(int question) const { return survey->questions.at(question - 1)->gameObject(); }
+    platform::GameObject* Panel(int question) const {
+        return survey->questions.at(question - 1)->gameObject();
+    }
     platform::Toggle* Choice(int question, int which) const {
-        return Panel(question)->transform()->Find("Choices/Toggle" + std::to_string(which))->GetComponent<platform::Toggle>();
+        return Panel(question)
+            ->transform()
+            ->Find("Choices/Toggle" + std::to_string(which))
+            ->GetComponent<platform::Toggle>();
     }
     platform::InputField* Box(int question) const {
         return Panel(question)->transform()->Find("Answer")->GetComponent<platform::InputField>();
@@ -62,7 +67,8 @@ protected:
         Next();
         Answer(8, "player@example.com");
     }
-    void WriteMailSettings(const LoopbackSmtp& server, const std::string& password = LoopbackSmtp::kPassword) {
+    void WriteMailSettings(const LoopbackSmtp& server,
+                           const std::string& password = LoopbackSmtp::kPassword) {
         zintra_test::WriteFileWithMode(platform::DataPaths::ConfigDir() / platform::MailSettings::kFileName,
                                        server.Settings(password), 0600);
     }
@@ -101,7 +107,8 @@ TEST_F(FeedbackViewTest, TheSecondQuestionFollowsTheFirstAnswer) {
     const struct {
         int toggle;
         const char* title;
-    } rows[] = {{1, "What did you like about the game?"}, {2, "Is there anything that you liked about this game?"}};
+    } rows[] = {{1, "What did you like about the game?"},
+                {2, "Is there anything that you liked about this game?"}};
     for (const auto& row : rows) {
         survey->Show();
         Choice(1, row.toggle)->SetIsOn(true);
