@@ -20,15 +20,16 @@ const char* kMenuReady = "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"
 // A headless run's clock races ahead of the real one, and the server answers in real time: these
 // waits are counted in game seconds that pass in a fraction of that.
 const char* kWaitForServer = ", \"timeout\": 3000}\n";
-const char* kButtonHidden = "{\"waitUntil\": \"Canvas/MainView/FeedbackParent\", \"active\": false, \"timeout\": 1}\n";
+const char* kButtonHidden = "{\"waitUntil\": \"Canvas/MainView/FeedbackParent\", \"active\": false}\n";
+const char* kDumpBefore = "{\"dump\": \"before.json\"}\n";
 
 std::string Click(const std::string& path) {
     return "{\"click\": \"" + path + "\"}\n{\"waitFrames\": 2}\n";
 }
 
-// Opens the survey and answers every question, ending with the send.
+// From the menu: opens the survey and answers every question, ending with the send.
 std::string SurveyScript() {
-    std::string s = kMenuReady + Click("Feedback") + "{\"wait\": 0.5}\n";
+    std::string s = Click("Feedback") + "{\"wait\": 0.5}\n";
     s += Click(kQuestions + "1/Choices/Toggle1") + Click(std::string(kPanel) + "/Next");
     for (int q = 2; q <= 6; ++q)
         s += Click(kQuestions + std::to_string(q) + "/Answer") + "{\"type\": \"answer " + std::to_string(q) +
@@ -51,8 +52,8 @@ protected:
     }
     ProcessResult Run(const std::string& script) {
         std::ofstream(dir.path() / "script.txt") << script;
-        return RunZintra({"--headless", "--seed", "3", "--data-dir", (dir.path() / "data").string(), "--script",
-                          "script.txt"},
+        const std::string data = (dir.path() / "data").string();
+        return RunZintra({"--headless", "--seed", "3", "--data-dir", data, "--script", "script.txt"},
                          dir.path());
     }
     nlohmann::json Dump(const char* name) const {
@@ -69,10 +70,10 @@ TEST_F(FeedbackFlowTest, ASentSurveyPaysOnceAndTheButtonStaysAway) {
     LoopbackSmtp server;
     ASSERT_TRUE(server.started());
     Configure(server);
-    const ProcessResult first = Run(
-        kMenuReady + std::string("{\"dump\": \"before.json\"}\n") + SurveyScript().substr(std::string(kMenuReady).size()) +
-        "{\"waitUntil\": \"GlobalCanvas/ClaimCoinView\"" + kWaitForServer + "{\"wait\": 0.5}\n" +
-        Click("GlobalCanvas/ClaimCoinView/Panel/ClaimButton") + kButtonHidden + "{\"dump\": \"after.json\"}\n");
+    const std::string claim = "{\"waitUntil\": \"GlobalCanvas/ClaimCoinView\"" + std::string(kWaitForServer) +
+                              "{\"wait\": 0.5}\n" + Click("GlobalCanvas/ClaimCoinView/Panel/ClaimButton");
+    const ProcessResult first = Run(kMenuReady + (kDumpBefore + SurveyScript()) + claim + kButtonHidden +
+                                    "{\"dump\": \"after.json\"}\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     ASSERT_EQ(server.Received().size(), 1u);
     EXPECT_EQ(server.Received()[0].at("subject"), "[Zintra] User Feedback");
@@ -86,8 +87,9 @@ TEST_F(FeedbackFlowTest, ASentSurveyPaysOnceAndTheButtonStaysAway) {
     EXPECT_TRUE(after.at("prefs").contains("FeedbackTime"));
 
     // The next start keeps the button away: the survey cannot be sent a second time.
-    const ProcessResult second = Run(kMenuReady + std::string(kButtonHidden) + "{\"dump\": \"again.json\"}\n" +
-                                     Click("Canvas/MainView/FeedbackParent/Feedback"));
+    const std::string again =
+        "{\"dump\": \"again.json\"}\n" + Click("Canvas/MainView/FeedbackParent/Feedback");
+    const ProcessResult second = Run(kMenuReady + (kButtonHidden + again));
     EXPECT_EQ(second.exitCode, 3);
     EXPECT_NE(second.err.find("is inactive"), std::string::npos) << second.err;
     EXPECT_EQ(Coins(Dump("again.json")), Coins(after));
@@ -100,10 +102,10 @@ TEST_F(FeedbackFlowTest, WithTheServerDownNothingIsGrantedAndTheSurveyStaysOpen)
     nlohmann::json settings = nlohmann::json::parse(server.Settings());
     settings["port"] = LoopbackSmtp::ClosedPort();
     WriteFileWithMode(dir.path() / "data" / "config" / "mail.json", settings.dump(), 0600);
-    const ProcessResult run = Run(kMenuReady + std::string("{\"dump\": \"before.json\"}\n") +
-                                  SurveyScript().substr(std::string(kMenuReady).size()) +
-                                  "{\"waitUntil\": \"GlobalCanvas/MessagePopupView\"" + kWaitForServer +
-                                  "{\"dump\": \"after.json\"}\n");
+    const std::string told =
+        "{\"waitUntil\": \"GlobalCanvas/MessagePopupView\"" + std::string(kWaitForServer);
+    const ProcessResult run =
+        Run(kMenuReady + (kDumpBefore + SurveyScript()) + told + "{\"dump\": \"after.json\"}\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("the survey e-mail was not sent"), std::string::npos) << run.err;
     const auto before = Dump("before.json"), after = Dump("after.json");
