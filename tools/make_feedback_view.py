@@ -17,7 +17,7 @@ QUESTIONS = [
     ("email", "name@example.com"),
 ]
 # Long enough for a real answer, short enough that a message stays small.
-ANSWER_LIMIT = 400
+ANSWER_LIMIT = 250
 EMAIL_LIMIT = 254
 PANEL_SIZE = (820, 500)
 
@@ -37,14 +37,16 @@ def choice(path, name, caption, x, color):
                        bold=True)])
 
 
-def text_box(path, hint, limit, content="Standard"):
-    field = {"type": "InputField", "characterLimit": limit, "contentType": content,
+def text_box(path, hint, limit, email):
+    """An answer box: a roomy one for words, one line for the address."""
+    field = {"type": "InputField", "characterLimit": limit, "contentType": "EmailAddress" if email else "Standard",
              "textComponent": path + "/Answer/Text", "placeholder": path + "/Answer/Placeholder",
              "caretColor": "#0E1621"}
-    return node("Answer", [rect((0.5, 0.5), pos=(0, -10), size=(680, 70)),
+    size, align = ((680, 70), "MiddleLeft") if email else ((680, 150), "UpperLeft")
+    return node("Answer", [rect((0.5, 0.5), pos=(0, -30 if not email else -10), size=size),
                            image("#F4F1EA", "rounded_rect", "Sliced"), field],
-                [label("Placeholder", hint, stretch(18), size=24, color="#8A9099", align="MiddleLeft"),
-                 label("Text", "", stretch(18), size=24, color=INK, align="MiddleLeft")])
+                [label("Placeholder", hint, stretch(18), size=24, color="#8A9099", align=align),
+                 label("Text", "", stretch(18), size=24, color=INK, align=align)])
 
 
 def question(index, kind, content):
@@ -62,8 +64,7 @@ def question(index, kind, content):
         component.update({"toggle1": path + "/Choices/Toggle1", "toggle2": path + "/Choices/Toggle2"})
     else:
         email = kind == "email"
-        children = [title, text_box(path, content, EMAIL_LIMIT if email else ANSWER_LIMIT,
-                                    "EmailAddress" if email else "Standard")]
+        children = [title, text_box(path, content, EMAIL_LIMIT if email else ANSWER_LIMIT, email)]
         component["ifAnswer"] = path + "/Answer"
     return node(name, [stretch(), component], children, active=False)
 
