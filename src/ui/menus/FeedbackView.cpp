@@ -92,15 +92,19 @@ void FeedbackView::CheckForPreviousQuestion() {
     if (currentQuestion >= 0 && currentQuestion < static_cast<int>(questions.size())) ShowCurrentQuestion();
 }
 
-void FeedbackView::OnNext() {
-    if (IsSending() || currentQuestion < 0 || currentQuestion >= static_cast<int>(questions.size())) return;
+bool FeedbackView::StoreCurrentAnswer() {
+    if (IsSending() || currentQuestion < 0 || currentQuestion >= static_cast<int>(questions.size())) return false;
     FeedbackQuestion* question = questions[currentQuestion].get();
     if (!question || !question->IsAnswerValid()) {
         ShowMessage(Constants::MSG_INVALID, 1);
-        return;
+        return false;
     }
     question->OnQuestionOver();
-    CheckForNextQuestion();
+    return true;
+}
+
+void FeedbackView::OnNext() {
+    if (StoreCurrentAnswer()) CheckForNextQuestion();
 }
 
 void FeedbackView::OnPrevious() {
@@ -109,14 +113,7 @@ void FeedbackView::OnPrevious() {
 }
 
 void FeedbackView::OnClaim() {
-    if (IsSending() || currentQuestion < 0 || currentQuestion >= static_cast<int>(questions.size())) return;
-    FeedbackQuestion* question = questions[currentQuestion].get();
-    if (!question || !question->IsAnswerValid()) {
-        ShowMessage(Constants::MSG_INVALID, 1);
-        return;
-    }
-    question->OnQuestionOver();
-    SendEmail();
+    if (StoreCurrentAnswer()) SendEmail();
 }
 
 void FeedbackView::SendEmail() {

@@ -52,6 +52,8 @@ public:
 
 private:
     void ShowCurrentQuestion();
+    // Checks the shown question's answer and puts it in the record; false (and a message) when invalid.
+    bool StoreCurrentAnswer();
     void SendEmail();
     void OnEmailDone(const platform::MailResult& result);
     void GiveReward();
