@@ -93,7 +93,8 @@ void FeedbackView::CheckForPreviousQuestion() {
 }
 
 bool FeedbackView::StoreCurrentAnswer() {
-    if (IsSending() || currentQuestion < 0 || currentQuestion >= static_cast<int>(questions.size())) return false;
+    if (IsSending() || currentQuestion < 0 || currentQuestion >= static_cast<int>(questions.size()))
+        return false;
     FeedbackQuestion* question = questions[currentQuestion].get();
     if (!question || !question->IsAnswerValid()) {
         ShowMessage(Constants::MSG_INVALID, 1);

@@ -16,8 +16,10 @@ namespace {
 using platform::RectTransform;
 using zintra_test::Box;
 
-const zintra_test::Screen kScreens[] = {
-    {"1024x768", {1024, 768}}, {"1280x720", {1280, 720}}, {"1920x1080", {1920, 1080}}, {"2560x1080", {2560, 1080}}};
+const zintra_test::Screen kScreens[] = {{"1024x768", {1024, 768}},
+                                        {"1280x720", {1280, 720}},
+                                        {"1920x1080", {1920, 1080}},
+                                        {"2560x1080", {2560, 1080}}};
 
 class FeedbackButtonLayoutTest : public zintra_test::MainMenuTest,
                                  public testing::WithParamInterface<zintra_test::Screen> {
