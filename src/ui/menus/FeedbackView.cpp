@@ -12,6 +12,7 @@
 #include "platform/services/MailSettings.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
@@ -56,6 +57,8 @@ void FeedbackView::Show() {
     CheckForNextQuestion();
     BaseView::Show();
     BackButtonStack::Push(this, [this] { OnCloseButtonCLick(); });
+    if (auto* events = platform::EventSystem::Current(); events && goNext)
+        events->SetSelectedGameObject(goNext.get());
 }
 
 void FeedbackView::Hide() {
