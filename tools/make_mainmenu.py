@@ -237,7 +237,7 @@ def main_view():
             side_button("RestArea", "REST AREA", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
                         "OnRestArea", "icon_heart"),
             side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),
-                        "OnSettingButtonClick", "icon_settings", active=False),
+                        "OnSettingButtonClick", "icon_settings"),
             side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
                         "OnShareButtonClick", "arrow", active=False),
             node("FeedbackParent", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, -90), size=(120, 110))],

@@ -27,6 +27,7 @@
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/SaveProblemNotice.h"
+#include "ui/menus/SettingsView.h"
 #include "ui/menus/ShopView.h"
 #include "ui/menus/SpinWheelView.h"
 #include "ui/menus/TopbarView.h"
@@ -287,10 +288,14 @@ void MainView::OnShopButtonClcik() {
     if (auto* shop = GlobalView<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }
 
-// The screens below arrive with later work; their buttons stay hidden in the template until then.
 void MainView::OnSettingButtonClick() {
-    platform::Log::Warn("MainView : the settings are not in this build");
+    if (auto* settings = GlobalView<SettingsView>())
+        settings->Show();
+    else
+        platform::Log::Error("MainView : no SettingsView to open");
 }
+
+// The screens below arrive with later work; their buttons stay hidden in the template until then.
 void MainView::OnFeedback() {
     platform::Log::Warn("MainView : the feedback survey is not in this build");
 }

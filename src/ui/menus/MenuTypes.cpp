@@ -7,6 +7,7 @@
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/RateusView.h"
+#include "ui/menus/SettingsTypes.h"
 #include "ui/menus/ShopTypes.h"
 #include "ui/menus/SpinWheel.h"
 #include "ui/menus/SpinWheelView.h"
@@ -50,4 +51,5 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<SpinWheelView>("OnWatchAdButtonClick", &SpinWheelView::OnWatchAdButtonClick);
     ActionRegistry::Register<SpinWheelView>("OnBackButtonClick", &SpinWheelView::OnBackButtonClick);
     RegisterShopTypes();
+    RegisterSettingsTypes();
 }
