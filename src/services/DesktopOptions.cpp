@@ -92,7 +92,8 @@ void DesktopOptions::Repair() {
     for (const auto& a : KeyBindingRules::Actions())
         options_.keys.*(a.key) = KeyBindingRules::Canonical(options_.keys.*(a.key));
     if (!InterfaceLanguages::Get().Has(options_.interface.language)) {
-        Log::Warn("DesktopOptions : no interface language '", options_.interface.language, "'; English is used");
+        Log::Warn("DesktopOptions : no interface language '", options_.interface.language,
+                  "'; English is used");
         options_.interface.language = InterfaceLanguages::kDefault;
     }
 }
@@ -144,7 +145,8 @@ void DesktopOptions::ApplyInput() const {
     };
     const auto defaults = platform::InputState::DefaultMovementKeys();
     platform::InputState::SetMovementKeys({code(k.moveUp, defaults.up), code(k.moveDown, defaults.down),
-                                           code(k.moveLeft, defaults.left), code(k.moveRight, defaults.right)});
+                                           code(k.moveLeft, defaults.left),
+                                           code(k.moveRight, defaults.right)});
     auto& pads = platform::Input::State().gamepads;
     pads.leftDeadZone.deadZone = options_.controller.moveDeadZone;
     pads.rightDeadZone.deadZone = options_.controller.aimDeadZone;

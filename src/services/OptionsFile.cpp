@@ -98,7 +98,8 @@ OptionsFile::Result OptionsFile::Load(const fs::path& file) {
         kept = "; the damaged file is kept as ";
         kept += aside.string();
     }
-    Log::Error("OptionsFile : ", file.string(), " is damaged (", result.problem, "); the defaults are used", kept);
+    Log::Error("OptionsFile : ", file.string(), " is damaged (", result.problem, "); the defaults are used",
+               kept);
     return result;
 }
 

@@ -17,7 +17,7 @@ public:
     struct Result {
         OptionsRecord options;
         Status status = Status::Read;
-        std::string problem;                     // what was wrong with a damaged file
+        std::string problem;                          // what was wrong with a damaged file
         std::optional<std::filesystem::path> keptAs;  // where the damaged file went
     };
 

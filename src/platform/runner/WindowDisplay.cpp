@@ -11,7 +11,8 @@ namespace {
 constexpr int kMinWindowSide = 320;
 }
 
-WindowDisplay::WindowDisplay(SDL_Window* window, const DisplayMode& initial) : window_(window), mode_(initial) {
+WindowDisplay::WindowDisplay(SDL_Window* window, const DisplayMode& initial)
+    : window_(window), mode_(initial) {
     frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -37,7 +38,8 @@ void WindowDisplay::PaceFrame() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (mode_.frameRateCap > 0) {
         const double budgetMs = 1000.0 / mode_.frameRateCap;
-        const double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency * 1000.0;
+        const double spentMs =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency * 1000.0;
         if (spentMs < budgetMs) SDL_Delay(static_cast<Uint32>(budgetMs - spentMs));
     }
     frameStart_ = SDL_GetPerformanceCounter();

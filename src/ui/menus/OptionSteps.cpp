@@ -17,8 +17,8 @@ struct Level {
 struct Resolution {
     int width, height;
 };
-constexpr Resolution kResolutions[] = {{1024, 768},  {1280, 720},  {1366, 768},
-                                       {1600, 900},  {1920, 1080}, {2560, 1440}};
+constexpr Resolution kResolutions[] = {{1024, 768}, {1280, 720},  {1366, 768},
+                                       {1600, 900}, {1920, 1080}, {2560, 1440}};
 constexpr int kFrameCaps[] = {0, 30, 60, 120, 144, 240};
 
 const std::map<std::string, Level>& Levels() {
@@ -27,7 +27,8 @@ const std::map<std::string, Level>& Levels() {
         {"audio.musicVolume", {[](OptionsRecord& o) -> float& { return o.audio.musicVolume; }, 0, 1, 0.1f}},
         {"audio.effectsVolume",
          {[](OptionsRecord& o) -> float& { return o.audio.effectsVolume; }, 0, 1, 0.1f}},
-        {"interface.scale", {[](OptionsRecord& o) -> float& { return o.interface.scale; }, 0.8f, 1.25f, 0.05f}},
+        {"interface.scale",
+         {[](OptionsRecord& o) -> float& { return o.interface.scale; }, 0.8f, 1.25f, 0.05f}},
         {"gameplay.screenShake",
          {[](OptionsRecord& o) -> float& { return o.gameplay.screenShake; }, 0, 1, 0.1f}},
         {"controller.moveDeadZone",
@@ -43,12 +44,14 @@ const std::map<std::string, std::function<bool&(OptionsRecord&)>>& Switches() {
         {"audio.muteWhenUnfocused", [](OptionsRecord& o) -> bool& { return o.audio.muteWhenUnfocused; }},
         {"display.fullscreen", [](OptionsRecord& o) -> bool& { return o.display.fullscreen; }},
         {"display.vsync", [](OptionsRecord& o) -> bool& { return o.display.vsync; }},
-        {"gameplay.pauseWhenUnfocused", [](OptionsRecord& o) -> bool& { return o.gameplay.pauseWhenUnfocused; }},
+        {"gameplay.pauseWhenUnfocused",
+         [](OptionsRecord& o) -> bool& { return o.gameplay.pauseWhenUnfocused; }},
     };
     return switches;
 }
 
-const std::vector<std::string> kChoices = {"display.resolution", "display.frameRateCap", "interface.language"};
+const std::vector<std::string> kChoices = {"display.resolution", "display.frameRateCap",
+                                           "interface.language"};
 
 int Wrap(int index, int count) {
     return ((index % count) + count) % count;
@@ -79,11 +82,13 @@ std::string Percent(float value) {
 
 void StepChoice(OptionsRecord& o, const std::string& option, int direction) {
     if (option == "display.resolution") {
-        const Resolution& r = kResolutions[Wrap(ResolutionIndex(o.display) + direction, std::size(kResolutions))];
+        const Resolution& r =
+            kResolutions[Wrap(ResolutionIndex(o.display) + direction, std::size(kResolutions))];
         o.display.width = r.width;
         o.display.height = r.height;
     } else if (option == "display.frameRateCap") {
-        o.display.frameRateCap = kFrameCaps[Wrap(CapIndex(o.display.frameRateCap) + direction, std::size(kFrameCaps))];
+        o.display.frameRateCap =
+            kFrameCaps[Wrap(CapIndex(o.display.frameRateCap) + direction, std::size(kFrameCaps))];
     } else {
         o.interface.language = InterfaceLanguages::Get().Next(o.interface.language, direction).code;
     }
@@ -92,10 +97,10 @@ void StepChoice(OptionsRecord& o, const std::string& option, int direction) {
 }  // namespace
 
 std::vector<std::string> OptionSteps::Names() {
-    return {"audio.masterVolume",   "audio.musicVolume",      "audio.effectsVolume",
-            "audio.muteWhenUnfocused", "display.fullscreen",  "display.resolution",
-            "display.vsync",        "display.frameRateCap",   "interface.scale",
-            "interface.language",   "gameplay.screenShake",   "gameplay.pauseWhenUnfocused",
+    return {"audio.masterVolume",      "audio.musicVolume",     "audio.effectsVolume",
+            "audio.muteWhenUnfocused", "display.fullscreen",    "display.resolution",
+            "display.vsync",           "display.frameRateCap",  "interface.scale",
+            "interface.language",      "gameplay.screenShake",  "gameplay.pauseWhenUnfocused",
             "controller.moveDeadZone", "controller.aimDeadZone"};
 }
 
@@ -139,7 +144,8 @@ std::string OptionSteps::ValueText(const OptionsRecord& options, const std::stri
         return text;
     }
     if (option == "display.frameRateCap")
-        return o.display.frameRateCap == 0 ? std::string("Off") : std::to_string(o.display.frameRateCap) + " fps";
+        return o.display.frameRateCap == 0 ? std::string("Off")
+                                           : std::to_string(o.display.frameRateCap) + " fps";
     if (option == "interface.language") {
         for (const auto& l : InterfaceLanguages::Get().languages)
             if (l.code == o.interface.language) return l.name;

@@ -89,8 +89,10 @@ void OptionsView::ShowPage(int index) {
         if (pages[i]) pages[i]->SetActive(open);
         if (i < tabHighlights.size() && tabHighlights[i]) tabHighlights[i]->SetActive(open);
     }
-    if (auto* events = platform::EventSystem::Current(); events && page_ < static_cast<int>(tabHighlights.size()))
-        if (const auto& lit = tabHighlights[page_]) events->SetSelectedGameObject(lit->transform()->parent()->gameObject());
+    if (auto* events = platform::EventSystem::Current();
+        events && page_ < static_cast<int>(tabHighlights.size()))
+        if (const auto& lit = tabHighlights[page_])
+            events->SetSelectedGameObject(lit->transform()->parent()->gameObject());
 }
 
 void OptionsView::ListenForKey(KeyBindingRow* row) {

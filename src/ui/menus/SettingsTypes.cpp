@@ -14,7 +14,8 @@ void RegisterSettingsTypes() {
     TypeRegistry::Register<OptionsView>();
     TypeRegistry::Register<OptionRow>();
     TypeRegistry::Register<KeyBindingRow>();
-    ActionRegistry::Register<SettingsView>("OnStaticJoystickEditClick", &SettingsView::OnStaticJoystickEditClick);
+    ActionRegistry::Register<SettingsView>("OnStaticJoystickEditClick",
+                                           &SettingsView::OnStaticJoystickEditClick);
     ActionRegistry::Register<SettingsView>("OnOptionsButtonClick", &SettingsView::OnOptionsButtonClick);
     ActionRegistry::Register<SettingsView>("OnClose", &SettingsView::OnClose);
     ActionRegistry::Register<SettingsView>("ClearData", &SettingsView::ClearData);
