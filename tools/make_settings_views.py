@@ -83,9 +83,9 @@ def row_name(option):
     return leaf[0].upper() + leaf[1:] + "Row"
 
 
-def step_button(name, caption, x, handler):
+def step_button(row_path, name, caption, x, handler):
     return button(name, caption, rect((0, 0.5), pos=(x, 0), size=(56, 50)), DARK,
-                  [{"target": ".", "method": "OptionRow." + handler}], caption_size=28)
+                  [{"target": row_path, "method": "OptionRow." + handler}], caption_size=28)
 
 
 def option_row(page_path, option, caption, i):
@@ -96,7 +96,7 @@ def option_row(page_path, option, caption, i):
     component = {"type": "OptionRow", "option": option, "textValue": path + "/Value"}
     children = [label("Caption", caption, rect((0, 0.5), pivot=(0, 0.5), pos=(30, 0), size=(340, 50)), size=24,
                       color=TEXT, align="MiddleLeft"),
-                step_button("LessButton", "-" if level else "<", 400, "OnLessButtonClick")]
+                step_button(path, "LessButton", "-" if level else "<", 400, "OnLessButtonClick")]
     if level:
         fill = node("Fill", [stretch(2), image(ACCENT, None, "Filled", fillMethod="Horizontal", fillAmount=1,
                                                raycastTarget=False)])
@@ -108,7 +108,7 @@ def option_row(page_path, option, caption, i):
     else:
         children.append(label("Value", "", rect((0, 0.5), pos=(560, 0), size=(260, 50)), size=24, color=GOLD,
                               bold=True))
-    children.append(step_button("MoreButton", "+" if level else ">", 720, "OnMoreButtonClick"))
+    children.append(step_button(path, "MoreButton", "+" if level else ">", 720, "OnMoreButtonClick"))
     shade = "#FFFFFF0A" if i % 2 == 0 else "#00000000"
     return node(name, [rect((0, 1), (1, 1), (0.5, 1), (0, -i * ROW_H), (0, ROW_H - 6)),
                        image(shade, "rounded_rect", "Sliced", raycastTarget=False), component], children)
@@ -119,7 +119,7 @@ def key_row(page_path, action, i):
     name = action[0].upper() + action[1:] + "Row"
     path = page_path + "/" + name
     key = button("KeyButton", "", rect((1, 0.5), pivot=(1, 0.5), pos=(-10, 0), size=(160, 48)), DARK,
-                 [{"target": ".", "method": "KeyBindingRow.OnKeyButtonClick"}], caption_size=22)
+                 [{"target": path, "method": "KeyBindingRow.OnKeyButtonClick"}], caption_size=22)
     key["children"][0]["name"] = "Key"
     return node(name, [rect((0, 1), pivot=(0, 1), pos=(20 + column * 430, -index * 58), size=(410, 52)),
                        image("#FFFFFF08", "rounded_rect", "Sliced", raycastTarget=False),

@@ -2,9 +2,9 @@
 // scale, walking keys, dead zones) and the file, and a damaged file at start is kept aside.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <functional>
 
 #include "GameTypes.h"
@@ -80,7 +80,7 @@ TEST_F(DesktopOptionsTest, EachOptionAppliesAtOnceAndIsSaved) {
     DesktopOptions* options = Start();
     audio->PlayMusic("MainMenu");
     audio->SetCategoryVolume("Music", 0.5f);  // the music switch's "on"
-    const float full = null->musicGain();       // the track's own level at the switch's volume
+    const float full = null->musicGain();     // the track's own level at the switch's volume
     ASSERT_GT(full, 0);
     auto near = [](float a, float b) { return std::abs(a - b) < 1e-5f; };
     struct Case {
@@ -94,7 +94,9 @@ TEST_F(DesktopOptionsTest, EachOptionAppliesAtOnceAndIsSaved) {
         {"music volume", [](OptionsRecord& o) { o.audio.musicVolume = 0.4f; },
          [&] { return audio->GetMixGain("Music") == 0.4f && near(null->musicGain(), full * 0.2f); }},
         {"effects volume", [](OptionsRecord& o) { o.audio.effectsVolume = 0.2f; },
-         [&] { return near(audio->EffectiveVolume("SFX"), 0.1f) && near(audio->EffectiveVolume("SFX3D"), 0.1f); }},
+         [&] {
+             return near(audio->EffectiveVolume("SFX"), 0.1f) && near(audio->EffectiveVolume("SFX3D"), 0.1f);
+         }},
         {"fullscreen", [](OptionsRecord& o) { o.display.fullscreen = true; },
          [&] { return display->mode().fullscreen; }},
         {"window size",

@@ -127,12 +127,16 @@ TEST_F(OptionsFileTest, ValuesOutOfRangeAreBroughtIntoItAndTheRestIsKept) {
     const Case cases[] = {
         {"{\"audio\": {\"masterVolume\": 7, \"musicVolume\": 0.4}}",
          [](const OptionsRecord& o) { return o.audio.masterVolume == 1 && o.audio.musicVolume == 0.4f; }},
-        {"{\"audio\": {\"effectsVolume\": -1}}", [](const OptionsRecord& o) { return o.audio.effectsVolume == 0; }},
+        {"{\"audio\": {\"effectsVolume\": -1}}",
+         [](const OptionsRecord& o) { return o.audio.effectsVolume == 0; }},
         {"{\"display\": {\"frameRateCap\": -30, \"width\": 10}}",
          [](const OptionsRecord& o) { return o.display.frameRateCap == 0 && o.display.width == 320; }},
-        {"{\"interface\": {\"scale\": 3}}", [](const OptionsRecord& o) { return o.interface.scale == 1.25f; }},
+        {"{\"interface\": {\"scale\": 3}}",
+         [](const OptionsRecord& o) { return o.interface.scale == 1.25f; }},
         {"{\"controller\": {\"moveDeadZone\": 2}}",
-         [](const OptionsRecord& o) { return o.controller.moveDeadZone == 0.9f && o.controller.aimDeadZone == 0.25f; }},
+         [](const OptionsRecord& o) {
+             return o.controller.moveDeadZone == 0.9f && o.controller.aimDeadZone == 0.25f;
+         }},
         {"{\"gameplay\": {\"pauseWhenUnfocused\": false}, \"unknown\": 1}",
          [](const OptionsRecord& o) { return !o.gameplay.pauseWhenUnfocused && o.display.vsync; }}};
     for (const Case& c : cases) {
