@@ -28,15 +28,18 @@ TEST(SettingsFlowTest, TheMusicVolumeSetOnTheOptionsScreenIsStoredAndReadOnTheNe
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
     platform::PlayerPrefs::Close();
 
-    std::string script = "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"wait\": 1.5}\n"
-                         "{\"click\": \"SettingButton\"}\n{\"wait\": 0.5}\n"
-                         "{\"click\": \"OptionsButton\"}\n{\"wait\": 0.5}\n";
+    std::string script =
+        "{\"waitUntil\": \"StartButton\", \"timeout\": 10}\n{\"wait\": 1.5}\n"
+        "{\"click\": \"SettingButton\"}\n{\"wait\": 0.5}\n"
+        "{\"click\": \"OptionsButton\"}\n{\"wait\": 0.5}\n";
     for (int i = 0; i < 3; ++i) {
         script += "{\"click\": \"";
         script += kLess;
         script += "\"}\n{\"waitFrames\": 1}\n";
     }
-    script += "{\"dump\": \"first.json\", \"object\": \"GlobalCanvas/OptionsView/Panel/Page_1/MusicVolumeRow/Value\"}\n";
+    script +=
+        "{\"dump\": \"first.json\", \"object\": "
+        "\"GlobalCanvas/OptionsView/Panel/Page_1/MusicVolumeRow/Value\"}\n";
     const ProcessResult first = RunScript(dir, script);
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
