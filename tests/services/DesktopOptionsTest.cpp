@@ -11,13 +11,16 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/DataPaths.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
 #include "platform/runner/DisplayControl.h"
 #include "platform/runner/EngineSetup.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "services/DesktopOptions.h"
 #include "services/OptionsFile.h"
 #include "support/GameWorldTest.h"
@@ -78,6 +81,11 @@ protected:
 
 TEST_F(DesktopOptionsTest, EachOptionAppliesAtOnceAndIsSaved) {
     DesktopOptions* options = Start();
+    platform::GameObject* canvasObject = world->CreateGameObject("Canvas");
+    canvasObject->AddComponent<platform::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<platform::Canvas>();
+    canvasObject->AddComponent<platform::CanvasScaler>();
+    const float unscaled = canvas->scaleFactor();
     audio->PlayMusic("MainMenu");
     audio->SetCategoryVolume("Music", 0.5f);  // the music switch's "on"
     const float full = null->musicGain();     // the track's own level at the switch's volume
@@ -109,7 +117,7 @@ TEST_F(DesktopOptionsTest, EachOptionAppliesAtOnceAndIsSaved) {
         {"frame-rate cap", [](OptionsRecord& o) { o.display.frameRateCap = 60; },
          [&] { return display->mode().frameRateCap == 60; }},
         {"interface scale", [](OptionsRecord& o) { o.interface.scale = 1.2f; },
-         [] { return platform::CanvasScaler::interfaceScale == 1.2f; }},
+         [&] { return std::abs(canvas->scaleFactor() - unscaled * 1.2f) < 1e-5f; }},
         {"walking key", [](OptionsRecord& o) { Put(o.keys.moveUp, "I"); },
          [] { return platform::InputState::movementKeys().up == *platform::Keyboard::KeyFromName("I"); }},
         {"dead zones",

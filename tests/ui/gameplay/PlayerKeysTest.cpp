@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/core/DataPaths.h"
-#include "platform/core/WorldSystem.h"
 #include "platform/core/Time.h"
+#include "platform/core/WorldSystem.h"
 #include "platform/input/Keyboard.h"
 #include "services/DesktopOptions.h"
 #include "ui/gameplay/GamePauseView.h"
