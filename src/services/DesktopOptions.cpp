@@ -147,7 +147,6 @@ void DesktopOptions::ApplyInput() const {
     platform::InputState::SetMovementKeys({code(k.moveUp, defaults.up), code(k.moveDown, defaults.down),
                                            code(k.moveLeft, defaults.left),
                                            code(k.moveRight, defaults.right)});
-    auto& pads = platform::Input::State().gamepads;
-    pads.leftDeadZone.deadZone = options_.controller.moveDeadZone;
-    pads.rightDeadZone.deadZone = options_.controller.aimDeadZone;
+    platform::Input::State().gamepads.SetDeadZones(options_.controller.moveDeadZone,
+                                                   options_.controller.aimDeadZone);
 }

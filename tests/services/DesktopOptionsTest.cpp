@@ -86,6 +86,11 @@ TEST_F(DesktopOptionsTest, EachOptionAppliesAtOnceAndIsSaved) {
     auto* canvas = canvasObject->AddComponent<platform::Canvas>();
     canvasObject->AddComponent<platform::CanvasScaler>();
     const float unscaled = canvas->scaleFactor();
+    auto& pads = platform::Input::State().gamepads;
+    pads.Add(1);
+    pads.SetAxis(1, platform::GamepadAxis::LeftX, 0.3f);
+    pads.SetAxis(1, platform::GamepadAxis::RightX, 0.3f);
+    ASSERT_GT(pads.Get(0).leftStick.x, 0) << "outside the default dead zone";
     audio->PlayMusic("MainMenu");
     audio->SetCategoryVolume("Music", 0.5f);  // the music switch's "on"
     const float full = null->musicGain();     // the track's own level at the switch's volume
@@ -125,9 +130,10 @@ TEST_F(DesktopOptionsTest, EachOptionAppliesAtOnceAndIsSaved) {
              o.controller.moveDeadZone = 0.35f;
              o.controller.aimDeadZone = 0.1f;
          },
-         [] {
-             const auto& pads = platform::Input::State().gamepads;
-             return pads.leftDeadZone.deadZone == 0.35f && pads.rightDeadZone.deadZone == 0.1f;
+         [&] {
+             // A stick held still at 0.3 of its travel is now inside the walking dead zone.
+             return pads.leftDeadZone.deadZone == 0.35f && pads.rightDeadZone.deadZone == 0.1f &&
+                    pads.Get(0).leftStick == platform::Vector2(0, 0) && pads.Get(0).rightStick.x > 0;
          }},
         {"screen shake", [](OptionsRecord& o) { o.gameplay.screenShake = 0.3f; },
          [] { return DesktopOptions::Current().gameplay.screenShake == 0.3f; }},
