@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float kMinScale = 0.8f;
-constexpr float kMaxScale = 1.25f;
+constexpr float kMinScale = 0.75f;
+constexpr float kMaxScale = 1.0f;
 constexpr float kMaxDeadZone = 0.9f;
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 16384;

@@ -35,7 +35,8 @@ struct GraphicsOptions {
 };
 
 struct InterfaceOptions {
-    float scale = 1;              // 0.8..1.25, every canvas
+    // 0.75..1, every canvas: the screens are laid out for the full height, so they can only shrink
+    float scale = 1;
     std::string language = "en";  // one of assets/config/Languages.json
 
     void Fields(platform::FieldVisitor& v);

@@ -47,9 +47,9 @@ TEST_F(OptionsFileTest, WhatIsSavedReadsBackTheSame) {
              o.display.vsync = false;
              o.display.frameRateCap = 144;
          }},
-        {"large interface, no shake, stay running unfocused",
+        {"small interface, no shake, stay running unfocused",
          [](OptionsRecord& o) {
-             o.interface.scale = 1.2f;
+             o.interface.scale = 0.85f;
              o.gameplay.screenShake = 0;
              o.gameplay.pauseWhenUnfocused = false;
              o.audio.muteWhenUnfocused = true;
@@ -131,8 +131,7 @@ TEST_F(OptionsFileTest, ValuesOutOfRangeAreBroughtIntoItAndTheRestIsKept) {
          [](const OptionsRecord& o) { return o.audio.effectsVolume == 0; }},
         {"{\"display\": {\"frameRateCap\": -30, \"width\": 10}}",
          [](const OptionsRecord& o) { return o.display.frameRateCap == 0 && o.display.width == 320; }},
-        {"{\"interface\": {\"scale\": 3}}",
-         [](const OptionsRecord& o) { return o.interface.scale == 1.25f; }},
+        {"{\"interface\": {\"scale\": 3}}", [](const OptionsRecord& o) { return o.interface.scale == 1.0f; }},
         {"{\"controller\": {\"moveDeadZone\": 2}}",
          [](const OptionsRecord& o) {
              return o.controller.moveDeadZone == 0.9f && o.controller.aimDeadZone == 0.25f;

@@ -28,7 +28,7 @@ const std::map<std::string, Level>& Levels() {
         {"audio.effectsVolume",
          {[](OptionsRecord& o) -> float& { return o.audio.effectsVolume; }, 0, 1, 0.1f}},
         {"interface.scale",
-         {[](OptionsRecord& o) -> float& { return o.interface.scale; }, 0.8f, 1.25f, 0.05f}},
+         {[](OptionsRecord& o) -> float& { return o.interface.scale; }, 0.75f, 1.0f, 0.05f}},
         {"gameplay.screenShake",
          {[](OptionsRecord& o) -> float& { return o.gameplay.screenShake; }, 0, 1, 0.1f}},
         {"controller.moveDeadZone",
