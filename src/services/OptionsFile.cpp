@@ -71,24 +71,28 @@ std::string OptionsFile::Text(const OptionsRecord& options) {
 
 OptionsFile::Result OptionsFile::Load(const fs::path& file) {
     Result result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code missing;
+    if (!fs::exists(file, missing)) {
         result.status = Status::Missing;
         return result;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        result.options = Parse(text.str(), file);
-        for (const std::string& note : result.options.Clamp())
-            Log::Warn("OptionsFile : ", file.string(), ": ", note, " (out of range)");
-        return result;
-    } catch (const std::exception& e) {
-        result.status = Status::Damaged;
-        result.problem = e.what();
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        if (in) text << in.rdbuf();
+        try {
+            // A file that is there but cannot be read is not replaced unseen: it goes aside too.
+            if (!in) throw std::runtime_error(std::strerror(errno));
+            result.options = Parse(text.str(), file);
+            for (const std::string& note : result.options.Clamp())
+                Log::Warn("OptionsFile : ", file.string(), ": ", note, " (out of range)");
+            return result;
+        } catch (const std::exception& e) {
+            result.status = Status::Damaged;
+            result.problem = e.what();
+        }
     }
     result.options = OptionsRecord{};
-    in.close();
     std::error_code code;
     const fs::path aside = Aside(file);
     fs::rename(file, aside, code);

@@ -113,6 +113,15 @@ TEST_F(OptionsFileTest, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
     }
 }
 
+TEST_F(OptionsFileTest, AFolderInTheFilesPlaceIsMovedAsideToo) {
+    fs::create_directories(file() / "inside");
+    const auto read = OptionsFile::Load(file());
+    EXPECT_EQ(read.status, OptionsFile::Status::Damaged);
+    ASSERT_TRUE(read.keptAs.has_value());
+    EXPECT_TRUE(fs::is_directory(*read.keptAs / "inside"));
+    EXPECT_TRUE(OptionsFile::Save(file(), OptionsRecord{}));
+}
+
 TEST_F(OptionsFileTest, AMissingFileGivesTheDefaults) {
     const auto read = OptionsFile::Load(file());
     EXPECT_EQ(read.status, OptionsFile::Status::Missing);
