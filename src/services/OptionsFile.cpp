@@ -5,12 +5,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/assets/RecordJson.h"
+#include "platform/core/FileStamp.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -18,19 +18,10 @@ using platform::Log;
 
 namespace {
 
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 fs::path Aside(const fs::path& file) {
     std::string base = file.string();
     base += ".damaged-";
-    base += Timestamp();
+    base += platform::FileStamp();
     fs::path aside = base;
     for (int n = 2; fs::exists(aside); ++n) {
         std::string numbered = base;
