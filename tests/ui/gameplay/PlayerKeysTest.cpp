@@ -4,13 +4,16 @@
 
 #include "platform/core/DataPaths.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/input/Keyboard.h"
+#include "platform/ui/Button.h"
 #include "services/DesktopOptions.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameplayKeys.h"
 #include "ui/gameplay/GameplayTestKit.h"
 #include "ui/gameplay/GameplayView.h"
+#include "ui/menus/SettingsView.h"
 
 namespace {
 
@@ -35,7 +38,8 @@ protected:
         HudTest::SetUp();
         platform::DataPaths::Configure(dir.path());
         options = world->CreateGameObject("DesktopOptions")->AddComponent<DesktopOptions>();
-        pause = MakeManager<GlobalUIManager>("PauseCanvas", {"GamePauseView"})->GetView<GamePauseView>();
+        pause = MakeManager<GlobalUIManager>("PauseCanvas", {"GamePauseView", "SettingsView"})
+                    ->GetView<GamePauseView>();
         hud = MakeManager<GameplayUIManager>("Canvas", {"GameplayView"})->GetView<GameplayView>();
         hud->Show();
         keys = hud->GetComponent<GameplayKeys>();
@@ -83,6 +87,26 @@ TEST_F(PlayerKeysTest, LeavingTheWindowPausesTheLevelUnlessTurnedOff) {
         keys->OnApplicationFocus(true);
     }
     EXPECT_EQ(platform::Time::timeScale, 0) << "coming back leaves the pause for the player to close";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerKeysTest, ThePauseViewOpensTheSettingsOverItAndEscapeComesBack) {
+    hud->OnPauseButtonClick();
+    RunFor(0.5);
+    platform::Transform* button = pause->transform()->Find("Panel/SettingsButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<platform::Button>()->Press();
+    auto* settings = GlobalUIManager::Find<SettingsView>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsActive());
+    BackButtonStack::Back();
+    RunFor(0.5);
+    EXPECT_FALSE(settings->IsActive());
+    EXPECT_TRUE(pause->IsActive()) << "still paused under the settings";
+    EXPECT_EQ(platform::Time::timeScale, 0);
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ protected:
     SettingsView* settings = nullptr;
 };
 
+TEST_F(SettingsViewTest, TheMainViewsSettingsButtonIsShownAndOpensThem) {
+    MainView* main = MakeMainView();
+    RunFor(0.5);
+    Press(main, "SettingButton");
+    EXPECT_TRUE(settings->IsActive());
+}
+
 TEST_F(SettingsViewTest, TheSwitchesAreStoredAndApplied) {
     settings->Show();
     EXPECT_TRUE(Lit(settings->goMusicOn));
