@@ -237,7 +237,7 @@ def main_view():
             side_button("RestArea", "REST AREA", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
                         "OnRestArea", "icon_heart"),
             side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),
-                        "OnSettingButtonClick", "icon_settings", active=False),
+                        "OnSettingButtonClick", "icon_settings"),
             side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
                         "OnShareButtonClick", "arrow", active=False),
             # A slim one between the rest area and the free coins: the left column is full on a 4:3

@@ -8,6 +8,7 @@
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/RateusView.h"
+#include "ui/menus/SettingsTypes.h"
 #include "ui/menus/ShopTypes.h"
 #include "ui/menus/SpinWheel.h"
 #include "ui/menus/SpinWheelView.h"
@@ -52,4 +53,5 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<SpinWheelView>("OnBackButtonClick", &SpinWheelView::OnBackButtonClick);
     RegisterShopTypes();
     RegisterFeedbackTypes();
+    RegisterSettingsTypes();
 }
