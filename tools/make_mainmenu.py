@@ -238,8 +238,10 @@ def main_view():
                         "OnRestArea", "icon_heart"),
             side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),
                         "OnSettingButtonClick", "icon_settings", active=False),
-            side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
-                        "OnShareButtonClick", "arrow", active=False),
+            # Beside REST AREA: the right column has no room left between the quit and free-coins
+            # buttons, and this row stays clear of the title and the play button on a 4:3 screen.
+            side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-176, -20), size=(120, 110)),
+                        "OnShareButtonClick", "arrow"),
             node("FeedbackParent", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, -90), size=(120, 110))],
                  [side_button("Feedback", "FEEDBACK", stretch(), "OnFeedback", "check", active=False)])]
     view = {"type": "MainView", "textLevelDetails": "StartButton/LevelDetails",
