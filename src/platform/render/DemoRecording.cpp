@@ -44,6 +44,7 @@ std::string Base64(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> Unbase64(const std::string& text) {
+    if (text.size() % 4 != 0) throw std::runtime_error("poses are cut short");
     std::vector<std::uint8_t> out;
     std::uint32_t bits = 0;
     int count = 0;
@@ -221,7 +222,7 @@ std::string DemoRecording::Serialize() const {
                 {"looks", std::move(looksJson)},
                 {"statics", std::move(staticsJson)},
                 {"tracks", std::move(tracksJson)}};
-    return doc.dump(0) + "\n";
+    return doc.dump() + "\n";
 }
 
 DemoRecording DemoRecording::Parse(const std::string& text) {

@@ -32,13 +32,21 @@ float DemoVideoPlayer::duration() const {
 }
 
 bool DemoVideoPlayer::Play(const std::string& demoAsset, const std::string& url) {
-    Stop();
+    std::shared_ptr<const DemoRecording> demo;
     try {
-        state_->demo = DemoRecording::Load(demoAsset);
+        demo = DemoRecording::Load(demoAsset);
     } catch (const std::exception& e) {
+        Stop();
         Log::Error("DemoVideoPlayer : cannot play ", demoAsset, ": ", e.what());
         return false;
     }
+    Play(std::move(demo), url);
+    return true;
+}
+
+void DemoVideoPlayer::Play(std::shared_ptr<const DemoRecording> recording, const std::string& url) {
+    Stop();
+    state_->demo = std::move(recording);
     const DemoRecording& demo = *state_->demo;
     GameObject* stage = CreateGameObject("DemoStage");
     stage->transform()->SetPosition(origin);
@@ -67,7 +75,6 @@ bool DemoVideoPlayer::Play(const std::string& demoAsset, const std::string& url)
         camera->SetEnabled(state_->target != nullptr);
     }
     Pose();
-    return true;
 }
 
 void DemoVideoPlayer::Stop() {

@@ -39,6 +39,7 @@ public:
     void SetTarget(std::shared_ptr<RenderTexture> texture);
     // Plays the demonstration asset from its start; false (logged) when it cannot be read.
     bool Play(const std::string& demoAsset, const std::string& url);
+    void Play(std::shared_ptr<const DemoRecording> demo, const std::string& url);
     void Stop();
     // Back to the start of the video playing, without a new starting notice.
     void Replay();
