@@ -1,9 +1,9 @@
 #include "services/ShareApp.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "core/Constants.h"
+#include "core/Utility.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/DataPaths.h"
 #include "platform/core/FieldVisitor.h"
@@ -54,21 +54,10 @@ bool ShareApp::SaveShareImage() {
         platform::Log::Error("ShareApp : no share picture to save: ", e.what());
         return false;
     }
-    const std::filesystem::path file = ShareImagePath();
-    std::filesystem::path partial = file;
-    partial += ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(png.data(), static_cast<std::streamsize>(png.size()));
-        if (!out.flush()) {
-            platform::Log::Error("ShareApp : could not write ", partial.string());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        platform::Log::Error("ShareApp : could not write ", file.string(), ": ", error.message());
+    try {
+        Utility::WriteTextFile(ShareImagePath(), png);
+    } catch (const std::exception& e) {
+        platform::Log::Error("ShareApp : could not save the share picture: ", e.what());
         return false;
     }
     SetIsShareImageSaved(true);

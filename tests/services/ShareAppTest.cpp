@@ -73,7 +73,7 @@ TEST_F(ShareAppTest, ThePictureIsInTheDataFolderOnceTheGameHasStarted) {
         // A picture already there is not written over; otherwise it is the configured one, whole.
         EXPECT_EQ(Bytes(Saved()), c.fileThere ? "kept" : platform::AssetDatabase::ReadText(kPicture))
             << c.name;
-        EXPECT_FALSE(fs::exists(Saved().string() + ".part")) << c.name;
+        EXPECT_FALSE(fs::exists(Saved().string() + ".tmp")) << c.name;
         platform::Destroy(share->gameObject());
         Frames(1);
         EXPECT_EQ(ShareApp::Instance, nullptr) << c.name;
