@@ -24,7 +24,10 @@ void DemoVideoPlayer::Fields(FieldVisitor& v) {
 
 void DemoVideoPlayer::SetTarget(std::shared_ptr<RenderTexture> texture) {
     state_->target = std::move(texture);
-    if (camera) camera->targetTexture = state_->target.get();
+    if (!camera) return;
+    camera->targetTexture = state_->target.get();
+    // With nowhere to draw, the camera would paint over the window.
+    camera->SetEnabled(isPlaying() && state_->target != nullptr);
 }
 
 float DemoVideoPlayer::duration() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/render/DemoVideoPlayer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTest.h"
+#include "platform/render/RenderTexture.h"
 
 namespace {
 
@@ -189,6 +191,38 @@ TEST_F(DemoRoundTripTest, PlaybackShowsEachObjectWhereTheRecordingSawIt) {
     Frames(1);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_FALSE(player->camera->enabled());
+}
+
+// The video's camera draws only into a picture: without one it would paint over the window.
+TEST_F(DemoRoundTripTest, TheVideoCameraDrawsOnlyWhilePlayingIntoAPicture) {
+    auto* player = world->CreateGameObject("Player")->AddComponent<platform::DemoVideoPlayer>();
+    player->camera = world->CreateGameObject("VideoCamera")->AddComponent<platform::Camera>();
+    const auto picture = std::make_shared<platform::RenderTexture>(64, 36);
+    const auto demo = std::make_shared<const DemoRecording>(Sample());
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool drawing;
+    } steps[] = {
+        {"a picture but nothing playing", [&] { player->SetTarget(picture); }, false},
+        {"playing into the picture", [&] { player->Play(demo, "https://example.org/v"); }, true},
+        {"the picture taken away", [&] { player->SetTarget(nullptr); }, false},
+        {"given back", [&] { player->SetTarget(picture); }, true},
+        {"stopped", [&] { player->Stop(); }, false},
+        {"playing without a picture",
+         [&] {
+             player->SetTarget(nullptr);
+             player->Play(demo, "https://example.org/v");
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        Frames(1);
+        EXPECT_EQ(player->camera->enabled(), step.drawing) << step.what;
+        if (!step.drawing) continue;
+        EXPECT_EQ(player->camera->targetTexture, picture.get()) << step.what;
+    }
 }
 
 }  // namespace
