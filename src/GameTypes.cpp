@@ -31,6 +31,7 @@
 #include "session/SceneLoader.h"
 #include "tutorial/BasicTutorialManager.h"
 #include "ui/UiTypes.h"
+#include "ui/gameplay/HelpVideoTypes.h"
 #include "ui/gameplay/HudTypes.h"
 #include "ui/menus/LoadingView.h"
 #include "ui/menus/MenuTypes.h"
@@ -112,4 +113,5 @@ void RegisterGameTypes() {
     RegisterAdTypes();
     RegisterIAPTypes();
     RegisterRestAreaTypes();
+    RegisterHelpVideoTypes();
 }
