@@ -20,6 +20,7 @@
 #include "restarea/RestAreaTypes.h"
 #include "restarea/RestAreaUIManager.h"
 #include "services/AdTypes.h"
+#include "services/DesktopOptions.h"
 #include "services/IAPTypes.h"
 #include "services/NotificationManager.h"
 #include "services/ServicesAnalyticsTypes.h"
@@ -30,6 +31,7 @@
 #include "session/SceneLoader.h"
 #include "tutorial/BasicTutorialManager.h"
 #include "ui/UiTypes.h"
+#include "ui/gameplay/HelpVideoTypes.h"
 #include "ui/gameplay/HudTypes.h"
 #include "ui/menus/LoadingView.h"
 #include "ui/menus/MenuTypes.h"
@@ -56,6 +58,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<WaitAndDestroyObject>();
     TypeRegistry::Register<RestAreaManager>();
     TypeRegistry::Register<SoundManager>();
+    TypeRegistry::Register<DesktopOptions>();
     TypeRegistry::Register<NotificationManager>();
     TypeRegistry::Register<BasicTutorialManager>();
 }
@@ -110,4 +113,5 @@ void RegisterGameTypes() {
     RegisterAdTypes();
     RegisterIAPTypes();
     RegisterRestAreaTypes();
+    RegisterHelpVideoTypes();
 }

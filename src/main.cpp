@@ -73,6 +73,8 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
     app.add_flag("--dev", o.dev,
                  "Developer tools: I wins the level, F1 opens the scene explorer, the HUD shows win/lose "
                  "buttons (always on in a ZINTRA_DEV build)");
+    app.add_option("--record-demo", o.recordDemo,
+                   "Record the level played as a help-video demonstration into FILE (tools/record_demo.py)");
 }
 
 }  // namespace
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
 #endif
     if (!dataDir.empty()) options.dataDir = dataDir;
     if (!benchSkip.empty()) options.benchSkip = *platform::BenchSkip::Parse(benchSkip);
+    for (const char* flag : {"--fullscreen", "--windowed", "--width", "--height"})
+        if (app.count(flag) > 0) options.windowChosen = true;
     options.logLevel = *platform::Log::ParseLevel(level);
 
     RegisterGameTypes();

@@ -55,10 +55,10 @@ def persistent(name, components, children=None):
 # top bar (its coins stay in sight while buying); the top bar under the popups, the loading view
 # over everything.
 GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
-                "ClaimCoinView", "RateusView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
+                "ClaimCoinView", "RateusView", "SettingsView", "OptionsView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
                 "ClaimPopupView", "LoadingView"]
-MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
-GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
+MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView", "FeedbackView"]
+GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "EnemyKillVideoView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]
 
 
@@ -92,6 +92,7 @@ def startup_scene():
         persistent("AnalyticsManager", [{"type": "AnalyticsManager"}, {"type": "CrashlyticsManager"}]),
         persistent("SoundManager", [{"type": "SoundManager", "audioListener": "SoundManager"},
                                     {"type": "AudioListener"}]),
+        persistent("DesktopOptions", [{"type": "DesktopOptions"}]),
         persistent("AdManager", [{"type": "AdManager", "googleAdNetwork": "AdManager/GoogleMobileAdNetwork",
                                   "fbAdNetwork": "AdManager/FbAudienceAdNetwork"}], [
             node("GoogleMobileAdNetwork", [{"type": "GoogleMobileAdNetwork",
@@ -127,7 +128,25 @@ def main_scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
          "components": [{"type": "Camera", "cullingMask": -1073741825}]},
         canvas_node,
+        share_app(),
     ]}
+
+
+def share_app():
+    return {"name": "ShareApp", "components": [{"type": "ShareApp", "shareImage": "textures/share/shareImage.png"}]}
+
+
+def help_video_nodes():
+    """The help video's manager and player with the camera that draws it (shown only while the video
+    view is open), and the recorder tools/record_demo.py uses."""
+    camera = node("VideoCamera", [{"type": "Camera", "enabled": False, "cullingMask": 1 << 30,
+                                   "farClipPlane": 300, "backgroundColor": [0.05, 0.08, 0.12, 1]}], active=False)
+    return [node("YoutubeVideoManager", [{"type": "YoutubeVideoManager",
+                                          "enemyKillVideoView": "Canvas/EnemyKillVideoView",
+                                          "camera": "YoutubeVideoManager/VideoCamera"},
+                                         {"type": "DemoVideoPlayer", "camera": "YoutubeVideoManager/VideoCamera"}],
+                 [camera]),
+            node("LevelDemoCapture", [{"type": "LevelDemoCapture"}])]
 
 
 def tutorial_scene():
@@ -187,7 +206,7 @@ def gameplay_scene():
         {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],
                view_list),
-    ]}
+    ] + help_video_nodes()}
 
 
 if __name__ == "__main__":

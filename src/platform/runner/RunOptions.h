@@ -23,12 +23,16 @@ struct RunOptions {
     bool windowed = false;    // --windowed: a resizable window, which is also what neither flag gives
     int width = 1280;
     int height = 720;
+    // The command line chose the window (one of the four flags above): it then wins over the stored
+    // options for this run.
+    bool windowChosen = false;
     std::string input = "pc";          // "mobile" or "pc": which input scheme the game presents
     bool bench = false;                // print frame-time medians and 99th percentiles at the end
     BenchSkip benchSkip;               // the start of a --bench run left out of its figures
     std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow
     bool autoplay = false;             // a bot plays the levels through the test input source
     bool dev = false;                  // developer tools on (--dev, or always in a development build)
+    std::optional<std::filesystem::path> recordDemo;  // write the level played as a demonstration
 
     // Loaded right after the start-up scene when that scene started no load of its own. The
     // start-up scene's managers will load the next scene themselves; the game then sets this empty.
