@@ -14,12 +14,13 @@ PAGES = [
                ("audio.effectsVolume", "Effects volume"), ("audio.muteWhenUnfocused", "Mute in the background")]),
     ("DISPLAY", [("display.fullscreen", "Fullscreen"), ("display.resolution", "Window size"),
                  ("display.vsync", "Vertical sync"), ("display.frameRateCap", "Frame-rate cap"),
-                 ("interface.scale", "Interface scale"), ("interface.language", "Language")]),
+                 ("graphics.renderScale", "3D resolution"), ("graphics.quality", "Graphics quality")]),
     ("GAME", [("gameplay.screenShake", "Screen shake"), ("gameplay.pauseWhenUnfocused", "Pause in the background"),
+              ("interface.scale", "Interface scale"), ("interface.language", "Language"),
               ("controller.moveDeadZone", "Walk stick dead zone"), ("controller.aimDeadZone", "Aim stick dead zone")]),
     ("KEYS", []),
 ]
-LEVELS = {"audio.masterVolume", "audio.musicVolume", "audio.effectsVolume", "interface.scale",
+LEVELS = {"audio.masterVolume", "audio.musicVolume", "audio.effectsVolume", "interface.scale", "graphics.renderScale",
           "gameplay.screenShake", "controller.moveDeadZone", "controller.aimDeadZone"}
 # The actions of play, in the order of the key page's two columns (as settings.json's "keys").
 KEY_ACTIONS = ["moveUp", "moveDown", "moveLeft", "moveRight", "pause", "weaponWheel",

@@ -5,9 +5,12 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/SingletonInstance.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/runner/DisplayControl.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/ui/CanvasScaler.h"
@@ -52,6 +55,8 @@ void DesktopOptions::OnDestroy() {
     if (Instance != this) return;
     // The engine's settings are process-wide: the next world starts from the defaults.
     platform::CanvasScaler::interfaceScale = 1;
+    platform::RenderQuality::renderScale = 1;
+    platform::RenderQuality::level = platform::QualityLevel::High;
     platform::InputState::SetMovementKeys(platform::InputState::DefaultMovementKeys());
     if (auto* audio = platform::AudioManager::Current()) audio->SetSilenced(false);
     platform::ReleaseInstance(Instance, this);
@@ -60,6 +65,19 @@ void DesktopOptions::OnDestroy() {
 void DesktopOptions::OnApplicationFocus(bool focused) {
     focused_ = focused;
     ApplyAudio();
+}
+
+void DesktopOptions::Update() {
+    if (options_.graphics.quality != GraphicsOptions::kAuto || probe_.done()) return;
+    // Only drawn 3D frames say what the machine holds; a benchmark keeps the level it was given.
+    const auto* render = platform::RenderSystem::Of(*this);
+    if (!render || !render->hasGlContext() || !render->mainCamera() || platform::RunOptions::Current().bench)
+        return;
+    const auto pick = probe_.Add(static_cast<double>(platform::Time::unscaledDeltaTime) * 1000.0);
+    if (!pick) return;
+    Log::Info("DesktopOptions : quality ", platform::RenderQuality::Name(*pick),
+              " picked from the frames drawn");
+    Change([&](OptionsRecord& o) { o.graphics.quality = platform::RenderQuality::Name(*pick); });
 }
 
 void DesktopOptions::Change(const std::function<void(OptionsRecord&)>& edit) {
@@ -96,6 +114,11 @@ void DesktopOptions::Repair() {
                   "'; English is used");
         options_.interface.language = InterfaceLanguages::kDefault;
     }
+    std::string& quality = options_.graphics.quality;
+    if (quality != GraphicsOptions::kAuto && !platform::RenderQuality::Parse(quality)) {
+        Log::Warn("DesktopOptions : no quality '", quality, "'; the game picks one");
+        quality = GraphicsOptions::kAuto;
+    }
 }
 
 void DesktopOptions::Save() {
@@ -107,6 +130,14 @@ void DesktopOptions::Apply(bool atStart) {
     ApplyDisplay(atStart);
     ApplyInput();
     platform::CanvasScaler::interfaceScale = options_.interface.scale;
+    ApplyGraphics();
+}
+
+void DesktopOptions::ApplyGraphics() const {
+    platform::RenderQuality::renderScale = options_.graphics.renderScale;
+    // "auto" draws high until the measurement picks.
+    platform::RenderQuality::level =
+        platform::RenderQuality::Parse(options_.graphics.quality).value_or(platform::QualityLevel::High);
 }
 
 void DesktopOptions::ApplyAudio() const {

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop player's options (OptionsRecord), kept in settings.json in the config folder. Every
 // change goes through Change or BindKey: it is brought into range, applied at once (sound, window,
-// interface scale, walking keys, controller dead zones) and written to the file. Game code that
-// reads an option when it acts (the HUD's keys, the camera's shake, the focus pause) asks here.
+// interface scale, render scale and quality, walking keys, controller dead zones) and written to
+// the file. Game code that reads an option when it acts (the HUD's keys, the camera's shake, the
+// focus pause) asks here.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "services/KeyBindingRules.h"
 #include "services/OptionsRecord.h"
+#include "services/QualityProbe.h"
 
 class DesktopOptions : public platform::Component {
     ZINTRA_COMPONENT(DesktopOptions)
@@ -21,6 +23,7 @@ public:
     void Fields(platform::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
     void OnApplicationFocus(bool focused) override;
 
     const OptionsRecord& options() const { return options_; }
@@ -39,6 +42,7 @@ private:
     void ApplyAudio() const;
     void ApplyDisplay(bool atStart);
     void ApplyInput() const;
+    void ApplyGraphics() const;
     void Repair();
     void Save();
 
@@ -46,4 +50,5 @@ private:
     DisplayOptions appliedDisplay_;  // what the window was last given
     std::filesystem::path file_;
     bool focused_ = true;
+    QualityProbe probe_;
 };

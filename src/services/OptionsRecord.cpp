@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kMinScale = 0.75f;
 constexpr float kMaxScale = 1.0f;
+constexpr float kMinRenderScale = 0.5f;
 constexpr float kMaxDeadZone = 0.9f;
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 16384;
@@ -105,6 +106,7 @@ std::vector<std::string> OptionsRecord::Clamp() {
     Into(display.height, kMinSide, kMaxSide, "display.height", notes);
     Into(display.frameRateCap, 0, kMaxFrameRate, "display.frameRateCap", notes);
     Into(interface.scale, kMinScale, kMaxScale, "interface.scale", notes);
+    Into(graphics.renderScale, kMinRenderScale, kMaxScale, "graphics.renderScale", notes);
     Into(gameplay.screenShake, 0.0f, 1.0f, "gameplay.screenShake", notes);
     Into(controller.moveDeadZone, 0.0f, kMaxDeadZone, "controller.moveDeadZone", notes);
     Into(controller.aimDeadZone, 0.0f, kMaxDeadZone, "controller.aimDeadZone", notes);

@@ -26,10 +26,13 @@ struct DisplayOptions {
     bool operator==(const DisplayOptions&) const = default;
 };
 
-// Room for the performance options (render scale, quality): kept and written back, not yet applied.
+// What the rasteriser is asked to do. "auto" (a first start) is replaced by the level the game
+// measures the machine can hold.
 struct GraphicsOptions {
-    float renderScale = 1;
-    std::string quality = "high";
+    static constexpr const char* kAuto = "auto";
+
+    float renderScale = 1;        // 0.5..1 of the window's resolution for the 3D view
+    std::string quality = kAuto;  // "low", "medium", "high" or "auto"
 
     void Fields(platform::FieldVisitor& v);
 };

@@ -241,8 +241,7 @@ void GlRenderer::Draw(const DrawList& list, const Target& target, bool clearColo
     // World space is left-handed: triangles wind clockwise seen from their front.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    // The minimap and other render textures are drawn without shadows.
-    const bool shadows = lighting.shadows && !target.texture && DrawShadows(lighting, list.view());
+    const bool shadows = lighting.shadows && target.shadowed && DrawShadows(lighting, list.view());
     glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? target.texture->framebuffer() : 0);
     glViewport(target.x, target.y, target.width, target.height);
     if (clearColor || clearDepth) {
@@ -257,6 +256,23 @@ void GlRenderer::Draw(const DrawList& list, const Target& target, bool clearColo
     DrawBatches(list, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glUseProgram(0);
+}
+
+void GlRenderer::ClearTarget(RenderTexture& texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer());
+    glViewport(0, 0, texture.width(), texture.height());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Present(RenderTexture& scene, int windowWidth, int windowHeight) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scene.width(), scene.height(), 0, 0, windowWidth, windowHeight,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
 }
 
 }  // namespace platform

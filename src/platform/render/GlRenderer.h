@@ -22,6 +22,7 @@ public:
     struct Target {
         RenderTexture* texture = nullptr;  // null: the window
         int x = 0, y = 0, width = 0, height = 0;
+        bool shadowed = true;  // the window's view; the minimap and previews go without
     };
 
     explicit GlRenderer(RenderSystem& system);
@@ -31,6 +32,9 @@ public:
 
     void Draw(const DrawList& list, const Target& target, bool clearColor, bool clearDepth,
               const Color& background);
+    void ClearTarget(RenderTexture& texture);
+    // Scales the 3D view drawn at the render scale up over the whole window.
+    void Present(RenderTexture& scene, int windowWidth, int windowHeight);
 
 private:
     struct GlMesh {

@@ -11,6 +11,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Minimap.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 
@@ -68,6 +69,10 @@ FrameLighting RenderSystem::Lighting() const {
         l.shadowStrength = settings->shadowStrength;
         l.shadowResolution = settings->shadowResolution;
     }
+    const ShadowLimits limits = RenderQuality::Limits(RenderQuality::level);
+    l.shadows = l.shadows && limits.shadows;
+    l.shadowResolution = std::min(l.shadowResolution, limits.maxResolution);
+    l.shadowDistance = std::min(l.shadowDistance, limits.maxDistance);
     return l;
 }
 
@@ -112,15 +117,45 @@ void RenderSystem::Render() {
     std::vector<Camera*> cameras = All<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* camera : cameras) DrawCamera(*camera);
+    RenderTexture* scene = SceneTarget(cameras);
+    const Vector2 window = drawableSize_;
+    // Cameras that draw into the window lay out their rectangles over the smaller view.
+    if (scene) drawableSize_ = {scene->width(), scene->height()};
+    for (Camera* camera : cameras) DrawCamera(*camera, scene);
+    drawableSize_ = window;
+    if (scene) gl_->Present(*scene, static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
-void RenderSystem::DrawCamera(Camera& camera) {
+RenderTexture* RenderSystem::SceneTarget(const std::vector<Camera*>& cameras) {
+    const bool drawsWindow = std::any_of(cameras.begin(), cameras.end(),
+                                         [](const Camera* c) { return c->targetTexture == nullptr; });
+    const RenderQuality::Size full{static_cast<int>(drawableSize_.x), static_cast<int>(drawableSize_.y)};
+    const RenderQuality::Size size =
+        RenderQuality::ScaledSize(full.width, full.height, RenderQuality::renderScale);
+    if (!drawsWindow || size == full) {
+        sceneTarget_.reset();
+        return nullptr;
+    }
+    if (!sceneTarget_ || sceneTarget_->width() != size.width || sceneTarget_->height() != size.height)
+        sceneTarget_ = std::make_unique<RenderTexture>(size.width, size.height);
+    if (!sceneTarget_->Create()) {
+        sceneTarget_.reset();
+        return nullptr;
+    }
+    gl_->ClearTarget(*sceneTarget_);
+    return sceneTarget_.get();
+}
+
+void RenderSystem::DrawCamera(Camera& camera, RenderTexture* scene) {
     const RenderView view = camera.View();
     Collect(view, drawList_);
     const Vector4 r = camera.pixelRect();
-    GlRenderer::Target target{camera.targetTexture, static_cast<int>(r.x), static_cast<int>(r.y),
-                              static_cast<int>(r.z), static_cast<int>(r.w)};
+    GlRenderer::Target target{camera.targetTexture ? camera.targetTexture : scene,
+                              static_cast<int>(r.x),
+                              static_cast<int>(r.y),
+                              static_cast<int>(r.z),
+                              static_cast<int>(r.w),
+                              camera.targetTexture == nullptr};
     if (camera.targetTexture && !camera.targetTexture->Create()) return;
     gl_->Draw(drawList_, target, camera.clearFlags == CameraClearFlags::SolidColor,
               camera.clearFlags != CameraClearFlags::Nothing, camera.backgroundColor);
@@ -132,7 +167,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
 void RenderSystem::RenderToTexture(const RenderView& view, RenderTexture& texture, const Color& background) {
     if (!gl_ || !texture.Create()) return;
     Collect(view, drawList_);
-    gl_->Draw(drawList_, {&texture, 0, 0, texture.width(), texture.height()}, true, true, background);
+    gl_->Draw(drawList_, {&texture, 0, 0, texture.width(), texture.height(), false}, true, true, background);
 }
 
 }  // namespace platform

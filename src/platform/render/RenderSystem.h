@@ -87,7 +87,10 @@ public:
     const Stats& lastFrameStats() const { return stats_; }
 
 private:
-    void DrawCamera(Camera& camera);
+    // The texture the window's cameras draw into at the render scale, or null to draw straight
+    // into the window (full scale, or no camera draws there this frame).
+    RenderTexture* SceneTarget(const std::vector<Camera*>& cameras);
+    void DrawCamera(Camera& camera, RenderTexture* scene);
 
     std::tuple<std::vector<MeshRenderer*>, std::vector<SpriteRenderer*>, std::vector<TextMesh*>,
                std::vector<LineRenderer*>, std::vector<ParticleSystem*>, std::vector<Camera*>,
@@ -99,6 +102,7 @@ private:
     std::vector<std::string> texturePaths_{""};
     std::unordered_map<std::string, int> textureIndex_;
     DrawList drawList_;
+    std::unique_ptr<RenderTexture> sceneTarget_;
     Stats stats_;
 };
 

@@ -29,6 +29,8 @@ const std::map<std::string, Level>& Levels() {
          {[](OptionsRecord& o) -> float& { return o.audio.effectsVolume; }, 0, 1, 0.1f}},
         {"interface.scale",
          {[](OptionsRecord& o) -> float& { return o.interface.scale; }, 0.75f, 1.0f, 0.05f}},
+        {"graphics.renderScale",
+         {[](OptionsRecord& o) -> float& { return o.graphics.renderScale; }, 0.5f, 1.0f, 0.05f}},
         {"gameplay.screenShake",
          {[](OptionsRecord& o) -> float& { return o.gameplay.screenShake; }, 0, 1, 0.1f}},
         {"controller.moveDeadZone",
@@ -50,8 +52,10 @@ const std::map<std::string, std::function<bool&(OptionsRecord&)>>& Switches() {
     return switches;
 }
 
-const std::vector<std::string> kChoices = {"display.resolution", "display.frameRateCap",
+const std::vector<std::string> kChoices = {"display.resolution", "display.frameRateCap", "graphics.quality",
                                            "interface.language"};
+// In the order the arrows walk; "auto" (not yet measured) steps from high.
+const std::vector<std::string> kQualities = {"low", "medium", "high"};
 
 int Wrap(int index, int count) {
     return ((index % count) + count) % count;
@@ -89,6 +93,10 @@ void StepChoice(OptionsRecord& o, const std::string& option, int direction) {
     } else if (option == "display.frameRateCap") {
         o.display.frameRateCap =
             kFrameCaps[Wrap(CapIndex(o.display.frameRateCap) + direction, std::size(kFrameCaps))];
+    } else if (option == "graphics.quality") {
+        const auto at = std::find(kQualities.begin(), kQualities.end(), o.graphics.quality);
+        const int index = at == kQualities.end() ? 2 : static_cast<int>(at - kQualities.begin());
+        o.graphics.quality = kQualities[static_cast<std::size_t>(Wrap(index + direction, 3))];
     } else {
         o.interface.language = InterfaceLanguages::Get().Next(o.interface.language, direction).code;
     }
@@ -97,10 +105,13 @@ void StepChoice(OptionsRecord& o, const std::string& option, int direction) {
 }  // namespace
 
 std::vector<std::string> OptionSteps::Names() {
-    return {"audio.masterVolume",      "audio.musicVolume",     "audio.effectsVolume",
-            "audio.muteWhenUnfocused", "display.fullscreen",    "display.resolution",
-            "display.vsync",           "display.frameRateCap",  "interface.scale",
-            "interface.language",      "gameplay.screenShake",  "gameplay.pauseWhenUnfocused",
+    return {"audio.masterVolume",      "audio.musicVolume",
+            "audio.effectsVolume",     "audio.muteWhenUnfocused",
+            "display.fullscreen",      "display.resolution",
+            "display.vsync",           "display.frameRateCap",
+            "graphics.renderScale",    "graphics.quality",
+            "interface.scale",         "interface.language",
+            "gameplay.screenShake",    "gameplay.pauseWhenUnfocused",
             "controller.moveDeadZone", "controller.aimDeadZone"};
 }
 
@@ -146,6 +157,12 @@ std::string OptionSteps::ValueText(const OptionsRecord& options, const std::stri
     if (option == "display.frameRateCap")
         return o.display.frameRateCap == 0 ? std::string("Off")
                                            : std::to_string(o.display.frameRateCap) + " fps";
+    if (option == "graphics.quality") {
+        if (o.graphics.quality == GraphicsOptions::kAuto) return "Measuring";
+        std::string text = o.graphics.quality;
+        if (!text.empty()) text[0] = static_cast<char>(text[0] - 'a' + 'A');
+        return text;
+    }
     if (option == "interface.language") {
         for (const auto& l : InterfaceLanguages::Get().languages)
             if (l.code == o.interface.language) return l.name;
