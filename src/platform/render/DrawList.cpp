@@ -42,9 +42,11 @@ void DrawList::Finish() {
     transparent_.clear();
     for (std::uint32_t i = 0; i < items_.size(); ++i)
         (items_[i].key.transparent ? transparent_ : opaque_).push_back(i);
+    // Near to far within a batch: a surface drawn first hides what lies behind it before that
+    // is shaded. Creation order breaks ties so equal depths do not flicker.
     auto keyOf = [this](std::uint32_t i) {
         const DrawKey& k = items_[i].key;
-        return std::make_tuple(k.mesh, k.texture, k.lit, items_[i].order);
+        return std::make_tuple(k.mesh, k.texture, k.lit, items_[i].depth, items_[i].order);
     };
     std::sort(opaque_.begin(), opaque_.end(), [&](auto a, auto b) { return keyOf(a) < keyOf(b); });
     // Sort order first, then far to near; creation order breaks ties so equal depths do not flicker.

@@ -10,6 +10,7 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ShadowMap.h"
@@ -27,31 +28,42 @@ constexpr GLint kShadowUnit = 1;
 const void* At(std::size_t offset) {
     return reinterpret_cast<const void*>(offset);
 }
+
+std::string CutoutFragment() {
+    std::string source(shaders::kSceneCutoutFragment);
+    source += shaders::kSceneFragment;
+    return source;
+}
 }  // namespace
 
 GlRenderer::GlRenderer(RenderSystem& system)
     : system_(system),
-      scene_(std::make_unique<GlProgram>(shaders::kSceneVertex, shaders::kSceneFragment, "scene")),
       depth_(std::make_unique<GlProgram>(shaders::kDepthVertex, shaders::kDepthFragment, "depth")),
       shadowMap_(std::make_unique<ShadowMap>()),
       white_(TextureLoader::White()) {
+    scene_[kSolid] = std::make_unique<GlProgram>(shaders::kSceneVertex, shaders::kSceneFragment, "scene");
+    const std::string cutout = CutoutFragment();
+    scene_[kCutout] = std::make_unique<GlProgram>(shaders::kSceneVertex, cutout.c_str(), "scene cut-out");
     glGenBuffers(1, &instanceBuffer_);
-    const GlProgram& p = *scene_;
-    at_ = {p.Uniform("uViewProjection"),
-           p.Uniform("uLightViewProjection"),
-           p.Uniform("uTexture"),
-           p.Uniform("uShadowMap"),
-           p.Uniform("uLit"),
-           p.Uniform("uLightDirection"),
-           p.Uniform("uLightColor"),
-           p.Uniform("uAmbient"),
-           p.Uniform("uFogMode"),
-           p.Uniform("uFogColor"),
-           p.Uniform("uFogParams"),
-           p.Uniform("uCameraPosition"),
-           p.Uniform("uShadows"),
-           p.Uniform("uShadowStrength"),
-           p.Uniform("uShadowTexel")};
+    for (int v = 0; v < kVariants; ++v) {
+        const GlProgram& p = *scene_[v];
+        at_[v] = {p.Uniform("uViewProjection"),
+                  p.Uniform("uLightViewProjection"),
+                  p.Uniform("uTexture"),
+                  p.Uniform("uShadowMap"),
+                  p.Uniform("uLit"),
+                  p.Uniform("uLightDirection"),
+                  p.Uniform("uLightColor"),
+                  p.Uniform("uAmbient"),
+                  p.Uniform("uFogMode"),
+                  p.Uniform("uFogColor"),
+                  p.Uniform("uFogParams"),
+                  p.Uniform("uCameraPosition"),
+                  p.Uniform("uShadows"),
+                  p.Uniform("uShadowStrength"),
+                  p.Uniform("uShadowTexel"),
+                  p.Uniform("uShadowTaps")};
+    }
     depthViewProjection_ = depth_->Uniform("uViewProjection");
 }
 
@@ -154,11 +166,22 @@ void GlRenderer::PointInstances(std::uint32_t first) {
     glVertexAttribPointer(kRimSlot, 4, GL_FLOAT, GL_FALSE, kStride, At(base + offsetof(DrawInstance, rim)));
 }
 
+// Blended batches and textured ones may hold texels to cut out; plain solid colours never do.
+GlRenderer::Variant GlRenderer::VariantOf(const DrawBatch& batch) {
+    return batch.key.transparent || batch.key.texture > 0 ? kCutout : kSolid;
+}
+
 void GlRenderer::DrawBatches(const DrawList& list, bool depthOnly) {
     const auto& batches = list.batches();
+    int current = -1;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& b = batches[i];
         if (depthOnly && (b.key.transparent || !b.key.lit)) continue;
+        const Variant variant = VariantOf(b);
+        if (!depthOnly && variant != current) {
+            glUseProgram(scene_[variant]->id());
+            current = variant;
+        }
         if (!depthOnly && i == list.opaqueBatchCount()) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -169,7 +192,7 @@ void GlRenderer::DrawBatches(const DrawList& list, bool depthOnly) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         PointInstances(b.first);
         if (!depthOnly) {
-            glUniform1i(at_.lit, b.key.lit ? 1 : 0);
+            glUniform1i(at_[variant].lit, b.key.lit ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(b.key.texture));
             // Billboards and ribbons may face either way; solid meshes hide their back faces.
@@ -213,22 +236,27 @@ bool GlRenderer::DrawShadows(const FrameLighting& lighting, const RenderView& ca
 }
 
 void GlRenderer::SetSceneUniforms(const FrameLighting& l, const RenderView& view, bool shadows) {
-    glUseProgram(scene_->id());
-    glUniformMatrix4fv(at_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniformMatrix4fv(at_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
-    glUniform1i(at_.texture, 0);
-    glUniform1i(at_.shadowMap, kShadowUnit);
     const Vector3 light = Vector3(l.lightColor.r, l.lightColor.g, l.lightColor.b) * l.lightIntensity;
-    glUniform3fv(at_.lightDirection, 1, glm::value_ptr(l.lightDirection));
-    glUniform3f(at_.lightColor, light.x, light.y, light.z);
-    glUniform3f(at_.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
-    glUniform1i(at_.fogMode, l.fogMode);
-    glUniform3f(at_.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform3f(at_.fogParams, l.fogDensity, l.fogStart, l.fogEnd);
-    glUniform3fv(at_.cameraPosition, 1, glm::value_ptr(view.position));
-    glUniform1i(at_.shadows, shadows ? 1 : 0);
-    glUniform1f(at_.shadowStrength, l.shadowStrength);
-    glUniform1f(at_.shadowTexel, 1.0f / static_cast<float>(std::max(1, shadowMap_->resolution())));
+    const int taps = RenderQuality::Limits(RenderQuality::level).shadowTaps;
+    for (int v = 0; v < kVariants; ++v) {
+        const SceneUniforms& at = at_[v];
+        glUseProgram(scene_[v]->id());
+        glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniformMatrix4fv(at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection_));
+        glUniform1i(at.texture, 0);
+        glUniform1i(at.shadowMap, kShadowUnit);
+        glUniform3fv(at.lightDirection, 1, glm::value_ptr(l.lightDirection));
+        glUniform3f(at.lightColor, light.x, light.y, light.z);
+        glUniform3f(at.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+        glUniform1i(at.fogMode, l.fogMode);
+        glUniform3f(at.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+        glUniform3f(at.fogParams, l.fogDensity, l.fogStart, l.fogEnd);
+        glUniform3fv(at.cameraPosition, 1, glm::value_ptr(view.position));
+        glUniform1i(at.shadows, shadows ? 1 : 0);
+        glUniform1f(at.shadowStrength, l.shadowStrength);
+        glUniform1f(at.shadowTexel, 1.0f / static_cast<float>(std::max(1, shadowMap_->resolution())));
+        glUniform1i(at.shadowTaps, taps);
+    }
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_->texture() : 0);
 }

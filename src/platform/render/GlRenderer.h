@@ -52,14 +52,17 @@ private:
     // Uniform locations, looked up once: a driver query per frame is wasted work.
     struct SceneUniforms {
         int viewProjection, lightViewProjection, texture, shadowMap, lit, lightDirection, lightColor, ambient;
-        int fogMode, fogColor, fogParams, cameraPosition, shadows, shadowStrength, shadowTexel;
+        int fogMode, fogColor, fogParams, cameraPosition, shadows, shadowStrength, shadowTexel, shadowTaps;
     };
+    // The scene's programs: solid (no cut-out texels, depth tested before shading) and cut-out.
+    enum Variant { kSolid, kCutout, kVariants };
+    static Variant VariantOf(const DrawBatch& batch);
 
     RenderSystem& system_;
-    std::unique_ptr<GlProgram> scene_;
+    std::unique_ptr<GlProgram> scene_[kVariants];
     std::unique_ptr<GlProgram> depth_;
     std::unique_ptr<ShadowMap> shadowMap_;
-    SceneUniforms at_{};
+    SceneUniforms at_[kVariants]{};
     int depthViewProjection_ = -1;
     std::unordered_map<const Mesh*, GlMesh> meshes_;
     std::vector<std::shared_ptr<Texture>> textures_;  // by the system's texture index

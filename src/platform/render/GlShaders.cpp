@@ -105,6 +105,10 @@ void main() {
 }
 )";
 
+// Two programs of one source: a discard anywhere in a shader makes a software rasteriser test
+// depth after shading, so solid untextured surfaces use the variant without it and hidden
+// pixels cost nothing.
+const char* const kSceneCutoutFragment = "#define CUTOUT 1\n";
 const char* const kSceneFragment = R"(
 precision highp sampler2DShadow;
 in vec3 vNormal;
@@ -129,10 +133,13 @@ uniform vec3 uCameraPosition;
 uniform int uShadows;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+uniform int uShadowTaps;
 out vec4 fragColor;
 
 float Lit(vec3 p) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // One filtered tap already blends four texels; four of them soften the edge further.
+    if (uShadowTaps == 1) return texture(uShadowMap, p);
     float sum = 0.0;
     sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
     sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
@@ -153,7 +160,9 @@ vec3 EdgeCue(vec3 color) {
 
 void main() {
     vec4 base = texture(uTexture, vUv) * vColor;
+#ifdef CUTOUT
     if (base.a < 0.004) discard;
+#endif
     vec3 color = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);

@@ -20,6 +20,7 @@ private:
 namespace shaders {
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+extern const char* const kSceneCutoutFragment;  // put before kSceneFragment: texels may be cut out
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 }  // namespace shaders

@@ -30,9 +30,9 @@ const char* RenderQuality::Name(QualityLevel l) {
 
 ShadowLimits RenderQuality::Limits(QualityLevel l) {
     // Low keeps the shadows (figures stand on the ground by them) but in a small, near map.
-    if (l == QualityLevel::Low) return {true, 512, 22.0f};
-    if (l == QualityLevel::Medium) return {true, 1024, 30.0f};
-    return {true, 2048, 40.0f};
+    if (l == QualityLevel::Low) return {true, 512, 22.0f, 1};
+    if (l == QualityLevel::Medium) return {true, 1024, 30.0f, 1};
+    return {true, 2048, 40.0f, 4};
 }
 
 RenderQuality::Size RenderQuality::ScaledSize(int width, int height, float scale) {

@@ -14,6 +14,7 @@ struct ShadowLimits {
     bool shadows = true;
     int maxResolution = 4096;  // texels on a side
     float maxDistance = 1e9f;  // metres from the camera
+    int shadowTaps = 4;        // filtered lookups per pixel
 };
 
 struct RenderQuality {
