@@ -77,7 +77,11 @@ void DesktopOptions::Update() {
     if (!pick) return;
     Log::Info("DesktopOptions : quality ", platform::RenderQuality::Name(*pick),
               " picked from the frames drawn");
-    Change([&](OptionsRecord& o) { o.graphics.quality = platform::RenderQuality::Name(*pick); });
+    Change([&](OptionsRecord& o) {
+        o.graphics.quality = platform::RenderQuality::Name(*pick);
+        // A scale the player already chose stays.
+        if (o.graphics.renderScale == 1) o.graphics.renderScale = platform::RenderQuality::ScaleFor(*pick);
+    });
 }
 
 void DesktopOptions::Change(const std::function<void(OptionsRecord&)>& edit) {

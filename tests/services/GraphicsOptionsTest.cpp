@@ -127,6 +127,9 @@ TEST(QualityPickTest, TheMedianOfTheSettledFramesPicks) {
     EXPECT_EQ(RenderQuality::PickFor(18.0), QualityLevel::High);
     EXPECT_EQ(RenderQuality::PickFor(18.1), QualityLevel::Medium);
     EXPECT_EQ(RenderQuality::PickFor(26.1), QualityLevel::Low);
+    EXPECT_EQ(RenderQuality::ScaleFor(QualityLevel::High), 1.0f)
+        << "a machine that holds high draws every pixel";
+    EXPECT_LT(RenderQuality::ScaleFor(QualityLevel::Low), RenderQuality::ScaleFor(QualityLevel::Medium));
 }
 
 TEST(RenderScaleTest, TheViewIsDrawnAtTheScaledSize) {

@@ -48,4 +48,10 @@ QualityLevel RenderQuality::PickFor(double medianFrameMs) {
     return QualityLevel::Low;
 }
 
+float RenderQuality::ScaleFor(QualityLevel l) {
+    if (l == QualityLevel::Low) return 0.65f;
+    if (l == QualityLevel::Medium) return 0.75f;
+    return 1.0f;
+}
+
 }  // namespace platform

@@ -35,6 +35,9 @@ struct RenderQuality {
     static Size ScaledSize(int width, int height, float scale);
     // The level a machine holds from the median of a few measured frames (ms), vsync included.
     static QualityLevel PickFor(double medianFrameMs);
+    // The render scale that goes with a picked level: a machine that cannot hold high also draws
+    // fewer pixels (its fill, not its shadows, is most of the frame).
+    static float ScaleFor(QualityLevel level);
 };
 
 }  // namespace platform
