@@ -29,6 +29,7 @@
 #include "session/LevelManager.h"
 #include "session/SceneLoader.h"
 #include "tutorial/BasicTutorialManager.h"
+#include "tutorial/TutorialTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/HudTypes.h"
 #include "ui/menus/LoadingView.h"
@@ -110,4 +111,5 @@ void RegisterGameTypes() {
     RegisterAdTypes();
     RegisterIAPTypes();
     RegisterRestAreaTypes();
+    tutorial_types::Register();
 }

@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/MessagePopupView.h"
@@ -105,7 +106,7 @@ void GameplayView::OnLossButtonClick() {
 }
 
 void GameplayView::StartRescueTutorial() {
-    // The rescue tutorial starts here once the tutorial manager is part of the game.
+    if (tutorialRescueTakeHome) TutorialManager::Start({tutorialRescueTakeHome});
 }
 
 void GameplayView::CheckForWeaponAmmoLow() {
@@ -153,5 +154,11 @@ void GameplayView::CheckForArmourHealthbar() {
 }
 
 void GameplayView::CheckForweaponWheelTutorial() {
-    // The weapon-wheel tutorial starts here once the tutorial manager is part of the game.
+    Player* player = CurrentPlayer();
+    if (!tutorialWeaponWheel || !player || !DataManager::_instance) return;
+    const auto& record = DataManager::_instance->playerData.weapons;
+    const std::size_t count = std::min(player->listWeaponBase.size(), record.size());
+    // Asked once per owned gun beyond the first; it starts at most once, as every tutorial.
+    for (std::size_t i = 1; i < count; ++i)
+        if (record[i].isUnlocked) TutorialManager::Start({tutorialWeaponWheel});
 }

@@ -21,6 +21,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
 #include "session/GameManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/gameplay/ConfirmationView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
@@ -56,6 +57,7 @@ void MainView::Fields(platform::FieldVisitor& v) {
     v("_DropdownLevel", _DropdownLevel);
     v("customLevelLoadObjects", customLevelLoadObjects);
     v("goStartButton", goStartButton);
+    v("tutorials", tutorials);
 }
 
 void MainView::OnEnable() {
@@ -107,6 +109,7 @@ void MainView::Show() {
     // Before the rating prompt can open over the view, so Escape closes the prompt first.
     BackButtonStack::Push(this, [this] { OnQuitButtonClick(); });
     if (auto* topbar = GlobalView<TopbarView>()) topbar->Show();
+    TutorialManager::Start(tutorials);
     SetZoneBgImage();
     CheckForRateusPopupShow();
     SaveProblemNotice::TellOnce();
@@ -221,6 +224,8 @@ void MainView::CheckForRateusPopupShow() {
     const int progress = DataManager::_instance->levelData->LevelsBefore(record.zone) + record.level;
     const int offerAt = platform::PlayerPrefs::GetInt(RateusView::kLevelShowKey, RateusView::kFirstLevelShow);
     if (offerAt == RateusView::kRated || progress != offerAt) return;
+    // A running tutorial has the player's attention; the prompt waits for a later showing.
+    if (TutorialManager::Running()) return;
     if (auto* rateus = GlobalView<RateusView>()) rateus->Show();
 }
 
