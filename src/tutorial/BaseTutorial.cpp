@@ -31,8 +31,10 @@ void BaseTutorial::StartTutorial(std::function<void()> callback) {
     gameObject()->SetActive(true);
     onComplete = std::move(callback);
     currentStepIndex = 0;
-    StartCurrentStep();
+    // Held before the first step starts: a step that ends at once (an analytics step) may end the
+    // whole tutorial here, which must then let go of the manager again.
     if (TutorialManager::instance) TutorialManager::instance->currentTutorial = this;
+    StartCurrentStep();
 }
 
 TutorialStep* BaseTutorial::GetCurrentStep() const {
@@ -67,6 +69,14 @@ void BaseTutorial::OnStepComplete() {
         return;
     }
     StartCurrentStep();
+}
+
+void BaseTutorial::OnDisable() {
+    TutorialManager* manager = TutorialManager::instance;
+    if (!manager || manager->currentTutorial.get() != this) return;
+    manager->currentTutorial = nullptr;
+    onComplete = nullptr;
+    if (TutorialStep* step = GetCurrentStep()) step->gameObject()->SetActive(false);
 }
 
 void BaseTutorial::OnComplete() {

@@ -26,6 +26,9 @@ public:
     void OnStepComplete();
     void OnComplete();
     int CurrentStepIndex() const { return currentStepIndex; }
+    // Left before the end (the view holding it closed, the scene changed): it lets go of the
+    // manager and its running step, and is not recorded, so it comes again next time.
+    void OnDisable() override;
 
     void Fields(platform::FieldVisitor& v) override;
 

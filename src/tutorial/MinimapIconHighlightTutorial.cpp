@@ -25,6 +25,11 @@ void MinimapIconHighlightTutorial::OnStepComplete() {
     WaitForTapStep::OnStepComplete();
 }
 
+void MinimapIconHighlightTutorial::OnInterrupted() {
+    Highlight(false);
+    WaitForTapStep::OnInterrupted();
+}
+
 void MinimapIconHighlightTutorial::Highlight(bool on) {
     if (!on) {
         for (const Lit& lit : lit_)

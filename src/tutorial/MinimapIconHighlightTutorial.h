@@ -23,6 +23,9 @@ public:
     void OnStepComplete() override;
     void Fields(platform::FieldVisitor& v) override;
 
+protected:
+    void OnInterrupted() override;
+
 private:
     void Highlight(bool on);
     struct Lit {

@@ -13,6 +13,12 @@ void TutorialStep::StartStep(std::function<void()> callback) {
     gameObject()->SetActive(true);
 }
 
+void TutorialStep::OnDisable() {
+    if (!onComplete) return;
+    onComplete = nullptr;
+    OnInterrupted();
+}
+
 void TutorialStep::OnStepComplete() {
     // A step that never started (or already ended) has nobody to tell.
     if (!onComplete) return;

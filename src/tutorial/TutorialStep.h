@@ -14,8 +14,14 @@ public:
     virtual void StartStep(std::function<void()> onComplete);
     virtual void OnStepComplete();
     bool IsRunning() const { return static_cast<bool>(onComplete); }
+    // Switched off while running (its tutorial or scene went away): it ends without completing.
+    void OnDisable() override;
 
     void Fields(platform::FieldVisitor& v) override;
+
+protected:
+    // Undoes what the step put on screen when it ends without completing.
+    virtual void OnInterrupted() {}
 
 private:
     std::function<void()> onComplete;

@@ -25,6 +25,11 @@ void TutorialStepWithView::OnStepComplete() {
     TutorialStep::OnStepComplete();
 }
 
+void TutorialStepWithView::OnInterrupted() {
+    // The overlay is global: it would outlive the scene that showed it.
+    if (TutorialView* view = View()) view->Hide();
+}
+
 void TutorialStepWithView::BlinkOnTap() {
     if (!platform::Input::GetMouseButtonUp(0)) return;
     if (TutorialView* view = View()) view->StartTextBlinkEffect();

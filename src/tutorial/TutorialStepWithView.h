@@ -17,6 +17,7 @@ public:
     static TutorialView* View();
 
 protected:
+    void OnInterrupted() override;
     std::function<void()> actionCircleClick;
     // Makes the prompt blink when a tap was released anywhere this frame.
     void BlinkOnTap();
