@@ -6,6 +6,7 @@ Run from anywhere: tools/make_scenes.py"""
 import os
 
 from restarea_scene import restarea_scene
+from tutorial_scene import basic_tutorial_scene
 from uikit import *
 
 HINTS = [
@@ -56,7 +57,7 @@ def persistent(name, components, children=None):
 # over everything.
 GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
                 "ClaimCoinView", "RateusView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
-                "ClaimPopupView", "LoadingView"]
+                "ClaimPopupView", "TutorialView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
 GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]
@@ -80,8 +81,9 @@ def notification_manager():
 
 def startup_scene():
     nodes, paths = view_nodes(GLOBAL_VIEWS, "GlobalCanvas")
+    # The typewriter runs for the whole game: the tutorial overlay types its messages in every scene.
     global_canvas = canvas("GlobalCanvas", 50, [{"type": "GlobalUIManager", "views": paths},
-                                                {"type": "DontDestroyOnLoad"}], nodes)
+                                                {"type": "DontDestroyOnLoad"}, {"type": "TextWriterManager"}], nodes)
     return {"objects": [
         persistent("DataManager", [{"type": "DataManager", "gameData": "config/GameData.json",
                                     "levelData": "config/LevelData.json"}]),
@@ -131,27 +133,7 @@ def main_scene():
 
 
 def tutorial_scene():
-    skip = [{"target": "BasicTutorialManager", "method": "BasicTutorialManager.SkipTutorial"}]
-    panel = node("WelcomePanel", [rect((0.5, 0.5), size=(720, 360)), image(PANEL, "panel", "Sliced")], [
-        label("Title", "Basic Training", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(640, 60)), size=40,
-              bold=True),
-        label("Body", "W A S D walks, the mouse aims, its left button fires\n"
-                      "(a controller's sticks and a touch screen work too).\n"
-                      "Clear every enemy of a level to win it.",
-              rect((0.5, 0.5), pos=(0, 20), size=(640, 120)), size=24, color=MUTED),
-        button("SkipTutorialButton", "SKIP TUTORIAL", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(320, 70)),
-               on_click=skip),
-    ])
-    return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
-         "components": [{"type": "Camera"}]},
-        node("BasicTutorialManager", [{"type": "BasicTutorialManager"}, {"type": "TextWriterManager"}]),
-        canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True,
-                              "views": ["Canvas/EnemyIntroView", "Canvas/MessagePopupView"]}],
-               backdrop() + [panel,
-                             {"name": "EnemyIntroView", "template": "templates/ui/EnemyIntroView.json"},
-                             {"name": "MessagePopupView", "template": "templates/ui/MessagePopupView.json"}]),
-    ]}
+    return basic_tutorial_scene()
 
 
 def gameplay_scene():

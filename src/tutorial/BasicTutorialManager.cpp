@@ -6,6 +6,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "session/GameManager.h"
 #include "tutorial/BaseTutorial.h"
+#include "tutorial/TutorialArena.h"
 #include "tutorial/TutorialInput.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/gameplay/GameplayView.h"
@@ -51,9 +52,12 @@ void BasicTutorialManager::OnExtraTutorialTap() {
 
 void BasicTutorialManager::SkipTutorial() {
     platform::PlayerPrefs::SetInt(kPrefsKey, 0);
+    // The record is saved on the way to the menu: without the drill's loan.
+    if (TutorialArena::_instance) TutorialArena::_instance->RestoreRecord();
     GameManager::_instance->LoadMainScene();
 }
 
 void BasicTutorialManager::GoMainScreen() {
+    if (TutorialArena::_instance) TutorialArena::_instance->RestoreRecord();
     GameManager::_instance->LoadMainScene();
 }

@@ -18,6 +18,7 @@
 #include "tutorial/MovementTutorialStep.h"
 #include "tutorial/SelectButtonStep.h"
 #include "tutorial/TutorialAnalyticsStep.h"
+#include "tutorial/TutorialArena.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/WaitForTapStep.h"
@@ -45,6 +46,7 @@ void Register() {
     TypeRegistry::Register<GoToChairStep>();
     TypeRegistry::Register<GoToTrainingStep>();
     TypeRegistry::Register<TutorialAnalyticsStep>();
+    TypeRegistry::Register<TutorialArena>();
     ActionRegistry::Register<TutorialView>("OnCircleClick", &TutorialView::OnCircleClick);
     ActionRegistry::Register<TutorialView>("OnTapHereToContinueClick",
                                            &TutorialView::OnTapHereToContinueClick);
