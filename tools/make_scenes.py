@@ -6,6 +6,7 @@ Run from anywhere: tools/make_scenes.py"""
 import os
 
 from restarea_scene import restarea_scene
+from tutorial_content import view_extras
 from tutorial_scene import basic_tutorial_scene
 from uikit import *
 
@@ -71,6 +72,8 @@ def view_nodes(views, parent):
     """Template nodes and the manager's view paths for the views whose templates exist."""
     present = [v for v in views if has_template(v) or v == "LoadingView"]
     nodes = [{"name": v, "template": "templates/ui/%s.json" % v} for v in present]
+    for n in nodes:
+        n.update(view_extras(n["name"], parent + "/" + n["name"]))
     return nodes, [parent + "/" + v for v in present]
 
 
@@ -128,6 +131,8 @@ def main_scene():
         # Layer 30 holds the zone previews, which only their own cameras draw.
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
          "components": [{"type": "Camera", "cullingMask": -1073741825}]},
+        # Runs the tutorials of the menu's views and of the shop opened over them.
+        node("TutorialManager", [{"type": "TutorialManager"}]),
         canvas_node,
     ]}
 
@@ -165,6 +170,8 @@ def gameplay_scene():
         {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
         # Plays the level through the test input only when the run asks for it (--autoplay).
         {"name": "Autoplay", "components": [{"type": "AutoplayBot"}]},
+        # Runs the tutorials of the level's views (and of the shop opened after a win).
+        node("TutorialManager", [{"type": "TutorialManager"}]),
         # Developer builds: N places two allies beside the player.
         {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],

@@ -117,15 +117,15 @@ def basic_tutorial(hud, hints, arena, enemies, marker):
             "Welcome, recruit. I am Sergeant Vale. Before your first mission, a short drill: walk, "
             "shoot, throw a grenade and read the map.", center=True)),
         step("MoveStick", "WaitForTapStep", viewData=view_data(
-            constant_text("TUTORIAL_2_STEP_1") + ". On a keyboard: W A S D.", hud + "/MovementJoystick",
-            hand=True)),
+            constant_text("TUTORIAL_2_STEP_1") + ". On a keyboard: W A S D.",
+            hud + "/MovementJoystick/Background", hand=True, center=True)),
         step("Move", "MovementTutorialStep", wait=0.3, content=hints + "/MoveHint"),
         step("Marker", "EnableGameobjectStep", targetObject=arena + "/WalkMarker", viewData=view_data(
             "Good. Now walk onto the glowing marker ahead of you.", arena + "/WalkMarker", bg=False)),
         step("GoToMarker", "GoToTargetStep", wait=0.2, position=marker),
         step("AimStick", "WaitForTapStep", viewData=view_data(
             constant_text("TUTORIAL_2_STEP_2") + ". With a mouse: point and hold the left button.",
-            hud + "/AimJoystick", hand=True)),
+            hud + "/AimJoystick/Background", hand=True, center=True)),
         step("Aim", "AimTutorialStep", wait=0.3, content=hints + "/AimHint"),
         step("MoveAndShootText", "WaitForTapStep", viewData=view_data(constant_text("TUTORIAL_2_STEP_3"), circle=False)),
         step("MoveAndShoot", "MovementAndAimTutorialStep", wait=0.3, content=hints + "/MoveAimHint"),
@@ -133,7 +133,7 @@ def basic_tutorial(hud, hints, arena, enemies, marker):
             "This is your health. Enemies wear it down and at zero the mission is lost, so keep out "
             "of their reach.", hud + "/PlayerHealthbar", arrow=hud + "/PlayerHealthbar", arrow_dir="Up")),
         step("Enemies", "WaitForTapStep", viewData=view_data(
-            constant_text("TUTORIAL_2_STEP_4") + ". Three of them wait in the north.", enemies[0], bg=False)),
+            constant_text("TUTORIAL_2_STEP_4") + ". Three of them wait up ahead.", enemies[0], bg=False)),
         step("Eliminate", "HitEnemyStep", wait=0.2, _listEnemy=enemies, canShowMovementJoystick=True),
         step("Grenade", "SelectButtonStep", button=hud + "/GrenadeButton",
              stepEvent=[{"target": hud, "method": "GameplayView.OnGrenadeButtonClick"}],
@@ -150,3 +150,52 @@ def basic_tutorial(hud, hints, arena, enemies, marker):
                                 "to win it. Good luck, recruit.", center=True)),
     ]
     return resolve_steps(tutorial("BasicTutorial", "BasicTutorial", steps), "TutorialManager/BasicTutorial")
+
+
+def unlock_at(config, list_key, type_key, name):
+    """The (zone, level) at which the shop offers an item, from its configuration table."""
+    import json
+    with open(os.path.join(ROOT, "assets", "config", config)) as f:
+        rows = json.load(f)[list_key]
+    row = next(r for r in rows if r[type_key] == name)
+    return row["unlockZone"], row["unlockLevel"]
+
+
+def shop_tutorials(shop):
+    """Run the first time the shop opens once the Shotgun (or the grenade) is on sale: they lead
+    to the tab that sells it. `shop` is the shop view's path in the start-up scene."""
+    shotgun = unlock_at("WeaponData.json", "_weaponDataConfigs", "weaponType", "Shotgun")
+    grenade = unlock_at("ExtraWeaponData.json", "_weaponDataConfigs", "extraWeaponType", "Grenade")
+
+    def visit(name, tab, handler, list_view, open_text, buy_text, where):
+        steps = [
+            step("OpenTab", "SelectButtonStep", wait=0.3, button=shop + "/Tabs/" + tab,
+                 stepEvent=[{"target": shop, "method": "ShopView." + handler}],
+                 viewData=view_data(open_text, shop + "/Tabs/" + tab, tap=False, hand=True, center=True)),
+            step("Buy", "WaitForTapStep", wait=0.4, viewData=view_data(buy_text, shop + "/" + list_view + "/Scroll",
+                                                                      circle=False, bg=False,
+                                                                      arrow=shop + "/Tabs/" + tab, arrow_dir="Up")),
+            step("Report", "TutorialAnalyticsStep", wait=0, tutorialName=name),
+        ]
+        return resolve_steps(tutorial(name, name, steps, zone=where[0], level=where[1]), shop + "/Tutorials/" + name)
+
+    return node("Tutorials", [], [
+        visit("VisitShopForShotgun", "WeaponsTab", "OnWeaponsTabClick", "WeaponsTabView",
+              "The Shotgun is on sale now. Open the weapons tab.",
+              "Unlock the Shotgun with your coins, then buy shells for it. In a level, E and Q (or the "
+              "weapon wheel, Tab) switch guns.", shotgun),
+        visit("VisitShopForGrenade", "ExtraWeaponsTab", "OnExtraWeaponsTabClick", "ExtraWeaponsTabView",
+              "Grenades are on sale now. Open the items tab.",
+              "Unlock the grenade, then stock up. In a level, G takes a grenade: aim, then let go to throw.",
+              grenade),
+    ])
+
+
+def view_extras(view, path):
+    """What the scenes add to a view's node for its tutorials (its tutorial list and their objects)."""
+    if view == "ShopView":
+        tutorials = shop_tutorials(path)
+        return {"children": [tutorials],
+                "components": [{"type": "ShopView",
+                                "listTutorial": [path + "/Tutorials/" + t["name"] for t in tutorials["children"]]}]}
+    return {}

@@ -129,10 +129,12 @@ void TutorialView::LateUpdate() {
 
 void TutorialView::FollowTargets() {
     if (data.showCircle && data.transformCircleTarget && goCircle) {
-        const float size = PlaceOn(goCircle.get(), data.transformCircleTarget.get());
+        const platform::Vector2 size = PlaceOn(goCircle.get(), data.transformCircleTarget.get());
         if (RectTransform* ring = RectTransform::Of(goCircle.get())) {
-            const float side = size > 0 ? size * kRingMargin : kWorldRingSize;
-            ring->sizeDelta = {side, side};
+            const bool widget = size.x > 0 || size.y > 0;
+            ring->sizeDelta =
+                widget ? glm::max(size + platform::Vector2(kRingMargin), platform::Vector2(kMinRingSize))
+                       : platform::Vector2(kWorldRingSize);
         }
     }
     if (data.showHand && data.transformCircleTarget && goHand)
@@ -141,22 +143,22 @@ void TutorialView::FollowTargets() {
         PlaceOn(goArrow.get(), data.transformArrowTarget.get());
 }
 
-float TutorialView::PlaceOn(platform::GameObject* item, platform::Transform* target) const {
+platform::Vector2 TutorialView::PlaceOn(platform::GameObject* item, platform::Transform* target) const {
     RectTransform* rt = RectTransform::Of(item);
     RectTransform* parent = rt && item->transform()->parent()
                                 ? RectTransform::Of(item->transform()->parent()->gameObject())
                                 : nullptr;
-    if (!rt || !parent) return 0;
+    if (!rt || !parent) return {0, 0};
     platform::Vector2 screen;
-    float size = 0;
+    platform::Vector2 size{0, 0};
     if (RectTransform* widget = RectTransform::Of(target->gameObject())) {
         const platform::UiRect r = widget->screenRect();
         screen = (r.min + r.max) * 0.5f;
         const float scale = std::max(parent->scaleFactor(), 1e-3f);
-        size = std::max(r.size().x, r.size().y) / scale;
+        size = r.size() / scale;
     } else {
         platform::Camera* camera = platform::Camera::main();
-        if (!camera) return 0;
+        if (!camera) return {0, 0};
         const platform::Vector3 p = camera->WorldToScreenPoint(target->position());
         // The camera counts pixels from the bottom, the UI from the top.
         screen = {p.x, platform::Input::screenSize().y - p.y};

@@ -19,8 +19,10 @@ class TutorialView : public BaseView {
 public:
     static constexpr float kTimePerCharacter = 0.02f;
     static constexpr const char* kTapToContinue = "tap here to continue";
-    // Around a widget the ring is this much larger than the widget's longer side.
-    static constexpr float kRingMargin = 1.25f;
+    // Around a widget the ring hugs it with this margin (an ellipse round a long bar), never
+    // smaller than kMinRingSize a side; round a world object it has kWorldRingSize.
+    static constexpr float kRingMargin = 44;
+    static constexpr float kMinRingSize = 96;
     static constexpr float kWorldRingSize = 150;
 
     platform::Ref<platform::Image> imageBg;
@@ -53,7 +55,7 @@ private:
     void Type(platform::Text* label, const std::string& value, std::function<void()> onDone);
     // Puts an overlay object on a target: a widget's centre, or a world point seen by the camera.
     // Returns the target's size in the overlay's units (0 for a world point).
-    float PlaceOn(platform::GameObject* item, platform::Transform* target) const;
+    platform::Vector2 PlaceOn(platform::GameObject* item, platform::Transform* target) const;
     void FollowTargets();
 
     TutorialViewData data;
