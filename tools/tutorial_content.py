@@ -27,7 +27,9 @@ def tutorial_view():
     arrow = node("Arrow", [rect(size=(0, 0))], [
         node("Shape", [rect(pos=(0, -112), size=(96, 96)), image(GOLD, "arrow", raycastTarget=False)],
              rotation=[0, 0, 90])], active=False)
+    # The label takes the taps through a clear image behind it (a label alone lets them through).
     prompt = node("TapHereToContinue", [rect((1, 0), pivot=(1, 0), pos=(-24, 14), size=(360, 44)),
+                                        image("#00000000"),
                                         text("", size=22, color=GOLD, align="MiddleRight", bold=True),
                                         {"type": "Button", "transition": "None",
                                          "onClick": TAP + [view_call("OnTapHereToContinueClick")]}])
@@ -137,8 +139,8 @@ def basic_tutorial(hud, hints, arena, enemies, marker):
         step("Eliminate", "HitEnemyStep", wait=0.2, _listEnemy=enemies, canShowMovementJoystick=True),
         step("Grenade", "SelectButtonStep", button=hud + "/GrenadeButton",
              stepEvent=[{"target": hud, "method": "GameplayView.OnGrenadeButtonClick"}],
-             viewData=view_data("Grenades hit everything around where they land. Tap the grenade button "
-                                "(or press G), then aim and let go to throw. Throw three.", hud + "/GrenadeButton",
+             viewData=view_data("Grenades hit everything around where they land. Tap the grenade button, "
+                                "then aim and let go to throw. Throw three.", hud + "/GrenadeButton",
                                 tap=False, hand=True)),
         step("Throw", "GrenadeThrowStep", wait=0.2, grenadeThrowCount=3),
         step("Minimap", "WaitForTapStep", viewData=view_data(constant_text("TUTORIAL_2_STEP_5"),
