@@ -31,6 +31,7 @@
 #include "levels/BaseLevel.h"
 #include "levels/LevelRescue.h"
 #include "levels/RescueObject.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/DataPaths.h"
@@ -343,6 +344,54 @@ void BM_GameplayFrameRollingAttackLevel(benchmark::State& state) {
     state.counters["close"] = CreatureBattle::Close();
 }
 BENCHMARK(BM_GameplayFrameRollingAttackLevel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Zone 5's heaviest level with its gunners firing: every creature awake and hurt, the humanoids
+// spread evenly over the open, roll and cover attacks by their health, their rounds in the air.
+void BM_GameplayFrameGunnerLevel(benchmark::State& state) {
+    Game game(kLevel);
+    game.LoadGameplay();
+    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
+        !BehaviourLevelManager::Instance->currentLevel) {
+        state.SkipWithError("the creature level did not start");
+        return;
+    }
+    CreatureBattle battle;
+    const float shares[] = {0.95f, 0.6f, 0.3f};  // open, roll, cover with the template's thresholds
+    const auto hurt = [&battle, &shares] {
+        battle.TopUp();
+        int gunner = 0;
+        for (const auto& creature : BehaviourLevelManager::Instance->currentLevel->enemies) {
+            if (!creature || creature->allClassEnemyType != BehaviourAllClassEnemyType::Humanoid ||
+                !creature->enemyHealth || !creature->enemyHealth->isAlive)
+                continue;
+            EnemyHealth& health = *creature->enemyHealth;
+            health.currentHealth = shares[gunner++ % 3] * health.health;
+        }
+    };
+    for (int i = 0; i < 600; ++i) {
+        hurt();
+        game.world->Step(kFrame);
+    }
+    for (auto _ : state) {
+        hurt();
+        game.world->Step(kFrame);
+    }
+    int gunners = 0;
+    int firingOrRolling = 0;  // of the gunners, those in a shooting or roll clip at the end
+    for (const auto& creature : BehaviourLevelManager::Instance->currentLevel->enemies) {
+        if (!creature || creature->allClassEnemyType != BehaviourAllClassEnemyType::Humanoid ||
+            !creature->anim)
+            continue;
+        ++gunners;
+        const std::string clip(creature->anim->GetCurrentAnimatorStateInfo(0).name);
+        firingOrRolling += clip == "Shooting" || clip == "GGWP" || clip.ends_with("Roll");
+    }
+    state.counters["creatures"] = CreatureBattle::Creatures();
+    state.counters["close"] = CreatureBattle::Close();
+    state.counters["gunners"] = gunners;
+    state.counters["firingOrRolling"] = firingOrRolling;
+}
+BENCHMARK(BM_GameplayFrameGunnerLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Zone 5's last rescue level with every hostage found and following the player, shielded so the
 // level goes on, while its creatures, awake and kept alive, hunt the player and the hostages.

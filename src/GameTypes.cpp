@@ -20,6 +20,7 @@
 #include "restarea/RestAreaTypes.h"
 #include "restarea/RestAreaUIManager.h"
 #include "services/AdTypes.h"
+#include "services/DesktopOptions.h"
 #include "services/IAPTypes.h"
 #include "services/NotificationManager.h"
 #include "services/ServicesAnalyticsTypes.h"
@@ -57,6 +58,7 @@ void RegisterCoreTypes() {
     TypeRegistry::Register<WaitAndDestroyObject>();
     TypeRegistry::Register<RestAreaManager>();
     TypeRegistry::Register<SoundManager>();
+    TypeRegistry::Register<DesktopOptions>();
     TypeRegistry::Register<NotificationManager>();
     TypeRegistry::Register<BasicTutorialManager>();
 }

@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
     options.dev = true;
 #endif
     if (!dataDir.empty()) options.dataDir = dataDir;
+    for (const char* flag : {"--fullscreen", "--windowed", "--width", "--height"})
+        if (app.count(flag) > 0) options.windowChosen = true;
     options.logLevel = *platform::Log::ParseLevel(level);
 
     RegisterGameTypes();

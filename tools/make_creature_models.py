@@ -155,8 +155,12 @@ def humanoid():
             *pair("cylinder", (0.15, 0.45, 0), (0.2, 0.45, 0.2), DARK),
             *pair("cube", (0.34, 1.5, 0.02), (0.22, 0.14, 0.3), MARK),
             *pair("capsule", (0.34, 1.28, 0.22), (0.16, 0.32, 0.16), HIDE, (70, 0, 0)),
-            part("cube", (0.12, 1.3, 0.55), (0.1, 0.14, 0.85), DARK),
-            part("cube", (0.12, 1.2, 0.45), (0.08, 0.2, 0.1), DARK)]
+            # The rifle at the shoulder: receiver, barrel out to the muzzle, magazine, stock, sight.
+            part("cube", (0.12, 1.3, 0.5), (0.1, 0.14, 0.6), DARK),
+            part("cylinder", (0.12, 1.33, 0.92), (0.05, 0.16, 0.05), DARK, (90, 0, 0)),
+            part("cube", (0.12, 1.16, 0.5), (0.07, 0.2, 0.1), DARK, (-12, 0, 0)),
+            part("cube", (0.12, 1.26, 0.12), (0.08, 0.12, 0.22), MARK),
+            part("cube", (0.12, 1.41, 0.45), (0.05, 0.05, 0.16), GLOW)]
 
 
 def garoo(variant):

@@ -91,7 +91,8 @@ def animator(family):
             state["tag"] = "Moving"
         if name == "Attack":
             peak = poses[name].get("peak", 0.4)
-            state["events"] = [{"time": round(peak * length, 3), "function": "AnimEventStrike"}]
+            # Event times are normalized: the strike lands at the pose's peak whatever the clip's length.
+            state["events"] = [{"time": peak, "function": "AnimEventStrike"}]
         if name == "Somersault":
             state["events"] = [{"time": 0.9, "function": "AnimEventStrike"}]
         states.append(state)
@@ -108,7 +109,7 @@ def rolling_form(family, graph):
     from the unfolding clip into the attack. The shrink clip tells the horror when the disk rolls."""
     if family == "Horror":
         extra = [{"name": "Shrink", "length": 0.5, "pose": {"type": "shrink"},
-                  "events": [{"time": 0.5, "function": "AnimEventShrinkComplete"}]},
+                  "events": [{"time": 1, "function": "AnimEventShrinkComplete"}]},
                  {"name": "Expand", "length": 0.35, "pose": {"type": "hit", "amplitude": 0.4}}]
         unfold = "Expand"
     elif family == "Serpent":
@@ -314,8 +315,98 @@ def special_attack(variant, document):
     enemy.update({"goHorror": "Body", "goDisk": "Disk"})
 
 
+# The gunner's clips: a three-round burst in the open, a four-round volley from cover (crouching as
+# it fires), and three dodge rolls that turn the body about its middle. Shot times are normalized
+# times of each clip; the clip's end tells the running attack that the burst or the roll is over.
+GUNNER_CLIPS = [
+    ("Shooting", 1.4, {"type": "bob", "amplitude": 0.05, "frequency": 3}, (0.17, 0.5, 0.83), "AnimEventFireComplete"),
+    ("GGWP", 1.8, {"type": "hit", "amplitude": 0.45, "angle": 0, "axis": [0, 1, 0]}, (0.12, 0.32, 0.53, 0.74),
+     "AnimEventFireComplete"),
+    ("FrontRoll", 0.6, {"type": "roll", "amplitude": 0, "axis": [1, 0, 0], "pivot": [0, 0.9, 0]}, (),
+     "AnimEventRollComplete"),
+    ("LeftRoll", 0.6, {"type": "roll", "amplitude": 0, "axis": [0, 0, 1], "pivot": [0, 0.9, 0]}, (),
+     "AnimEventRollComplete"),
+    ("RightRoll", 0.6, {"type": "roll", "amplitude": 0, "axis": [0, 0, -1], "pivot": [0, 0.9, 0]}, (),
+     "AnimEventRollComplete"),
+]
+# Where each roll ends, relative to the humanoid: three and a half units ahead, three to a side.
+GUNNER_ROLL_POINTS = [("transformRefFrontRoll", "RollFront", [0, 0, 3.5]),
+                      ("transformRefLeftRoll", "RollLeft", [-3, 0, 0.6]),
+                      ("transformRefRightRoll", "RollRight", [3, 0, 0.6])]
+# Wounded gunners dodge below 80 % health and go to ground below 45 %; bullets then hit 40 % of the time.
+GUNNER_THRESHOLDS = {"isHealthLessThanForRollAttack": 0.8, "isHealthLessThanForCoverAttack": 0.45}
+GUNNER_DAMAGE_CHANCE = 40
+GUNNER_BULLET_DAMAGE = 1.5
+GUNNER_MUZZLE = [0.12, 1.33, 1.08]
+
+
+def gunner_clips(family, graph):
+    """The humanoid's shooting and roll states, with their shot and end events."""
+    if family != "Humanoid":
+        return graph
+    for name, length, pose, shots, end in GUNNER_CLIPS:
+        events = [{"time": t, "function": "AnimEventShoot"} for t in shots]
+        if not shots:
+            events.append({"time": 0.02, "function": "AnimEventRollStart"})
+        events.append({"time": 1, "function": end})
+        graph["layers"][0]["states"].append({"name": name, "length": length, "pose": pose, "events": events})
+    return graph
+
+
+def gunner_bullet():
+    """A short amber tracer, faster than the creatures' spit."""
+    bullet = simple_enemy("EnemyBullet")
+    bullet["name"] = "HumanoidBullet"
+    next(c for c in bullet["components"] if c["type"] == "EnemyBullet").update(
+        {"moveSpeed": 12, "damage": GUNNER_BULLET_DAMAGE})
+    core = next(c for c in bullet["children"] if c["name"] == "Core")
+    core.update({"scale": [0.14, 0.14, 0.55]})
+    core["components"][0]["materials"] = [{"color": "#FFD27A", "emission": "#FFB020FF"}]
+    glow = next(c for c in bullet["children"] if c["name"] == "Glow")
+    glow.update({"scale": [0.3, 0.3, 0.8]})
+    glow["components"][0]["materials"] = [{"color": [1.0, 0.7, 0.2, 0.35], "emission": "#A05010FF",
+                                           "renderMode": "Transparent"}]
+    trail = next(c for c in bullet["children"] if c["name"] == "Trail")["components"][0]
+    trail["main"].update({"startColor": "#FFC060", "startSize": 0.12, "startLifetime": 0.18})
+    return bullet
+
+
+def muzzle_flash():
+    """A star of light at the muzzle, on only for an instant after each shot."""
+    hot = material("#FFF2B0", emission="#FFC040FF")
+    flare = material([1.0, 0.75, 0.3, 0.55], emission="#FF9020FF", transparent=True)
+    return {"name": "MuzzleFlash", "active": False, "position": GUNNER_MUZZLE, "children": [
+        {"name": "Core", "scale": [0.22, 0.22, 0.22],
+         "components": [{"type": "MeshRenderer", "mesh": "sphere", "castShadows": False, "materials": [hot]}]},
+        {"name": "Spike", "position": [0, 0, 0.25], "rotation": [90, 0, 0], "scale": [0.2, 0.4, 0.2],
+         "components": [{"type": "MeshRenderer", "mesh": "cone", "castShadows": False, "materials": [flare]}]},
+        {"name": "Cross", "rotation": [0, 0, 45], "scale": [0.5, 0.07, 0.07],
+         "components": [{"type": "MeshRenderer", "mesh": "cube", "castShadows": False, "materials": [hot]}]}]}
+
+
+def humanoid_gunner(variant, document):
+    """The humanoid's rifle, its muzzle flash, roll end points, damage chance in cover and tree."""
+    if variant != "Humanoid":
+        return
+    components = document["components"]
+    next(c for c in components if c["type"] == "BehaviourTree")["tree"] = "trees/Humanoid.json"
+    enemy = next(c for c in components if c["type"] == "HumanoidEnemy")
+    enemy.update({field: name for field, name, _ in GUNNER_ROLL_POINTS})
+    enemy.update(GUNNER_THRESHOLDS)
+    components.append({"type": "FireEnemyBullet", "damage": GUNNER_BULLET_DAMAGE, "refPos": "Body/Muzzle",
+                       "refRot": ".", "enemyBulletPrefeb": "templates/behaviour/HumanoidBullet.json"})
+    components.append({"type": "HumanoidGun", "bullet": ".", "muzzleFlash": "Body/MuzzleFlash",
+                       "shotSound": "HumanoidShot", "rollSound": "HumanoidRoll"})
+    body = next(c for c in document["children"] if c["name"] == "Body")
+    body["children"] = [{"name": "Muzzle", "position": GUNNER_MUZZLE}, muzzle_flash()]
+    bar = next(c for c in document["children"] if c["name"] == "HealthBar")
+    bar["components"][0]["damageProb"] = GUNNER_DAMAGE_CHANCE
+    document["children"] += [{"name": name, "position": at} for _, name, at in GUNNER_ROLL_POINTS]
+
+
 for _variant, _document in CREATURES.items():
     special_attack(_variant, _document)
+    humanoid_gunner(_variant, _document)
 
 
 # The bull's course by remaining health: the axe, below the dash threshold the hurt dash, below the
@@ -552,10 +643,11 @@ if __name__ == "__main__":
     for variant, document in CREATURES.items():
         write("templates/behaviour/%s.json" % variant, document)
     for family in FAMILY_POSES:
-        graph = rolling_form(family, animator(family))
+        graph = gunner_clips(family, rolling_form(family, animator(family)))
         write("animators/creatures/%s.json" % family, bull_graph(graph) if family == "Bull" else graph)
     write("animators/creatures/Bison.json", bison_graph())
     write("templates/behaviour/BehaviourLevelManager.json", manager())
+    write("templates/behaviour/HumanoidBullet.json", gunner_bullet())
     write("scenes/BehaviourArena.json", arena_scene())
     for zone in range(1, 6):
         write("scenes/CreatureGallery_%d.json" % zone, gallery_scene(zone))

@@ -414,10 +414,12 @@ def revive_view():
 def pause_view():
     v = "GamePauseView"
     children = [
-        button("ResumeButton", "RESUME", rect(pos=(0, 10), size=(320, 70)), ACCENT, [call(v, "OnResumeButtonClick")]),
-        button("HomeButton", "HOME", rect(pos=(0, -84), size=(320, 70)), "#2E3E52", [call(v, "OnHomeButtonClick")]),
+        button("ResumeButton", "RESUME", rect(pos=(0, 54), size=(320, 70)), ACCENT, [call(v, "OnResumeButtonClick")]),
+        button("SettingsButton", "SETTINGS", rect(pos=(0, -30), size=(320, 70)), "#2E3E52",
+               [call(v, "OnSettingsButtonClick")]),
+        button("HomeButton", "HOME", rect(pos=(0, -114), size=(320, 70)), "#2E3E52", [call(v, "OnHomeButtonClick")]),
     ]
-    return popup(v, {"type": "GamePauseView"}, "PAUSED", TEXT, children, size=(480, 360))
+    return popup(v, {"type": "GamePauseView"}, "PAUSED", TEXT, children, size=(480, 420))
 
 
 if __name__ == "__main__":

@@ -237,11 +237,14 @@ def main_view():
             side_button("RestArea", "REST AREA", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
                         "OnRestArea", "icon_heart"),
             side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),
-                        "OnSettingButtonClick", "icon_settings", active=False),
+                        "OnSettingButtonClick", "icon_settings"),
             side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
                         "OnShareButtonClick", "arrow", active=False),
-            node("FeedbackParent", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, -90), size=(120, 110))],
-                 [side_button("Feedback", "FEEDBACK", stretch(), "OnFeedback", "check", active=False)])]
+            # A slim one between the rest area and the free coins: the left column is full on a 4:3
+            # screen. The survey hides the container for 30 days after it was sent.
+            node("FeedbackParent", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -112), size=(120, 52))],
+                 [button("Feedback", "FEEDBACK", stretch(), "#1B2838F0", call("MainView", "OnFeedback"),
+                         caption_size=18)])]
     view = {"type": "MainView", "textLevelDetails": "StartButton/LevelDetails",
             "objectNotification": "ShopButton/Notification", "objectFeedbackParent": "FeedbackParent",
             "zoneSprites": [n for n, _ in BACKGROUNDS], "imageZone": "Background",

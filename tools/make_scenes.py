@@ -57,9 +57,9 @@ def persistent(name, components, children=None):
 # top bar (its coins stay in sight while buying); the top bar under the popups, the loading view
 # over everything.
 GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
-                "ClaimCoinView", "RateusView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
+                "ClaimCoinView", "RateusView", "SettingsView", "OptionsView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
                 "ClaimPopupView", "TutorialView", "LoadingView"]
-MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView"]
+MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView", "FeedbackView"]
 GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]
 
@@ -97,6 +97,7 @@ def startup_scene():
         persistent("AnalyticsManager", [{"type": "AnalyticsManager"}, {"type": "CrashlyticsManager"}]),
         persistent("SoundManager", [{"type": "SoundManager", "audioListener": "SoundManager"},
                                     {"type": "AudioListener"}]),
+        persistent("DesktopOptions", [{"type": "DesktopOptions"}]),
         persistent("AdManager", [{"type": "AdManager", "googleAdNetwork": "AdManager/GoogleMobileAdNetwork",
                                   "fbAdNetwork": "AdManager/FbAudienceAdNetwork"}], [
             node("GoogleMobileAdNetwork", [{"type": "GoogleMobileAdNetwork",

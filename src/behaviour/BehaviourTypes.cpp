@@ -29,7 +29,11 @@
 #include "behaviour/CreatureStrikeEvents.h"
 #include "behaviour/HorrorDiskAttack.h"
 #include "behaviour/HorrorEnemy.h"
+#include "behaviour/HumanoidAttackCover.h"
+#include "behaviour/HumanoidAttackOpen.h"
+#include "behaviour/HumanoidAttackRoll.h"
 #include "behaviour/HumanoidEnemy.h"
+#include "behaviour/HumanoidGun.h"
 #include "behaviour/IdleImproved.h"
 #include "behaviour/IsHealthLessThan.h"
 #include "behaviour/SerpantRollAttack.h"
@@ -64,6 +68,9 @@ void RegisterBehaviourTasks() {
     TaskRegistry::Register<IsHealthLessThan>();
     TaskRegistry::Register<HorrorDiskAttack>();
     TaskRegistry::Register<SerpantRollAttack>();
+    TaskRegistry::Register<HumanoidAttackOpen>();
+    TaskRegistry::Register<HumanoidAttackRoll>();
+    TaskRegistry::Register<HumanoidAttackCover>();
 }
 }  // namespace
 
@@ -80,6 +87,7 @@ void RegisterBehaviourTypes() {
     TypeRegistry::Register<BaseBehaviourLevel>();
     TypeRegistry::Register<BehaviourLevelManager>();
     TypeRegistry::Register<CreatureStrikeEvents>();
+    TypeRegistry::Register<HumanoidGun>();
     TypeRegistry::Register<CreatureSoundEvents>();
     TypeRegistry::Register<BisonBodyEvents>();
     TypeRegistry::Register<BehaviourArena>();

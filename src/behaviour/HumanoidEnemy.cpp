@@ -1,6 +1,7 @@
 #include "behaviour/HumanoidEnemy.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/bt/BehaviourTree.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 
@@ -9,6 +10,16 @@ void HumanoidEnemy::Fields(platform::FieldVisitor& v) {
     v("transformRefFrontRoll", transformRefFrontRoll);
     v("transformRefLeftRoll", transformRefLeftRoll);
     v("transformRefRightRoll", transformRefRightRoll);
+    v("isHealthLessThanForRollAttack", isHealthLessThanForRollAttack);
+    v("isHealthLessThanForCoverAttack", isHealthLessThanForCoverAttack);
+}
+
+void HumanoidEnemy::Init() {
+    Class1BehaviourEnemy::Init();
+    if (behaviorTree) {
+        behaviorTree->SetVariable("isHealthLessThanForRollAttack", isHealthLessThanForRollAttack);
+        behaviorTree->SetVariable("isHealthLessThanForCoverAttack", isHealthLessThanForCoverAttack);
+    }
 }
 
 void HumanoidEnemy::AnimEventFireComplete() {

@@ -13,7 +13,11 @@ public:
     platform::Ref<platform::Transform> transformRefRightRoll;
     std::function<void()> actionFireComplete;
     std::function<void()> actionRollComplete;
+    // Health fractions below which the tree turns to rolling and then to cover; -1 never does.
+    float isHealthLessThanForRollAttack = -1;
+    float isHealthLessThanForCoverAttack = -1;
 
+    void Init() override;
     void AnimEventFireComplete();
     void AnimEventRollComplete();
 

@@ -3,6 +3,8 @@
 #include "core/Constants.h"
 #include "enemies/EnemyLevelLink.h"
 #include "enemies/NPCCharacterAI.h"
+#include "levels/DefenceStructure.h"
+#include "levels/DefenceWall.h"
 #include "levels/RescueObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -40,12 +42,17 @@ bool EnemyDamageTargets::Damage(platform::Collider& other, float damage, bool st
     platform::GameObject& go = *other.gameObject();
     if (go.CompareTag(Constants::PLAYER_TAG)) return DamagePlayerSide(go, damage);
     if (go.CompareTag(Constants::DEFENCE_STRUCTURE_TAG)) {
-        return !structuresOnlyInDefenceLevel || IsDefenceStructureLevel();
+        if (structuresOnlyInDefenceLevel && !IsDefenceStructureLevel()) return false;
+        if (auto* structure = Find<DefenceStructure>(go)) structure->TakeDamage(damage);
+        return true;
+    }
+    if (go.CompareTag(Constants::DEFENCE_WALL_TAG)) {
+        if (auto* wall = Find<DefenceWall>(go)) wall->TakeDamage(damage);
+        return true;
     }
     if (go.CompareTag(Constants::RESCUE_OBJECT_TAG)) {
         if (auto* hostage = Find<RescueObject>(go)) hostage->TakeDamage(damage);
         return true;
     }
-    // A hostage or a wall takes the hit; neither has hit points of its own here.
-    return go.CompareTag(Constants::RESCUE_OBJECT_TAG) || go.CompareTag(Constants::DEFENCE_WALL_TAG);
+    return false;  // nothing an enemy attacks
 }

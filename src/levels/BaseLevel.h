@@ -59,7 +59,7 @@ public:
     void CheckForNearEnemyTrigger(AIEnemy* enemy);
     // An enemy that appears after the start (the bugs a split leaves): it belongs to the level from
     // then on, counts among the enemies left, pays its kill reward and must die before a win.
-    void AddSpawnedEnemy(AIEnemy* enemy);
+    virtual void AddSpawnedEnemy(AIEnemy* enemy);
     void DisableOtherGameobjectOfEnemySpawn();
     // The stored lose-twice keys after a game over; true when the help video should be offered.
     bool CheckForTwiceLevelLose();

@@ -25,7 +25,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/AutoplayBulls.h"
+#include "player/AutoplayDefence.h"
 #include "player/AutoplayDrops.h"
+#include "player/AutoplayGunners.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
@@ -84,7 +86,8 @@ void AutoplayBot::Update() {
     if (ThrowingGrenade(*player, at)) return;
 
     const std::vector<Foe> enemies = LivingEnemies(at);
-    const int pick = AutoplayTactics::PickTarget(enemies, at, farDistance);
+    const int pick =
+        AutoplayDefence::PickTarget(enemies, at, AutoplayTactics::PickTarget(enemies, at, farDistance));
     const Foe* enemy = pick >= 0 ? &enemies[static_cast<std::size_t>(pick)] : nullptr;
     float nearest = std::numeric_limits<float>::max();
     for (const Foe& foe : enemies) nearest = std::min(nearest, glm::distance(at, foe.position));
@@ -101,10 +104,12 @@ void AutoplayBot::Update() {
     if (!enemy) {
         TestInputState::move = Vector2(0, 0);
         TestInputState::aim = Vector2(0, 0);
+        AutoplayDefence::HoldPost(at, nearest, TestInputState::move);
         return;
     }
     if (StartGrenade(*player, enemies, at)) return;
     Fight(*player, *enemy, at, distance);
+    AutoplayDefence::HoldPost(at, nearest, TestInputState::move);
     AutoplayBulls::SidestepCharge(at, TestInputState::move);
     StepAsideWhenStuck(at);
 }
@@ -208,6 +213,7 @@ void AutoplayBot::AddCreatures(const Vector3& at, std::vector<Foe>& foes) const 
         foe.bites = !foe.keepsFar;
         foe.awake = creature->isCallReceivedFromClass3 || creature->NormalizedHealth() < 1 ||
                     AutoplayTactics::ClosingSpeed(foe, at) > 0.5f;
+        AutoplayGunners::Describe(*creature, foe);
         foes.push_back(foe);
     }
 }

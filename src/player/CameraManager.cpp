@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/CameraConfiner.h"
 #include "platform/render/CameraRig.h"
+#include "services/DesktopOptions.h"
 
 CameraManager* CameraManager::_instance = nullptr;
 
@@ -66,7 +67,10 @@ void CameraManager::AddShake(float amplitude, float frequency) {
 
 void CameraManager::ShakeCamera() {
     if (!_Camera || !_cameraNoise) return;
-    StartRoutine(ShakePulse(shakeAmplitude, shakeFrequency, shakeDuration));
+    // The player's shake strength scales how far the camera moves, not how long it shakes.
+    const float strength = DesktopOptions::Current().gameplay.screenShake;
+    if (strength <= 0) return;
+    StartRoutine(ShakePulse(shakeAmplitude * strength, shakeFrequency, shakeDuration));
 }
 
 platform::Routine CameraManager::ShakePulse(float amplitude, float frequency, float duration) {

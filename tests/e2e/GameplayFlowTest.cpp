@@ -27,7 +27,8 @@ TEST(GameplayFlowTest, AutoplayWinsTheFirstThreeLevelsAndTheRecordAdvancesWithIt
     std::string script = std::string(kToFirstLevel) + "{\"click\": \"LevelItem_1_1\"}\n";
     for (int i = 0; i < 3; ++i) {
         script += kWinAndPressNext;
-        if (i == 2) script += kPastRecommendation;  // the next level is the fourth
+        if (i == 2)
+            script += std::string(kPastAllyChoice) + kPastRecommendation;  // the fourth: a defence level
         script += kUntilPlaying;
     }
     script += "{\"dump\": \"state.json\"}\n";
@@ -198,8 +199,10 @@ TEST(GameplayFlowTest, AutoplayEmptiesTheAk47ThenFinishesWithThePistolAndThrowsG
                                "\"timeout\": 600}\n{\"dump\": \"state.json\"}\n",
                            {"--autoplay"});
     const auto record = Record(dump);
-    EXPECT_EQ(record.at("weapons").at(2).at("bullets"), 0);  // every round of the AK-47 was fired
-    EXPECT_EQ(record.at("lastSelectedWeapon"), 0);           // and the pistol taken when it ran dry
+    // The bot takes the pistol only when the AK-47 runs dry; clips it picks up afterwards may put
+    // a few rounds back, but never the stored 60.
+    EXPECT_EQ(record.at("lastSelectedWeapon"), 0);
+    EXPECT_LT(record.at("weapons").at(2).at("bullets"), 60);
     EXPECT_LT(record.at("extraWeapons").at(0).at("count"), 3);
 }
 

@@ -34,6 +34,7 @@ const char* kLevelEnd =
 
 struct Standing {
     int zone = 0, level = 0, coin = 0;
+    int allies = 0;  // owned; a defence level started from the list asks how many to bring
     bool operator<(const Standing& other) const {
         return zone != other.zone ? zone < other.zone : level < other.level;
     }
@@ -54,8 +55,18 @@ std::vector<int> LevelCounts() {
     return counts;
 }
 
+// Whether the level (indices) is a defence level: only those have a build time.
+bool IsDefenceLevel(int zone, int level) {
+    static const nlohmann::json table = [] {
+        std::ifstream in(fs::path(ZINTRA_SOURCE_ASSETS) / "config" / "LevelData.json");
+        return nlohmann::json::parse(in);
+    }();
+    const auto& record = table.at("_zoneDataConfigs").at(zone).at("_levelDataConfigs").at(level);
+    return record.value("defenceStructureBuildTime", 0.0) > 0;
+}
+
 // From the main menu into the player's current level, then on through `levels` levels (past the
-// weapon recommendation where it comes first).
+// ally choice into a defence level and the weapon recommendation where they come first).
 std::string Script(Standing at, int levels, const std::vector<int>& counts) {
     std::string script = R"({"waitUntil": "StartButton", "timeout": 20})"
                          "\n"
@@ -73,6 +84,13 @@ std::string Script(Standing at, int levels, const std::vector<int>& counts) {
     for (int i = 0; i < levels && at.zone < static_cast<int>(counts.size()); ++i) {
         if (i > 0)
             script += R"({"click": "Canvas/LevelCompleteView/Panel/NextButton"})"
+                      "\n";
+        if ((i > 0 || at.allies > 0) && IsDefenceLevel(at.zone, at.level))
+            script += R"({"waitUntil": "GlobalCanvas/NpcComfirmationView", "timeout": 10})"
+                      "\n"
+                      R"({"wait": 0.5})"
+                      "\n"
+                      R"({"click": "GlobalCanvas/NpcComfirmationView/Panel/OkButtono"})"
                       "\n";
         if (WeaponRecommendationView::IsRecommendationLevel(at.zone, at.level))
             script += R"({"waitUntil": "GlobalCanvas/WeaponRecommendationView", "timeout": 10})"
@@ -100,6 +118,8 @@ Standing ReadStanding(const fs::path& store) {
     standing.zone = record.value("zone", -1);
     standing.level = record.value("level", -1);
     standing.coin = record.value("coin", -1);
+    for (const auto& item : record.value("extraWeapons", nlohmann::json::array()))
+        if (item.value("type", -1) == 1) standing.allies = item.value("count", 0);  // NpcCharacter
     return standing;
 }
 

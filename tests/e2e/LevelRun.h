@@ -67,6 +67,10 @@ inline const char* kWinAndPressNext =
     "{\"waitUntil\": \"Canvas/LevelCompleteView/Panel/NextButton\", \"timeout\": 300}\n{\"wait\": 4}\n"
     "{\"click\": \"Canvas/LevelCompleteView/Panel/NextButton\"}\n";
 inline const char* kUntilPlaying = "{\"waitUntil\": \"Canvas/GameplayView\", \"timeout\": 20}\n";
+// The ally choice before a defence level (always after a win's next button): its OK button.
+inline const char* kPastAllyChoice =
+    "{\"waitUntil\": \"GlobalCanvas/NpcComfirmationView\", \"timeout\": 10}\n{\"wait\": 0.5}\n"
+    "{\"click\": \"GlobalCanvas/NpcComfirmationView/Panel/OkButtono\"}\n";
 // The weapon recommendation before a first-zone level from the fourth on: its continue button.
 inline const char* kPastRecommendation =
     "{\"waitUntil\": \"GlobalCanvas/WeaponRecommendationView\", \"timeout\": 10}\n{\"wait\": 0.5}\n"

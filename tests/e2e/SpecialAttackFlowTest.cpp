@@ -1,5 +1,6 @@
 // The real binary: the autoplay bot wins, from a record there, a level of the upper tiers of a kind
-// with a special attack once hurt (the horror's disk, the serpent's roll, the bull's dash and bison).
+// with a special attack once hurt (the horror's disk, the serpent's roll, the bull's dash and bison, the
+// gunner's rolls and cover).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -46,10 +47,10 @@ TEST_P(SpecialAttackFlowTest, AutoplayWinsALevelOfTheUpperTiersFromARecordThere)
 }
 
 // Horror2 and Horror3 on 3-12, Serpent2 and Serpent3 on 2-14, Bull2 and Bull3 on 4-12 (where
-// several turn into bisons before they fall).
+// several turn into bisons before they fall), seven humanoid gunners on 5-12.
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialAttackFlowTest,
                          ::testing::Values(KindLevel{"Horror", 3, 12}, KindLevel{"Serpent", 2, 14},
-                                           KindLevel{"Bull", 4, 12}),
+                                           KindLevel{"Bull", 4, 12}, KindLevel{"Humanoid", 5, 12}),
                          [](const auto& row) { return std::string(row.param.kind); });
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(LevelContentTest, FiveZonesOfTwentyLevelsWithRisingRewards) {
         for (std::size_t l = 0; l < zone._levelDataConfigs.size(); ++l) {
             const LevelDataConfig& level = zone._levelDataConfigs[l];
             EXPECT_TRUE(level.prefebLevel) << zone.zoneName << " " << l;
-            EXPECT_EQ(level.defenceStructureBuildTime, 0) << "elimination levels get no level data";
+            EXPECT_GE(level.defenceStructureBuildTime, 0);
             EXPECT_GE(level.playerTotalHealth, 100);
             if (l > 0) {
                 EXPECT_GE(level.levelCompleteReward, zone._levelDataConfigs[l - 1].levelCompleteReward) << l;
@@ -113,6 +113,9 @@ TEST_F(LevelContentTest, EveryLevelIsPlayableInItsZone) {
             auto* level = levelObject->GetComponent<BaseLevel>();
             ASSERT_TRUE(level) << where;
             EXPECT_EQ(level->gameplayType, zintra_test::AuthoredLevelKind(z, l)) << where;
+            // Only a defence level gets level data (its build time); the others get none.
+            const bool defence = level->gameplayType == GameplayType::DefenceStructure;
+            EXPECT_EQ(config.defenceStructureBuildTime > 0, defence) << where;
             ASSERT_TRUE(level->playerSpawnPlace) << where;
             ASSERT_TRUE(level->levelBoundVolume) << where;
             EXPECT_TRUE(level->levelBoundVolume->isTrigger) << where;

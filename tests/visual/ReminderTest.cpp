@@ -37,6 +37,8 @@ TEST(ReminderTest, MinimisingShowsTheRemindersAndRestoringClosesThem) {
     TempDir dir;
     const std::string listener = std::string(ZINTRA_TEST_ASSETS) + "/../visual/notification_listener.py";
     const std::string log = (dir.path() / "calls.jsonl").string();
+    // The waits are generous (the loops end as soon as the call is seen): under a full parallel
+    // run the window and the notification can take many seconds to come.
     // The local clock is set to about noon, out of the quiet hours, whatever the hour of the run.
     const std::string inner =
         "/usr/bin/python3 " + listener + " " + log +
@@ -47,15 +49,15 @@ TEST(ReminderTest, MinimisingShowsTheRemindersAndRestoringClosesThem) {
         "off=$(( $(date -u +%H | sed 's/^0//') - 12 )); "
         "TZ=NOON$off ZINTRA_NOTIFICATION_DELAY=2 " +
         std::string(ZINTRA_BINARY) + " --data-dir " + (dir.path() / "data").string() +
-        " --seconds 40 & game=$!; "
+        " --seconds 120 & game=$!; "
         "for i in $(seq 100); do w=$(xdotool search --name Zintra 2>/dev/null | head -1); "
         "[ -n \"$w\" ] && break; sleep 0.2; done; sleep 2; "
         "xprop -id $w -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN; "
-        "for i in $(seq 50); do grep -q '\"Notify\"' " +
+        "for i in $(seq 150); do grep -q '\"Notify\"' " +
         log +
         " && break; sleep 0.2; done; "
         "xprop -id $w -remove _NET_WM_STATE; "
-        "for i in $(seq 50); do grep -q CloseNotification " +
+        "for i in $(seq 150); do grep -q CloseNotification " +
         log +
         " && break; sleep 0.2; done; "
         "kill $game; wait $game; kill $bus";

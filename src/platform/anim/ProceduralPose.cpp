@@ -64,6 +64,7 @@ void PoseSettings::Fields(FieldVisitor& v) {
     v("angle", angle);
     v("peak", peak);
     v("axis", axis);
+    v("pivot", pivot);
 }
 
 void PoseSettings::ApplyDefaults() {
@@ -97,13 +98,14 @@ PoseSample ProceduralPose::Sample(const PoseSettings& s, double normalizedTime, 
             break;
         case PoseType::Spin:
             out.rotation = Turn(s.angle * s.frequency * u, s.axis);
+            out.position = s.pivot - out.rotation * s.pivot;
             break;
         case PoseType::Shrink:
             out.scale = Vector3(1 - Smooth(u));
             break;
         case PoseType::Roll:
             out.rotation = Turn(s.angle * s.frequency * u, s.axis);
-            out.position = math::Forward() * (s.amplitude * u);
+            out.position = math::Forward() * (s.amplitude * u) + s.pivot - out.rotation * s.pivot;
             break;
         case PoseType::Fall: {
             const float k = Smooth(u);

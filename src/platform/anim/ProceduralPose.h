@@ -21,6 +21,7 @@ struct PoseSettings {
     float angle = kUnset;      // degrees of turn, sway or tilt
     float peak = kUnset;       // normalized time of the furthest point of a jab or swing
     Vector3 axis{0, 0, 0};     // direction of movement or turn in the object's space; zero: the pose's own
+    Vector3 pivot{0, 0, 0};    // the point a spin or roll turns about, in the object's space
 
     void Fields(FieldVisitor& v);
     // Fills every unset value from the pose type's defaults.

@@ -6,10 +6,10 @@
 
 namespace platform {
 
-std::string WriteRecordJson(RecordAccess& record) {
+std::string WriteRecordJson(RecordAccess& record, int indent) {
     JsonFieldWriter writer(/*enumsAsNumbers=*/true);
     record.VisitFields(writer);
-    return writer.result().dump();
+    return writer.result().dump(indent);
 }
 
 void ReadRecordJson(const std::string& text, RecordAccess& record, const std::string& source,

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-std::string WriteRecordJson(RecordAccess& record);
+// `indent` spaces per level gives one member a line; below 0, compact.
+std::string WriteRecordJson(RecordAccess& record, int indent = -1);
 // Throws AssetError naming `source`, the JSON path and the problem when the text is not JSON or a
 // member has the wrong kind of value. Without `repairs`, a number outside its field's range or an
 // enumeration value outside its type is such a problem too; with it, the number is clamped, the
@@ -19,9 +20,9 @@ std::string WriteRecordJson(RecordAccess& record);
 void ReadRecordJson(const std::string& text, RecordAccess& record, const std::string& source,
                     std::vector<std::string>* repairs = nullptr);
 
-template <class T> std::string ToJsonText(T& record) {
+template <class T> std::string ToJsonText(T& record, int indent = -1) {
     detail::RecordAccessImpl<T> access(record);
-    return WriteRecordJson(access);
+    return WriteRecordJson(access, indent);
 }
 
 template <class T>

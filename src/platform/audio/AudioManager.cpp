@@ -53,7 +53,7 @@ const AudioItem* AudioManager::Known(const std::string& name) {
 float AudioManager::MusicGain() const {
     const AudioItem* item = library_->Find(music_);
     if (musicMuted_ || !item) return 0;
-    return musicVolume_ * item->volume * GetCategoryVolume("Music");
+    return musicVolume_ * item->volume * EffectiveVolume("Music");
 }
 
 void AudioManager::PlayMusic(const std::string& name, float volume, float startOffsetSeconds) {
@@ -122,7 +122,7 @@ AudioHandle AudioManager::Start(const std::string& name, float volume, bool loop
 }
 
 void AudioManager::Spatialize(const Voice& v, float& gain, float& pan) const {
-    gain = v.volume * GetCategoryVolume(v.category);
+    gain = v.volume * EffectiveVolume(v.category);
     pan = 0;
     AudioListener* listener = v.positional ? AudioListener::Active() : nullptr;
     if (!listener) return;
@@ -173,6 +173,40 @@ void AudioManager::SetCategoryVolume(const std::string& category, float volume) 
 float AudioManager::GetCategoryVolume(const std::string& category) const {
     auto it = categoryVolume_.find(category);
     return it == categoryVolume_.end() ? 1.0f : it->second;
+}
+
+void AudioManager::SetMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    RefreshGains();
+}
+
+void AudioManager::SetMixGain(const std::string& category, float gain) {
+    mixGain_[category] = std::clamp(gain, 0.0f, 1.0f);
+    RefreshGains();
+}
+
+float AudioManager::GetMixGain(const std::string& category) const {
+    auto it = mixGain_.find(category);
+    return it == mixGain_.end() ? 1.0f : it->second;
+}
+
+void AudioManager::SetSilenced(bool silenced) {
+    silenced_ = silenced;
+    RefreshGains();
+}
+
+float AudioManager::EffectiveVolume(const std::string& category) const {
+    if (silenced_) return 0;
+    return GetCategoryVolume(category) * GetMixGain(category) * masterVolume_;
+}
+
+void AudioManager::RefreshGains() {
+    if (!music_.empty()) backend_->SetMusicGain(MusicGain());
+    for (auto& [id, v] : voices_) {
+        float gain = 0, pan = 0;
+        Spatialize(v, gain, pan);
+        backend_->SetVoice(v.backendId, gain, pan);
+    }
 }
 
 bool AudioManager::HasItem(const std::string& name) const {

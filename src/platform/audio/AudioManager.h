@@ -63,6 +63,18 @@ public:
     void SetCategoryVolume(const std::string& category, float volume);
     float GetCategoryVolume(const std::string& category) const;
 
+    // The player's own mix, on top of the game's category volumes: a master volume, a gain per
+    // category (the options' music and effects sliders) and a silence that leaves every volume as it
+    // is (muted while the window is in the background). Each applies at once to what is playing.
+    void SetMasterVolume(float volume);
+    float masterVolume() const { return masterVolume_; }
+    void SetMixGain(const std::string& category, float gain);
+    float GetMixGain(const std::string& category) const;
+    void SetSilenced(bool silenced);
+    bool silenced() const { return silenced_; }
+    // What a category's sounds are multiplied by now: category volume, mix gain and master.
+    float EffectiveVolume(const std::string& category) const;
+
     bool HasItem(const std::string& name) const;
     // Synthesizes now what would otherwise be made on first use (e.g. behind a loading screen).
     void Preload(const std::string& name);
@@ -89,6 +101,7 @@ private:
     AudioHandle Start(const std::string& name, float volume, bool loop, Transform* follow, const Vector3* at);
     void Spatialize(const Voice& v, float& gain, float& pan) const;
     float MusicGain() const;
+    void RefreshGains();
 
     std::unique_ptr<AudioBackend> backend_;
     std::unique_ptr<AudioLibrary> library_;
@@ -99,6 +112,9 @@ private:
     std::string music_;
     float musicVolume_ = 1;
     bool musicMuted_ = false;
+    std::map<std::string, float> mixGain_;
+    float masterVolume_ = 1;
+    bool silenced_ = false;
 };
 
 }  // namespace platform

@@ -52,6 +52,10 @@ public:
 
     template <class T, class... Args> T* AddSystem(Args&&... args);
     template <class T> T* GetSystem() const;
+    // Makes GetSystem<Interface>() find a system added under its own type.
+    template <class Interface, class T> void RegisterSystemAs(T* system) {
+        systemsByType_[std::type_index(typeid(Interface))] = static_cast<Interface*>(system);
+    }
 
     // Wall-clock cost of the last frame, split into simulation and the render hooks (for --bench).
     struct FrameTiming {

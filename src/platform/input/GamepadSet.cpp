@@ -98,6 +98,12 @@ const GamepadSet::Buttons* GamepadSet::ButtonOf(GamepadButton button, int index)
     return &pads_[index].buttons[i];
 }
 
+void GamepadSet::SetDeadZones(float left, float right) {
+    leftDeadZone.deadZone = left;
+    rightDeadZone.deadZone = right;
+    for (Pad& pad : pads_) Refresh(pad);
+}
+
 void GamepadSet::Refresh(Pad& pad) const {
     pad.state.leftStick = leftDeadZone.Apply(pad.rawLeft);
     pad.state.rightStick = rightDeadZone.Apply(pad.rawRight);

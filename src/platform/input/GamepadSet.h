@@ -26,6 +26,8 @@ public:
     void Add(int instanceId);
     void Remove(int instanceId);
     void Clear() { pads_.clear(); }
+    // New stick dead zones, applied at once to sticks held where they are.
+    void SetDeadZones(float left, float right);
     // Axis values run -1..1 (sticks, +y up) or 0..1 (triggers).
     void SetAxis(int instanceId, GamepadAxis axis, float value);
     void SetButton(int instanceId, GamepadButton button, bool down);

@@ -19,7 +19,22 @@ float Pair(int negativeA, int negativeB, int positiveA, int positiveB) {
     return static_cast<float>(positive) - static_cast<float>(negative);
 }
 
+InputState::MovementKeys& Walking() {
+    static InputState::MovementKeys keys = InputState::DefaultMovementKeys();
+    return keys;
+}
+
 }  // namespace
+
+InputState::MovementKeys InputState::DefaultMovementKeys() {
+    return {SDLK_w, SDLK_s, SDLK_a, SDLK_d};
+}
+void InputState::SetMovementKeys(const MovementKeys& keys) {
+    Walking() = keys;
+}
+InputState::MovementKeys InputState::movementKeys() {
+    return Walking();
+}
 
 void InputState::BeginFrame() {
     pointers.BeginFrame();
@@ -42,8 +57,9 @@ void InputState::AddText(std::string_view utf8) {
 }
 
 float InputState::AxisRaw(std::string_view axis) {
-    if (axis == "Horizontal") return Pair(SDLK_a, SDLK_LEFT, SDLK_d, SDLK_RIGHT);
-    if (axis == "Vertical") return Pair(SDLK_s, SDLK_DOWN, SDLK_w, SDLK_UP);
+    const MovementKeys& k = Walking();
+    if (axis == "Horizontal") return Pair(k.left, SDLK_LEFT, k.right, SDLK_RIGHT);
+    if (axis == "Vertical") return Pair(k.down, SDLK_DOWN, k.up, SDLK_UP);
     return 0;
 }
 

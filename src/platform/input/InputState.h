@@ -34,7 +34,16 @@ public:
     void SetScreenSize(Vector2 drawablePixels) { screenSize_ = drawablePixels; }
     Vector2 screenSize() const { return screenSize_; }
 
-    // -1, 0 or 1 from WASD and the arrow keys; an opposing pair held together cancels out.
+    // The walking keys beside the arrow keys (key codes; W, S, A and D unless the player rebinds
+    // them). The arrows stay, as the menus use them too.
+    struct MovementKeys {
+        int up, down, left, right;
+    };
+    static MovementKeys DefaultMovementKeys();
+    static void SetMovementKeys(const MovementKeys& keys);
+    static MovementKeys movementKeys();
+
+    // -1, 0 or 1 from the walking keys and the arrow keys; an opposing pair held together cancels out.
     static float AxisRaw(std::string_view axis);
     // AxisRaw eased by the time since the last reading: snaps to 0 when the direction reverses.
     float Axis(std::string_view axis, double now);

@@ -36,6 +36,17 @@ std::optional<int> Keyboard::KeyFromName(std::string_view name) {
     return static_cast<int>(key);
 }
 
+std::string Keyboard::NameOf(int key) {
+    return SDL_GetKeyName(static_cast<SDL_Keycode>(key));
+}
+
+std::optional<int> Keyboard::AnyKeyDown() {
+    std::optional<int> found;
+    for (const auto& [key, state] : Keys())
+        if (state.downFrame == Time::frameCount && (!found || key < *found)) found = key;
+    return found;
+}
+
 void Keyboard::Press(int key) {
     KeyState& state = Keys()[key];
     if (state.held) return;  // auto-repeat is not a new press

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -11,6 +12,11 @@ class Keyboard {
 public:
     // The key code for an SDL key name ("Space", "A", "Escape", "Left"); nullopt when unknown.
     static std::optional<int> KeyFromName(std::string_view name);
+
+    // The SDL name of a key code ("Tab", "A"); empty when it has none.
+    static std::string NameOf(int key);
+    // A key that went down this frame (the lowest code when several did), for "press a key" prompts.
+    static std::optional<int> AnyKeyDown();
 
     static void Press(int key);
     static void Release(int key);

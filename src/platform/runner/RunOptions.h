@@ -22,6 +22,9 @@ struct RunOptions {
     bool windowed = false;    // --windowed: a resizable window, which is also what neither flag gives
     int width = 1280;
     int height = 720;
+    // The command line chose the window (one of the four flags above): it then wins over the stored
+    // options for this run.
+    bool windowChosen = false;
     std::string input = "pc";          // "mobile" or "pc": which input scheme the game presents
     bool bench = false;                // print frame-time medians and 99th percentiles at the end
     std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow

@@ -18,6 +18,7 @@ struct ScriptCommand {
         Key,
         KeyDown,
         KeyUp,
+        Type,
         Move,
         Aim,
         Pointer,
@@ -37,6 +38,7 @@ struct ScriptCommand {
     bool active = true;              // waitUntil
     int key = 0;                     // key, keyDown, keyUp (key code)
     std::string keyName;
+    std::string text;      // type: what is typed into the focused text box
     Vector2 vector{0, 0};  // move, aim; pointer: the point in canvas units
     // pointer: "down": true presses, false lifts, absent drags the held pointer.
     enum class PointerAction { Press, Drag, Release };

@@ -107,6 +107,11 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         case Kind::KeyUp:
             Keyboard::Release(c.key);
             return true;
+        case Kind::Type:
+            if (!Input::State().textInputActive())
+                throw ScriptError(c.line, "nothing takes typed text (click a text box first)");
+            Input::State().AddText(c.text);
+            return true;
         case Kind::Move:
             TestInputState::move = c.vector;
             return true;

@@ -90,6 +90,10 @@ void ParseKey(const LineReader& r, ScriptCommand& c) {
     c.key = *key;
 }
 
+void ParseType(const LineReader& r, ScriptCommand& c) {
+    c.text = r.Text(r.Main(), r.command);
+}
+
 void ParseVector(const LineReader& r, ScriptCommand& c) {
     c.vector = r.Pair(r.Main());
 }
@@ -141,6 +145,7 @@ constexpr std::array kCommands{
     CommandInfo{"key", Kind::Key, ParseKey, {}},
     CommandInfo{"keyDown", Kind::KeyDown, ParseKey, {}},
     CommandInfo{"keyUp", Kind::KeyUp, ParseKey, {}},
+    CommandInfo{"type", Kind::Type, ParseType, {}},
     CommandInfo{"move", Kind::Move, ParseVector, {}},
     CommandInfo{"aim", Kind::Aim, ParseVector, {}},
     CommandInfo{"pointer", Kind::Pointer, ParsePointer, {"down", "finger"}},

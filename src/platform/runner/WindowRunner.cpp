@@ -18,6 +18,7 @@
 #include "platform/runner/Screenshot.h"
 #include "platform/runner/ScriptDriver.h"
 #include "platform/runner/StopSignal.h"
+#include "platform/runner/WindowDisplay.h"
 #include "platform/runner/WindowEvents.h"
 #include "platform/runner/WindowIcon.h"
 
@@ -112,6 +113,14 @@ void WindowRunner::Close() {
 void WindowRunner::Attach(World& world) {
     if (!world.GetSystem<InputSystem>()) world.AddSystem<InputSystem>();
     events_ = world.AddSystem<WindowEvents>(world, impl_->window);
+    DisplayMode mode;
+    mode.fullscreen = options_.fullscreen;
+    mode.width = options_.width;
+    mode.height = options_.height;
+    mode.vsync = !options_.bench;
+    display_ = world.AddSystem<WindowDisplay>(impl_->window, mode);
+    // Found by its interface: game code asks for a DisplayControl, not for this window.
+    world.RegisterSystemAs<DisplayControl>(display_);
 }
 
 void WindowRunner::RequestScreenshot(const std::filesystem::path& file) {
@@ -166,7 +175,10 @@ int WindowRunner::Run(World& world, const ScriptDriver* driver) {
         if (!WritePendingScreenshots()) code = 1;
         SDL_GL_SwapWindow(impl_->window);
         // A minimised window may present without waiting for vsync: do not spin a core meanwhile.
-        if (events_ && events_->minimized()) SDL_Delay(kMinimizedFrameMs);
+        if (events_ && events_->minimized())
+            SDL_Delay(kMinimizedFrameMs);
+        else if (display_ && !options_.bench)
+            display_->PaceFrame();
         if (failed) {
             std::cerr << driver->failure()->Report() << std::endl;
             return 3;

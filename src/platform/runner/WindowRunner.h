@@ -10,6 +10,7 @@ namespace platform {
 class RenderSystem;
 class ScriptDriver;
 class World;
+class WindowDisplay;
 class WindowEvents;
 struct RunOptions;
 
@@ -46,6 +47,7 @@ private:
     const RunOptions& options_;
     std::unique_ptr<Impl> impl_;
     WindowEvents* events_ = nullptr;
+    WindowDisplay* display_ = nullptr;
     std::vector<std::filesystem::path> pendingShots_;
 };
 

@@ -8,9 +8,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <system_error>
 
+#include "platform/core/FileStamp.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrivateFiles.h"
 
@@ -181,24 +181,15 @@ std::optional<std::string> ShapeProblem(sqlite3* db, std::size_t& columns) {
     return std::nullopt;
 }
 
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     return fs::path(file.string() + std::string(suffix));
 }
 
 // Moves the file and its journal companions aside; returns the new name of the main file.
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
-    fs::path aside = WithSuffix(file, ".damaged-" + Timestamp());
+    fs::path aside = WithSuffix(file, ".damaged-" + FileStamp());
     for (int n = 2; fs::exists(aside); ++n)
-        aside = WithSuffix(file, ".damaged-" + Timestamp() + "-" + std::to_string(n));
+        aside = WithSuffix(file, ".damaged-" + FileStamp() + "-" + std::to_string(n));
     std::error_code code;
     fs::rename(file, aside, code);
     if (code) {

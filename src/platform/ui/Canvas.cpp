@@ -70,12 +70,14 @@ int Canvas::effectiveSortingOrder() const {
 void Canvas::RefreshScreen() const {
     const Vector2 screen = UiScreen::Size();
     const auto* scaler = FindExact<CanvasScaler>(gameObject());
-    const float key[4] = {scaler ? static_cast<float>(scaler->uiScaleMode) : -1.0f,
-                          scaler ? scaler->referenceResolution.x * 7 + scaler->referenceResolution.y : 0.0f,
-                          scaler ? scaler->matchWidthOrHeight : 0.0f, scaler ? scaler->scaleFactor : 0.0f};
-    if (screen == screen_ && std::equal(key, key + 4, scalerKey_)) return;
+    const float key[kScalerKeySize] = {
+        scaler ? static_cast<float>(scaler->uiScaleMode) : -1.0f,
+        scaler ? scaler->referenceResolution.x * 7 + scaler->referenceResolution.y : 0.0f,
+        scaler ? scaler->matchWidthOrHeight : 0.0f, scaler ? scaler->scaleFactor : 0.0f,
+        CanvasScaler::interfaceScale};
+    if (screen == screen_ && std::equal(key, key + kScalerKeySize, scalerKey_)) return;
     screen_ = screen;
-    std::copy(key, key + 4, scalerKey_);
+    std::copy(key, key + kScalerKeySize, scalerKey_);
     scale_ = scaler ? scaler->Compute(screen) : 1.0f;
 }
 

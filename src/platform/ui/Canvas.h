@@ -65,7 +65,9 @@ private:
     std::vector<UiElement> elements_;
     mutable Vector2 screen_{0, 0};
     mutable float scale_ = 1;
-    mutable float scalerKey_[4] = {0, 0, 0, 0};
+    // The scaler's settings and the interface scale the cached scale was computed from.
+    static constexpr int kScalerKeySize = 5;
+    mutable float scalerKey_[kScalerKeySize] = {0, 0, 0, 0, 0};
     bool registered_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+float CanvasScaler::interfaceScale = 1;
+
 void CanvasScaler::Fields(FieldVisitor& v) {
     Component::Fields(v);
     v("uiScaleMode", uiScaleMode);
@@ -16,13 +18,15 @@ void CanvasScaler::Fields(FieldVisitor& v) {
 }
 
 float CanvasScaler::Compute(Vector2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    const float user = interfaceScale > 0 ? interfaceScale : 1.0f;
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return (scaleFactor > 0 ? scaleFactor : 1.0f) * user;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return user;
     // Blending in log space makes a screen twice as wide and half as tall come out at 1.
     const float w = std::log2(screen.x / referenceResolution.x);
     const float h = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(w + (h - w) * match);
+    return std::exp2(w + (h - w) * match) * user;
 }
 
 }  // namespace platform

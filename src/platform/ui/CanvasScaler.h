@@ -20,6 +20,8 @@ public:
     Vector2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 1;  // 0 width, 1 height, between: a geometric blend
     float scaleFactor = 1;         // for ConstantPixelSize
+    // The player's interface scale, over every canvas at once (the options screen's); 1 at start.
+    static float interfaceScale;
 
     void Fields(FieldVisitor& v) override;
     // Pixels per canvas unit on a screen of this size.

@@ -25,6 +25,9 @@ void EnemyIntroView::ShowView(BehaviourAllClassEnemyType allClassEnemyType) {
     }
     if (textEnemyName) textEnemyName->text = it->enemyName;
     if (textEnemyDescription) textEnemyDescription->text = it->details;
+    // A view still playing its way out would finish hiding after this Show and leave the game
+    // frozen with nothing to close: start it afresh instead.
+    if (IsActive()) gameObject()->SetActive(false);
     Show();
     freeze_.Hold();
 }

@@ -1,6 +1,7 @@
 #include "ui/gameplay/GamePauseView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "player/Player.h"
@@ -8,7 +9,9 @@
 #include "session/GameManager.h"
 #include "session/GameplayGameManager.h"
 #include "ui/gameplay/TimeFreeze.h"
+#include "ui/menus/SettingsView.h"
 #include "ui/views/BackButtonStack.h"
+#include "ui/views/GlobalUIManager.h"
 
 void GamePauseView::Show() {
     BaseView::Show();
@@ -39,4 +42,11 @@ void GamePauseView::OnHomeButtonClick() {
     TimeFreeze::ReleaseAll();  // the level is left: a wheel still open under the pause stops nothing
     if (GameManager::_instance) GameManager::_instance->LoadMainScene();
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->PauseAction(PauseAction::Home);
+}
+
+void GamePauseView::OnSettingsButtonClick() {
+    if (auto* settings = GlobalUIManager::Find<SettingsView>())
+        settings->Show();
+    else
+        platform::Log::Error("GamePauseView : no SettingsView to open");
 }

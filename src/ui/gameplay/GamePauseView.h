@@ -11,6 +11,8 @@ public:
 
     void OnResumeButtonClick();
     void OnHomeButtonClick();
+    // The settings open over the pause; closing them comes back to it.
+    void OnSettingsButtonClick();
 
 private:
     TimeFreeze freeze_;

@@ -1,11 +1,17 @@
 #include "ui/gameplay/GameplayKeys.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/DesktopOptions.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/WeaponWheelView.h"
 #include "ui/views/BackButtonStack.h"
@@ -41,7 +47,41 @@ void GameplayKeys::Awake() {
             platform::Log::Error("GameplayKeys : '", name, "' is no key or controller button");
 }
 
+void GameplayKeys::TakePlayerKeys() {
+    seenRevision_ = DesktopOptions::revision;
+    const KeyBindingOptions& keys = DesktopOptions::Current().keys;
+    const std::pair<KeyBinding*, const std::string*> rows[] = {
+        {&reload, &keys.reload},           {&grenade, &keys.grenade}, {&healthKit, &keys.healthKit},
+        {&weaponWheel, &keys.weaponWheel}, {&pause, &keys.pause},     {&nextGun, &keys.nextGun},
+        {&previousGun, &keys.previousGun}};
+    for (const auto& [binding, key] : rows) binding->keys = {*key};
+    // The buttons' captions name their keys.
+    for (const auto& [binding, key] : rows) {
+        if (!binding->button) continue;
+        auto* caption = binding->button->transform()->Find("KeyCaption");
+        auto* text = caption ? caption->gameObject()->GetComponent<platform::Text>() : nullptr;
+        if (!text) continue;
+        std::string shown;
+        if (binding == &pause) shown = "Esc/";  // Escape pauses as the screens' back key
+        shown += *key;
+        if (binding == &weaponWheel) {
+            shown += "  ";
+            shown += keys.previousGun;
+            shown += "/";
+            shown += keys.nextGun;
+        }
+        text->text = shown;
+    }
+}
+
+void GameplayKeys::OnApplicationFocus(bool focused) {
+    if (focused || !DesktopOptions::Current().gameplay.pauseWhenUnfocused) return;
+    if (!hud || !hud->IsActive() || BackButtonStack::Top() != hud.get()) return;
+    Press(pause);
+}
+
 void GameplayKeys::Update() {
+    if (seenRevision_ != DesktopOptions::revision) TakePlayerKeys();
     if (!hud || !hud->IsActive()) return;
     const void* top = BackButtonStack::Top();
     auto* wheel = GameplayUIManager::Find<WeaponWheelView>();

@@ -28,8 +28,13 @@ public:
     void Fields(platform::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
+    // Leaving the window mid-fight pauses, as the pause button does (unless the player turned it off).
+    void OnApplicationFocus(bool focused) override;
 
 private:
+    // The player's keys from the options over the template's, again after each change.
+    void TakePlayerKeys();
+    int seenRevision_ = -1;
     // +1, -1 or 0 from this frame's gun keys and mouse wheel.
     int GunStep() const;
 };

@@ -51,4 +51,5 @@ void RegisterHudTypes() {
 
     ActionRegistry::Register<GamePauseView>("OnResumeButtonClick", &GamePauseView::OnResumeButtonClick);
     ActionRegistry::Register<GamePauseView>("OnHomeButtonClick", &GamePauseView::OnHomeButtonClick);
+    ActionRegistry::Register<GamePauseView>("OnSettingsButtonClick", &GamePauseView::OnSettingsButtonClick);
 }

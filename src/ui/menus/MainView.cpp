@@ -25,9 +25,11 @@
 #include "ui/gameplay/ConfirmationView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
+#include "ui/menus/FeedbackView.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/RateusView.h"
 #include "ui/menus/SaveProblemNotice.h"
+#include "ui/menus/SettingsView.h"
 #include "ui/menus/ShopView.h"
 #include "ui/menus/SpinWheelView.h"
 #include "ui/menus/TopbarView.h"
@@ -292,14 +294,21 @@ void MainView::OnShopButtonClcik() {
     if (auto* shop = GlobalView<ShopView>()) shop->ShowView(ShopView::kWeaponsTab);
 }
 
-// The screens below arrive with later work; their buttons stay hidden in the template until then.
 void MainView::OnSettingButtonClick() {
-    platform::Log::Warn("MainView : the settings are not in this build");
-}
-void MainView::OnFeedback() {
-    platform::Log::Warn("MainView : the feedback survey is not in this build");
+    if (auto* settings = GlobalView<SettingsView>())
+        settings->Show();
+    else
+        platform::Log::Error("MainView : no SettingsView to open");
 }
 
+void MainView::OnFeedback() {
+    if (auto* survey = MenuView<FeedbackView>())
+        survey->Show();
+    else
+        platform::Log::Error("MainView : no FeedbackView in this scene");
+}
+
+// Sharing arrives with later work; its button stays hidden in the template until then.
 void MainView::OnShareButtonClick() {
     platform::Log::Warn("MainView : sharing is not in this build");
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->ShareClick();

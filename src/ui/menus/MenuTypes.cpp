@@ -3,10 +3,12 @@
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
 #include "ui/menus/ClaimCoinView.h"
+#include "ui/menus/FeedbackTypes.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/NoEnergyView.h"
 #include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/RateusView.h"
+#include "ui/menus/SettingsTypes.h"
 #include "ui/menus/ShopTypes.h"
 #include "ui/menus/SpinWheel.h"
 #include "ui/menus/SpinWheelView.h"
@@ -50,4 +52,6 @@ void RegisterMainMenuTypes() {
     ActionRegistry::Register<SpinWheelView>("OnWatchAdButtonClick", &SpinWheelView::OnWatchAdButtonClick);
     ActionRegistry::Register<SpinWheelView>("OnBackButtonClick", &SpinWheelView::OnBackButtonClick);
     RegisterShopTypes();
+    RegisterFeedbackTypes();
+    RegisterSettingsTypes();
 }

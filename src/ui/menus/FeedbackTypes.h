@@ -1,0 +1,3 @@
+#pragma once
+// Registers the feedback survey's components and button handlers.
+void RegisterFeedbackTypes();
