@@ -34,7 +34,7 @@ def tutorial_view():
                                         {"type": "Button", "transition": "None",
                                          "onClick": TAP + [view_call("OnTapHereToContinueClick")]}])
     box = node("Msg", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(980, 176)),
-                       image(PANEL, "panel", "Sliced", raycastTarget=False)], [
+                       image("#141E2AF5", "panel", "Sliced", raycastTarget=False)], [
         node("Guide", [rect((0, 0.5), pos=(86, 8), size=(128, 128)), image("#FFFFFF", "item_npccharacter",
                                                                           raycastTarget=False)]),
         node("Name", [rect((0, 0), pivot=(0.5, 0), pos=(86, 10), size=(140, 28)),
@@ -195,9 +195,45 @@ def shop_tutorials(shop):
 
 def view_extras(view, path):
     """What the scenes add to a view's node for its tutorials (its tutorial list and their objects)."""
+    if view == "MainView":
+        return {"components": [{"type": "MainView", "tutorials": ["TutorialManager/" + t["name"]
+                                                                  for t in main_menu_tutorials(path)]}]}
+    if view == "GameplayView" and path == "Canvas/GameplayView":
+        return {"components": [{"type": "GameplayView", "listTutorial": ["TutorialManager/" + t["name"]
+                                                                          for t in hud_tutorials(path)]}]}
     if view == "ShopView":
         tutorials = shop_tutorials(path)
         return {"children": [tutorials],
                 "components": [{"type": "ShopView",
                                 "listTutorial": [path + "/Tutorials/" + t["name"] for t in tutorials["children"]]}]}
     return {}
+
+
+def main_menu_tutorials(view):
+    """The main view's tutorials (`view` is its path in "Main Scene"): the way to the first mission,
+    then, after the first win, what a mission start costs. Held by the scene's tutorial manager."""
+    play = view + "/StartButton"
+
+    def on_play(name, text, level):
+        steps = [step("Play", "SelectButtonStep", button=play,
+                      stepEvent=[{"target": view, "method": "MainView.OnStartButtonClick"}],
+                      viewData=view_data(text, play, tap=False, bg=False, hand=True, center=True)),
+                 step("Report", "TutorialAnalyticsStep", wait=0, tutorialName=name)]
+        return resolve_steps(tutorial(name, name, steps, level=level), "TutorialManager/" + name)
+
+    return [on_play("Play", "Your first mission is ready. Tap PLAY, then the orange level to start it.", 0),
+            on_play("MainScreenEnergy", "Each mission start costs one energy point: the top bar shows how many "
+                    "you have. They come back over time, and food in the rest area refills them. Tap PLAY when "
+                    "you are ready.", 1)]
+
+
+def hud_tutorials(view):
+    """The HUD's tutorial at the start of the second level: the health bar and the health kit. It
+    leaves the fight going (no dimmed background) while it is read."""
+    bar = view + "/PlayerHealthbar"
+    steps = [step("HealthBar", "WaitForTapStep", wait=1.5, viewData=view_data(
+                 "Watch your health bar. A health kit (H, or the kit button) brings some of it back.", bar, bg=False,
+                 arrow=bar, arrow_dir="Up")),
+             step("Report", "TutorialAnalyticsStep", wait=0, tutorialName="GameplayHealthBar")]
+    return [resolve_steps(tutorial("GameplayHealthBar", "GameplayHealthBar", steps, level=1),
+                          "TutorialManager/GameplayHealthBar")]

@@ -13,4 +13,13 @@ public:
     void StartStep(std::function<void()> onComplete) override;
     void OnStepComplete() override;
     void Fields(platform::FieldVisitor& v) override;
+
+protected:
+    void OnInterrupted() override;
+
+private:
+    // A press of the button itself (not through the ring) also ends the step: the button has
+    // already done what the ring would have.
+    void Listen(bool on);
+    int listener_ = 0;
 };

@@ -96,6 +96,9 @@ void PrepareStore(const TempDir& dir, int level) {
     std::filesystem::create_directories(dir.path() / "data");
     platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+    // Past the main menu's own tutorials too, as a player who has pressed PLAY on the way there.
+    platform::PlayerPrefs::SetInt("Play", 0);
+    platform::PlayerPrefs::SetInt("MainScreenEnergy", 0);
     platform::PlayerPrefs::SetString("PDATA", platform::ToJsonText(record));
     platform::PlayerPrefs::Close();
 }
