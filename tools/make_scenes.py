@@ -6,7 +6,7 @@ Run from anywhere: tools/make_scenes.py"""
 import os
 
 from restarea_scene import restarea_scene
-from tutorial_content import hud_tutorials, main_menu_tutorials, view_extras
+from tutorial_content import hud_tutorials, main_menu_tutorials, view_extras, weapon_wheel_tutorial
 from tutorial_scene import basic_tutorial_scene
 from uikit import *
 
@@ -172,7 +172,8 @@ def gameplay_scene():
         # Plays the level through the test input only when the run asks for it (--autoplay).
         {"name": "Autoplay", "components": [{"type": "AutoplayBot"}]},
         # Runs the tutorials of the level's views (and of the shop opened after a win).
-        node("TutorialManager", [{"type": "TutorialManager"}], hud_tutorials("Canvas/GameplayView")),
+        node("TutorialManager", [{"type": "TutorialManager"}],
+             hud_tutorials("Canvas/GameplayView") + [weapon_wheel_tutorial("Canvas/GameplayView")]),
         # Developer builds: N places two allies beside the player.
         {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],

@@ -199,8 +199,8 @@ def view_extras(view, path):
         return {"components": [{"type": "MainView", "tutorials": ["TutorialManager/" + t["name"]
                                                                   for t in main_menu_tutorials(path)]}]}
     if view == "GameplayView" and path == "Canvas/GameplayView":
-        return {"components": [{"type": "GameplayView", "listTutorial": ["TutorialManager/" + t["name"]
-                                                                          for t in hud_tutorials(path)]}]}
+        return {"components": [{"type": "GameplayView", "tutorialWeaponWheel": "TutorialManager/WeaponWheel",
+                                "listTutorial": ["TutorialManager/" + t["name"] for t in hud_tutorials(path)]}]}
     if view == "ShopView":
         tutorials = shop_tutorials(path)
         return {"children": [tutorials],
@@ -237,3 +237,12 @@ def hud_tutorials(view):
              step("Report", "TutorialAnalyticsStep", wait=0, tutorialName="GameplayHealthBar")]
     return [resolve_steps(tutorial("GameplayHealthBar", "GameplayHealthBar", steps, level=1),
                           "TutorialManager/GameplayHealthBar")]
+
+
+def weapon_wheel_tutorial(view):
+    """Shown at the start of the first level played with a second gun owned: how to change guns."""
+    change = view + "/ChangeGunButton"
+    steps = [step("ChangeGun", "WaitForTapStep", wait=1.5, viewData=view_data(
+        "You own more than one gun now. E and Q (or this button) change guns; Tab opens the weapon wheel, "
+        "which pauses the fight while you choose.", change, bg=False, hand=True))]
+    return resolve_steps(tutorial("WeaponWheel", "WeaponWheelTutorial", steps), "TutorialManager/WeaponWheel")

@@ -154,11 +154,10 @@ void GameplayView::CheckForArmourHealthbar() {
 }
 
 void GameplayView::CheckForweaponWheelTutorial() {
-    Player* player = CurrentPlayer();
-    if (!tutorialWeaponWheel || !player || !DataManager::_instance) return;
+    if (!tutorialWeaponWheel || !DataManager::_instance) return;
+    // The record's list: the HUD is shown before the level makes the character and its guns.
     const auto& record = DataManager::_instance->playerData.weapons;
-    const std::size_t count = std::min(player->listWeaponBase.size(), record.size());
     // Asked once per owned gun beyond the first; it starts at most once, as every tutorial.
-    for (std::size_t i = 1; i < count; ++i)
+    for (std::size_t i = 1; i < record.size(); ++i)
         if (record[i].isUnlocked) TutorialManager::Start({tutorialWeaponWheel});
 }
