@@ -32,6 +32,7 @@
 #include "tutorial/BasicTutorialManager.h"
 #include "tutorial/TutorialTypes.h"
 #include "ui/UiTypes.h"
+#include "ui/gameplay/HelpVideoTypes.h"
 #include "ui/gameplay/HudTypes.h"
 #include "ui/menus/LoadingView.h"
 #include "ui/menus/MenuTypes.h"
@@ -113,5 +114,6 @@ void RegisterGameTypes() {
     RegisterAdTypes();
     RegisterIAPTypes();
     RegisterRestAreaTypes();
+    RegisterHelpVideoTypes();
     tutorial_types::Register();
 }

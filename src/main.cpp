@@ -64,6 +64,8 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
     app.add_flag("--dev", o.dev,
                  "Developer tools: I wins the level, F1 opens the scene explorer, the HUD shows win/lose "
                  "buttons (always on in a ZINTRA_DEV build)");
+    app.add_option("--record-demo", o.recordDemo,
+                   "Record the level played as a help-video demonstration into FILE (tools/record_demo.py)");
 }
 
 }  // namespace

@@ -238,8 +238,10 @@ def main_view():
                         "OnRestArea", "icon_heart"),
             side_button("SettingButton", "SETTINGS", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 110), size=(120, 110)),
                         "OnSettingButtonClick", "icon_settings"),
-            side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -20), size=(120, 110)),
-                        "OnShareButtonClick", "arrow", active=False),
+            # Beside REST AREA: the right column has no room left between the quit and free-coins
+            # buttons, and this row stays clear of the title and the play button on a 4:3 screen.
+            side_button("ShareButton", "SHARE", rect((1, 0.5), pivot=(1, 0.5), pos=(-176, -20), size=(120, 110)),
+                        "OnShareButtonClick", "arrow"),
             # A slim one between the rest area and the free coins: the left column is full on a 4:3
             # screen. The survey hides the container for 30 days after it was sent.
             node("FeedbackParent", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, -112), size=(120, 52))],

@@ -60,7 +60,7 @@ GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "
                 "ClaimCoinView", "RateusView", "SettingsView", "OptionsView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
                 "ClaimPopupView", "TutorialView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView", "FeedbackView"]
-GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "ReviveView",
+GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "EnemyKillVideoView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]
 
 
@@ -135,7 +135,25 @@ def main_scene():
         # Runs the tutorials of the menu's views and of the shop opened over them.
         node("TutorialManager", [{"type": "TutorialManager"}], main_menu_tutorials("Canvas/MainView")),
         canvas_node,
+        share_app(),
     ]}
+
+
+def share_app():
+    return {"name": "ShareApp", "components": [{"type": "ShareApp", "shareImage": "textures/share/shareImage.png"}]}
+
+
+def help_video_nodes():
+    """The help video's manager and player with the camera that draws it (shown only while the video
+    view is open), and the recorder tools/record_demo.py uses."""
+    camera = node("VideoCamera", [{"type": "Camera", "enabled": False, "cullingMask": 1 << 30,
+                                   "farClipPlane": 300, "backgroundColor": [0.05, 0.08, 0.12, 1]}], active=False)
+    return [node("YoutubeVideoManager", [{"type": "YoutubeVideoManager",
+                                          "enemyKillVideoView": "Canvas/EnemyKillVideoView",
+                                          "camera": "YoutubeVideoManager/VideoCamera"},
+                                         {"type": "DemoVideoPlayer", "camera": "YoutubeVideoManager/VideoCamera"}],
+                 [camera]),
+            node("LevelDemoCapture", [{"type": "LevelDemoCapture"}])]
 
 
 def tutorial_scene():
@@ -178,7 +196,7 @@ def gameplay_scene():
         {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],
                view_list),
-    ]}
+    ] + help_video_nodes()}
 
 
 if __name__ == "__main__":

@@ -163,7 +163,13 @@ def options_view():
     view = {"type": v, "pages": ["Panel/Page_%d" % (i + 1) for i in range(len(PAGES))],
             "tabHighlights": ["Panel/Tab_%d/Selected" % (i + 1) for i in range(len(PAGES))],
             "textStatus": "Panel/Status"}
-    return popup(v, view, (900, 660), children)
+    view_node = popup(v, view, (900, 660), children)
+    # The options open over the settings popup; an opaque panel keeps its rows from showing through.
+    panel = view_node["children"][0]
+    for c in panel["components"]:
+        if c.get("type") == "Image":
+            c["color"] = "#1B2838FF"
+    return view_node
 
 
 if __name__ == "__main__":

@@ -23,11 +23,15 @@
 #include "services/AnalyticsManager.h"
 #include "services/SoundManager.h"
 #include "session/GameplayGameManager.h"
+#include "ui/gameplay/ConfirmationView.h"
+#include "ui/gameplay/EnemyKillVideoView.h"
 #include "ui/gameplay/GameoverView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
 #include "ui/gameplay/ReviveView.h"
+#include "ui/gameplay/YoutubeVideoManager.h"
 #include "ui/views/GameplayUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 namespace {
 GameplayGameManager* Session() {
@@ -253,8 +257,7 @@ bool BaseLevel::CheckForTwiceLevelLose() {
     if (GameplayGameManager::LastLoseLevel() == level)
         GameplayGameManager::SetIsPlayerLoseSameLevelTwice(true);
     const bool offerHelp = GameplayGameManager::IsPlayerLoseSameLevelTwice();
-    // The help-video offer ("Would you like to watch a video for gameplay help?") is asked here
-    // once the help videos exist; the keys are kept as if it had been.
+    if (offerHelp) OfferHelpVideo();
     if (!offerHelp) {
         GameplayGameManager::SetLastLoseLevel(level);
     } else {
@@ -262,4 +265,21 @@ bool BaseLevel::CheckForTwiceLevelLose() {
         GameplayGameManager::SetLastLoseLevel(0);
     }
     return offerHelp;
+}
+
+void BaseLevel::OfferHelpVideo() {
+    EnemyKillVideoView* video =
+        YoutubeVideoManager::instance ? YoutubeVideoManager::instance->enemyKillVideoView.get() : nullptr;
+    if (!video || !video->CanShowVideoView()) return;
+    auto* confirmation = GlobalUIManager::Find<ConfirmationView>();
+    if (!confirmation) {
+        platform::Log::Error("BaseLevel : no ConfirmationView to offer the help video with");
+        return;
+    }
+    confirmation->Show(
+        EnemyKillVideoView::kHelpVideoQuestion,
+        [view = platform::Ref<EnemyKillVideoView>(video)] {
+            if (view) view->Show();
+        },
+        nullptr);
 }

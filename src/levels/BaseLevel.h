@@ -63,6 +63,8 @@ public:
     void DisableOtherGameobjectOfEnemySpawn();
     // The stored lose-twice keys after a game over; true when the help video should be offered.
     bool CheckForTwiceLevelLose();
+    // Asks whether to watch the level's help video, when there is one for it.
+    void OfferHelpVideo();
 
     void Fields(platform::FieldVisitor& v) override;
     void OnEnable() override;

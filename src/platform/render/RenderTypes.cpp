@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraConfiner.h"
 #include "platform/render/CameraRig.h"
+#include "platform/render/DemoVideoPlayer.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,6 +20,7 @@ namespace platform {
 void RegisterRenderTypes() {
     TypeRegistry::Register<MeshRenderer>();
     TypeRegistry::Register<Camera>();
+    TypeRegistry::Register<DemoVideoPlayer>();
     TypeRegistry::Register<CameraRig>();
     TypeRegistry::Register<CameraConfiner>();
     TypeRegistry::Register<Light>();

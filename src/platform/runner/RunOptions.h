@@ -30,6 +30,7 @@ struct RunOptions {
     std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow
     bool autoplay = false;             // a bot plays the levels through the test input source
     bool dev = false;                  // developer tools on (--dev, or always in a development build)
+    std::optional<std::filesystem::path> recordDemo;  // write the level played as a demonstration
 
     // Loaded right after the start-up scene when that scene started no load of its own. The
     // start-up scene's managers will load the next scene themselves; the game then sets this empty.

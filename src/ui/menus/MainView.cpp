@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/ShareApp.h"
 #include "services/SoundManager.h"
 #include "session/GameManager.h"
 #include "tutorial/TutorialManager.h"
@@ -310,7 +311,11 @@ void MainView::OnFeedback() {
 
 // Sharing arrives with later work; its button stays hidden in the template until then.
 void MainView::OnShareButtonClick() {
-    platform::Log::Warn("MainView : sharing is not in this build");
+    if (!ShareApp::Instance) {
+        platform::Log::Error("MainView : no ShareApp to share with");
+    } else if (const std::string told = ShareApp::Instance->Share(); !told.empty()) {
+        ShowMessage(told, kShareMessageSeconds);
+    }
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->ShareClick();
 }
 

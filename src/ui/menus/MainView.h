@@ -16,6 +16,7 @@ public:
     static constexpr int kFeedbackDays = 30;
     static constexpr int kAdFreeCoins = 100;
     static constexpr const char* kQuitQuestion = "Quit the game?";
+    static constexpr float kShareMessageSeconds = 4;  // long enough to read the picture's folder
 
     platform::Ref<platform::Text> textLevelDetails;
     platform::Ref<platform::GameObject> objectNotification;
