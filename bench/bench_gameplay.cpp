@@ -1,9 +1,9 @@
 // The playable game at its heaviest: one simulated frame of zone 5's heaviest simple-enemy level
-// with 40 enemies chasing the player, 300 bullets in flight and the HUD updating; the same frame of
-// its heaviest creature level (level 20) with all its 40 creatures awake and on the player (also as
-// disks and rolls in zones 2 and 3, and as 40 bulls turning into bisons in zone 4); and the
-// load of the gameplay scene up to the first frame of play (zone build and navigation-mesh bake
-// included).
+// with 40 enemies chasing the player (and with 10 to 400, to see the cost grow), 300 bullets in
+// flight and the HUD updating; the same frame of its heaviest creature level (level 20) with all its 40
+// creatures awake and on the player (also as disks and rolls in zones 2 and 3, and as 40 bulls turning into
+// bisons in zone 4); and the load of the gameplay scene up to the first frame of play (zone build and
+// navigation-mesh bake included).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <glm/geometric.hpp>
@@ -121,7 +121,7 @@ private:
 // Keeps 40 living enemies on the player and 300 bullets flying around it.
 class Battle {
 public:
-    explicit Battle(Game& game) : game_(game) {
+    explicit Battle(Game& game, int chasers = kChasers) : game_(game), chasers_(chasers) {
         auto* pool = game.world->CreateGameObject("BenchBulletPool")->AddComponent<BulletPool>();
         pool->_prefebs = AnyBulletTemplate();
         pool->ammountToPool = kBullets;
@@ -142,7 +142,7 @@ public:
             if (enemy->_aiEnemyMovement) enemy->_aiEnemyMovement->SetPlayerTarget(target);
         }
         const auto& kinds = EnemyManager::_instance->listEnemyPrefeb;
-        for (; alive < kChasers && !kinds.empty(); ++alive) {
+        for (; alive < chasers_ && !kinds.empty(); ++alive) {
             const float angle = platform::Random::Range(0.0f, 6.2831f);
             const platform::Vector3 at =
                 target->position() + platform::Vector3(std::cos(angle), 0, std::sin(angle)) * 12.0f;
@@ -210,6 +210,7 @@ private:
     }
 
     Game& game_;
+    int chasers_;
     platform::Ref<BulletPool> pool_;
     int spawned_ = 0;
     double flyingSum_ = 0;
@@ -240,6 +241,39 @@ void BM_GameplayFrameHeaviestLevel(benchmark::State& state) {
     state.counters["components"] = static_cast<double>(game.world->ComponentCount());
 }
 BENCHMARK(BM_GameplayFrameHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same fight with N enemies on the player: the frame's cost should grow with N, not with the
+// pairs of enemies packed round the player.
+void BM_GameplayFrameCrowd(benchmark::State& state) {
+    Game game(kSimpleLevel);
+    game.LoadGameplay();
+    if (!Game::Playing()) {
+        state.SkipWithError("the gameplay scene did not start");
+        return;
+    }
+    Battle battle(game, static_cast<int>(state.range(0)));
+    for (int i = 0; i < 300; ++i) {  // five seconds: the crowd closes in and packs round the player
+        battle.TopUp();
+        game.world->Step(kFrame);
+    }
+    for (auto _ : state) {
+        battle.TopUp();
+        game.world->Step(kFrame);
+        state.PauseTiming();
+        battle.Count();
+        state.ResumeTiming();
+    }
+    state.counters["chasing"] = battle.Chasing();
+    state.counters["bullets"] = battle.MeanFlying();
+}
+BENCHMARK(BM_GameplayFrameCrowd)
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // Keeps the creature level's 40 creatures alive, awake and hunting the player; a bomber that blew
 // itself up is replaced by a fresh, alerted one of the same place.

@@ -37,11 +37,16 @@ std::string PositiveInteger(const std::string& text) {
     return "needs a whole number > 0, got '" + text + "'";
 }
 
+std::string BenchSkipText(const std::string& text) {
+    return platform::BenchSkip::Parse(text) ? std::string() : "needs frames (120) or seconds (2.5s)";
+}
+
 std::string LogLevelName(const std::string& text) {
     return platform::Log::ParseLevel(text) ? std::string() : "needs trace, debug, info, warn, error or off";
 }
 
-void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, std::string& level) {
+void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, std::string& level,
+                std::string& benchSkip) {
     auto* headless = app.add_flag("--headless", o.headless, "Run without window or sound, at a fixed step");
     app.add_option("--data-dir", dataDir, "Folder for saves, settings and the log");
     app.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(PositiveFinite);
@@ -58,7 +63,11 @@ void AddOptions(CLI::App& app, platform::RunOptions& o, std::string& dataDir, st
     app.add_option("--width", o.width, "Window width")->check(PositiveInteger);
     app.add_option("--height", o.height, "Window height")->check(PositiveInteger);
     app.add_option("--input", o.input, "Input scheme: mobile or pc")->check(CLI::IsMember({"mobile", "pc"}));
-    app.add_flag("--bench", o.bench, "Print frame-time statistics (median, p99) when the run ends");
+    auto* bench =
+        app.add_flag("--bench", o.bench, "Print frame-time statistics (median, p99) when the run ends");
+    app.add_option("--bench-skip", benchSkip, "Leave the first frames (120) or seconds (2.5s) out of --bench")
+        ->check(BenchSkipText)
+        ->needs(bench);
     app.add_option("--scene", o.scene, "Open this scene after start-up (e.g. Showcase)");
     app.add_flag("--autoplay", o.autoplay, "A bot plays the levels through the test input source");
     app.add_flag("--dev", o.dev,
@@ -75,9 +84,9 @@ int main(int argc, char** argv) {
     platform::StopSignal::Install();
     CLI::App app{"Zintra, a 3D action shooter", "zintra"};
     platform::RunOptions options;
-    std::string dataDir, level = "info";
+    std::string dataDir, level = "info", benchSkip;
     bool version = false;
-    AddOptions(app, options, dataDir, level);
+    AddOptions(app, options, dataDir, level, benchSkip);
     app.add_flag("--version", version, "Print the version and exit");
     try {
         app.parse(argc, argv);
@@ -96,6 +105,7 @@ int main(int argc, char** argv) {
     options.dev = true;
 #endif
     if (!dataDir.empty()) options.dataDir = dataDir;
+    if (!benchSkip.empty()) options.benchSkip = *platform::BenchSkip::Parse(benchSkip);
     for (const char* flag : {"--fullscreen", "--windowed", "--width", "--height"})
         if (app.count(flag) > 0) options.windowChosen = true;
     options.logLevel = *platform::Log::ParseLevel(level);

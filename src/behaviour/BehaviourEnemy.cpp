@@ -6,6 +6,7 @@
 #include "core/GenerateRandomNumberWithProbabilty.h"
 #include "core/WeaponData.h"
 #include "enemies/AIEnemyDeathAnimation.h"
+#include "enemies/EnemyCrowdContacts.h"
 #include "enemies/EnemyHealth.h"
 #include "enemies/EnemySfx.h"
 #include "levels/BaseLevel.h"
@@ -52,6 +53,7 @@ void BehaviourEnemy::Init() {
     enemyColider = GetComponent<platform::BoxCollider>();
     miniMapItem = GetComponent<platform::MinimapMarker>();
     if (enemyHealth) enemyHealth->Init(this);
+    EnemyCrowdContacts::Declare(*gameObject());
 }
 
 float BehaviourEnemy::NormalizedHealth() const {

@@ -8,6 +8,7 @@
 #include "enemies/AIEnemyDetection.h"
 #include "enemies/AIEnemyHealth.h"
 #include "enemies/AIEnemyMovement.h"
+#include "enemies/EnemyCrowdContacts.h"
 #include "enemies/EnemyLevelLink.h"
 #include "enemies/EnemySfx.h"
 #include "platform/anim/Animator.h"
@@ -51,6 +52,7 @@ void AIEnemy::Start() {
 void AIEnemy::Init() {
     enemyState = EnemyState::Idle;
     if (!_collider) _collider = GetComponent<platform::Collider>();
+    EnemyCrowdContacts::Declare(*gameObject());
 }
 
 bool AIEnemy::IsGamePlaying() {

@@ -46,6 +46,12 @@ void SoundManager::Awake() {
     platform::ClaimInstance(Instance, this);
     SetMusic();
     SetSound();
+    // The music of the first screens is made before the rest, so neither waits for its synthesis.
+    if (auto* audio = Audio()) {
+        const DataManager* data = DataManager::_instance;
+        audio->Prefer(GamePlayMusicName(data ? data->playerData.zone : 0));
+        audio->Prefer("MainMenu");
+    }
 }
 
 void SoundManager::OnDestroy() {

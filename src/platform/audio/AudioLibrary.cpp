@@ -94,6 +94,8 @@ void AudioLibrary::StopWorker() {
     stop_ = true;
     if (worker_.joinable()) worker_.join();
     stop_ = false;
+    std::lock_guard lock(clipMutex_);
+    queue_.clear();
 }
 
 void AudioLibrary::Load(const std::string& folder) {
@@ -130,25 +132,62 @@ std::shared_ptr<const SoundClip> AudioLibrary::Clip(const std::string& name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return nullptr;
     {
-        std::lock_guard lock(clipMutex_);
+        std::unique_lock lock(clipMutex_);
+        // The worker is making this very item: waiting is shorter than making it twice.
+        made_.wait(lock, [&] { return it->second.clip || making_ != name; });
         if (it->second.clip) return it->second.clip;
+        std::erase(queue_, name);
     }
     return Store(it->second, SoundSynth::Render(name, it->second.patch));
 }
 
+void AudioLibrary::Prefer(const std::string& name) {
+    std::lock_guard lock(clipMutex_);
+    auto at = std::find(queue_.begin(), queue_.end(), name);
+    if (at == queue_.end()) return;
+    queue_.erase(at);
+    queue_.push_front(name);
+}
+
+std::shared_ptr<const SoundClip> AudioLibrary::Outline(const std::string& name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return nullptr;
+    Entry& entry = it->second;
+    if (!entry.outline) entry.outline = SoundSynth::Outline(name, entry.patch);
+    return entry.outline;
+}
+
 void AudioLibrary::PrepareInBackground() {
     if (worker_.joinable()) return;
-    worker_ = std::thread([this] {
+    {
+        std::lock_guard lock(clipMutex_);
+        queue_.clear();
         for (const bool music : {true, false})
-            for (auto& [name, entry] : entries_) {
-                if (stop_) return;
-                if ((entry.item.category == "Music") != music) continue;
-                {
-                    std::lock_guard lock(clipMutex_);
-                    if (entry.clip) continue;
+            for (const auto& [name, entry] : entries_)
+                if ((entry.item.category == "Music") == music && !entry.clip) queue_.push_back(name);
+    }
+    worker_ = std::thread([this] {
+        for (;;) {
+            Entry* entry = nullptr;
+            {
+                std::lock_guard lock(clipMutex_);
+                if (stop_ || queue_.empty()) return;
+                making_ = queue_.front();
+                queue_.pop_front();
+                entry = &entries_.at(making_);
+                if (entry->clip) {
+                    making_.clear();
+                    continue;
                 }
-                Store(entry, SoundSynth::Render(name, entry.patch));
             }
+            auto clip = SoundSynth::Render(entry->item.name, entry->patch);
+            {
+                std::lock_guard lock(clipMutex_);
+                if (!entry->clip) entry->clip = std::move(clip);
+                making_.clear();
+            }
+            made_.notify_all();
+        }
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,10 +34,16 @@ public:
     // Synthesizes every item not made yet on a worker thread, music first (a music track takes a
     // few hundred milliseconds), so a later first play finds it ready instead of stalling a frame.
     void PrepareInBackground();
+    // Asks the worker to stop after the item in hand; it is joined later, without a wait now.
+    void CancelPreparing() { stop_ = true; }
+    // The worker makes `name` next (the music the first screens play), unless it is made already.
+    void Prefer(const std::string& name);
 
     const AudioItem* Find(const std::string& name) const;
     // The item's sound, synthesized now if it was not yet; null for an unknown name.
     std::shared_ptr<const SoundClip> Clip(const std::string& name);
+    // The item's sound as a back end that plays nothing needs it: its length, never synthesized.
+    std::shared_ptr<const SoundClip> Outline(const std::string& name);
     std::vector<std::string> Names() const;
     std::size_t size() const { return entries_.size(); }
 
@@ -44,12 +52,16 @@ private:
         AudioItem item;
         SynthPatch patch;
         std::shared_ptr<const SoundClip> clip;
+        std::shared_ptr<const SoundClip> outline;  // main thread only
     };
     void StopWorker();
     std::shared_ptr<const SoundClip> Store(Entry& entry, std::shared_ptr<const SoundClip> clip);
 
     std::map<std::string, Entry> entries_;  // not changed while the worker runs
-    std::mutex clipMutex_;                  // guards Entry::clip
+    std::mutex clipMutex_;                  // guards Entry::clip, queue_ and making_
+    std::condition_variable made_;          // the worker stored a clip
+    std::deque<std::string> queue_;         // what the worker makes, in turn
+    std::string making_;                    // what it makes now
     std::thread worker_;
     std::atomic<bool> stop_{false};
 };

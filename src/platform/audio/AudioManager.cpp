@@ -5,6 +5,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/DeferredAudioBackend.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
@@ -22,7 +23,8 @@ AudioManager::AudioManager(std::unique_ptr<AudioBackend> backend, const std::str
     : backend_(std::move(backend)), library_(std::make_unique<AudioLibrary>()) {
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
     library_->Load(folder);
-    if (!backend_->IsSilent()) library_->PrepareInBackground();
+    silent_ = backend_->IsSilent();
+    if (!silent_) library_->PrepareInBackground();
     Log::Info("AudioManager : ", library_->size(), " audio items, ", backend_->Name(), " back end");
 }
 
@@ -33,9 +35,8 @@ AudioManager::~AudioManager() {
 
 std::unique_ptr<AudioBackend> AudioManager::CreateBackend(bool headless) {
     if (headless) return std::make_unique<NullAudioBackend>();
-    if (auto mixer = MixerAudioBackend::Open()) return mixer;
-    Log::Warn("AudioManager : no sound device could be opened; the game runs silently");
-    return std::make_unique<NullAudioBackend>();
+    return std::make_unique<DeferredAudioBackend>(
+        []() -> std::unique_ptr<AudioBackend> { return MixerAudioBackend::Open(); });
 }
 
 AudioManager* AudioManager::Current() {
@@ -59,7 +60,7 @@ float AudioManager::MusicGain() const {
 void AudioManager::PlayMusic(const std::string& name, float volume, float startOffsetSeconds) {
     const AudioItem* item = Known(name);
     if (!item) return;
-    auto clip = library_->Clip(name);
+    auto clip = Sound(name);
     music_ = name;
     musicVolume_ = std::max(0.0f, volume);
     const double offset = std::clamp(static_cast<double>(startOffsetSeconds), 0.0, clip->seconds());
@@ -98,7 +99,7 @@ AudioHandle AudioManager::Start(const std::string& name, float volume, bool loop
                                 const Vector3* at) {
     const AudioItem* item = Known(name);
     if (!item) return {};
-    auto clip = library_->Clip(name);
+    auto clip = Sound(name);
     Voice v;
     v.name = name;
     v.category = item->category;
@@ -214,11 +215,25 @@ bool AudioManager::HasItem(const std::string& name) const {
 }
 
 void AudioManager::Preload(const std::string& name) {
-    if (Known(name)) library_->Clip(name);
+    if (Known(name) && !backend_->IsSilent()) library_->Clip(name);
+}
+
+void AudioManager::Prefer(const std::string& name) {
+    if (!backend_->IsSilent()) library_->Prefer(name);
+}
+
+std::shared_ptr<const SoundClip> AudioManager::Sound(const std::string& name) {
+    // Nothing is heard from a silent back end: synthesizing would only hold up the frame.
+    return backend_->IsSilent() ? library_->Outline(name) : library_->Clip(name);
 }
 
 void AudioManager::AfterLateUpdate() {
     backend_->Update(Time::unscaledDeltaTime);
+    // The device turned out missing: what the worker would still make is never heard.
+    if (!silent_ && backend_->IsSilent()) {
+        silent_ = true;
+        library_->CancelPreparing();
+    }
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         const bool lostTarget = v.follows && !v.follow;

@@ -14,6 +14,7 @@ class AudioBackend;
 class AudioLibrary;
 class Transform;
 struct AudioItem;
+struct SoundClip;
 
 // A playing sound, as returned by PlaySound, PlayLoop and PlayAt; empty when nothing started.
 struct AudioHandle {
@@ -35,7 +36,8 @@ public:
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
-    // SDL_mixer unless `headless`; the null back end (logged) when no sound device opens.
+    // SDL_mixer unless `headless`, opened on a worker (the null back end stands in meanwhile, and
+    // for good, logged, when no sound device opens).
     static std::unique_ptr<AudioBackend> CreateBackend(bool headless);
     // The current world's manager, or null.
     static AudioManager* Current();
@@ -78,6 +80,8 @@ public:
     bool HasItem(const std::string& name) const;
     // Synthesizes now what would otherwise be made on first use (e.g. behind a loading screen).
     void Preload(const std::string& name);
+    // Makes `name` next on the worker that prepares every sound (a first screen's music).
+    void Prefer(const std::string& name);
     AudioBackend& backend() { return *backend_; }
     AudioLibrary& library() { return *library_; }
 
@@ -101,6 +105,7 @@ private:
     AudioHandle Start(const std::string& name, float volume, bool loop, Transform* follow, const Vector3* at);
     void Spatialize(const Voice& v, float& gain, float& pan) const;
     float MusicGain() const;
+    std::shared_ptr<const SoundClip> Sound(const std::string& name);
     void RefreshGains();
 
     std::unique_ptr<AudioBackend> backend_;
@@ -112,6 +117,7 @@ private:
     std::string music_;
     float musicVolume_ = 1;
     bool musicMuted_ = false;
+    bool silent_ = false;  // the back end was found silent (and preparing sounds stopped)
     std::map<std::string, float> mixGain_;
     float masterVolume_ = 1;
     bool silenced_ = false;

@@ -94,8 +94,21 @@ double SoundSynth::Length(const SynthPatch& patch) {
     return end;
 }
 
+namespace {
+std::size_t FramesOf(const SynthPatch& patch) {
+    return static_cast<std::size_t>(std::ceil(SoundSynth::Length(patch) * kRate));
+}
+}  // namespace
+
+std::shared_ptr<SoundClip> SoundSynth::Outline(const std::string& name, const SynthPatch& patch) {
+    auto clip = std::make_shared<SoundClip>();
+    clip->name = name;
+    clip->outlineFrames = FramesOf(patch);
+    return clip;
+}
+
 std::shared_ptr<SoundClip> SoundSynth::Render(const std::string& name, const SynthPatch& patch) {
-    std::vector<float> mix(static_cast<std::size_t>(std::ceil(Length(patch) * kRate)), 0.0f);
+    std::vector<float> mix(FramesOf(patch), 0.0f);
     for (const ToneLayer& layer : patch.layers) ToneRenderer::Mix(layer, mix, kRate, patch.wrapTails);
     MixTracks(patch, mix);
     ApplyEcho(patch.echo, mix, patch.wrapTails);

@@ -13,6 +13,8 @@ class SoundSynth {
 public:
     static std::shared_ptr<SoundClip> Render(const std::string& name, const SynthPatch& patch);
     static double Length(const SynthPatch& patch);
+    // The clip Render would make, without its samples: the name and the length only.
+    static std::shared_ptr<SoundClip> Outline(const std::string& name, const SynthPatch& patch);
 };
 
 }  // namespace platform

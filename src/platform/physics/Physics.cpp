@@ -18,9 +18,25 @@ namespace platform {
 namespace {
 struct LayerMatrix {
     std::array<unsigned, 32> masks;
+    std::array<unsigned, 32> triggerMasks;
     std::uint64_t version = 0;
-    LayerMatrix() { masks.fill(~0u); }
+    LayerMatrix() {
+        masks.fill(~0u);
+        triggerMasks.fill(~0u);
+    }
 };
+
+// Sets or clears the symmetric bit pair (a, b) of one matrix; true when it changed.
+bool SetPair(std::array<unsigned, 32>& masks, int a, int b, bool ignore) {
+    const auto before = masks;
+    auto set = [&](int x, int y) {
+        unsigned& mask = masks[static_cast<std::size_t>(x)];
+        mask = ignore ? mask & ~(1u << y) : mask | (1u << y);
+    };
+    set(a, b);
+    set(b, a);
+    return masks != before;
+}
 LayerMatrix& Matrix() {
     static LayerMatrix m;
     return m;
@@ -78,14 +94,18 @@ void Physics::SyncTransforms() {
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!ValidLayers(a, b)) return;
     LayerMatrix& m = Matrix();
-    const unsigned before = m.masks[static_cast<std::size_t>(a)];
-    auto set = [&](int x, int y) {
-        unsigned& mask = m.masks[static_cast<std::size_t>(x)];
-        mask = ignore ? mask & ~(1u << y) : mask | (1u << y);
-    };
-    set(a, b);
-    set(b, a);
-    if (m.masks[static_cast<std::size_t>(a)] != before) ++m.version;
+    if (SetPair(m.masks, a, b, ignore)) ++m.version;
+}
+
+void Physics::IgnoreLayerTriggers(int a, int b, bool ignore) {
+    if (!ValidLayers(a, b)) return;
+    LayerMatrix& m = Matrix();
+    if (SetPair(m.triggerMasks, a, b, ignore)) ++m.version;
+}
+
+bool Physics::GetIgnoreLayerTriggers(int a, int b) {
+    if (!ValidLayers(a, b)) return false;
+    return !((Matrix().triggerMasks[static_cast<std::size_t>(a)] >> b) & 1u);
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
@@ -95,16 +115,18 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 
 void Physics::ResetLayerCollisions() {
     LayerMatrix& m = Matrix();
-    for (unsigned mask : m.masks)
-        if (mask != ~0u) {
-            m.masks.fill(~0u);
-            ++m.version;
-            return;
-        }
+    const LayerMatrix fresh;
+    if (m.masks == fresh.masks && m.triggerMasks == fresh.triggerMasks) return;
+    m.masks = fresh.masks;
+    m.triggerMasks = fresh.triggerMasks;
+    ++m.version;
 }
 
 unsigned Physics::CollisionMaskOf(int layer) {
     return Matrix().masks[static_cast<std::size_t>(layer & 31)];
+}
+unsigned Physics::TriggerMaskOf(int layer) {
+    return Matrix().triggerMasks[static_cast<std::size_t>(layer & 31)];
 }
 std::uint64_t Physics::LayerMatrixVersion() {
     return Matrix().version;

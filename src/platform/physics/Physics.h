@@ -37,9 +37,16 @@ public:
     // The 32 x 32 matrix is symmetric and global (every world shares it); all pairs collide at first.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    // Trigger pairs alone: two layers whose triggers need not see each other (members of a crowd
+    // that its avoidance keeps apart) still collide as solids, so a falling body still lands on them.
+    static void IgnoreLayerTriggers(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerTriggers(int layerA, int layerB);
+    // Both matrices back to "everything meets everything".
     static void ResetLayerCollisions();
     // Bit mask of the layers `layer` collides with.
     static unsigned CollisionMaskOf(int layer);
+    // Bit mask of the layers whose triggers pair with `layer` (within CollisionMaskOf).
+    static unsigned TriggerMaskOf(int layer);
     // Bumped by every matrix change, so collision worlds know to filter their pairs anew.
     static std::uint64_t LayerMatrixVersion();
 

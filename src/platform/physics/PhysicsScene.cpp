@@ -103,7 +103,8 @@ PhysicsEntry* PhysicsScene::EntryOf(const btCollisionObject* o) {
 bool PhysicsScene::PairWanted(const PhysicsEntry& a, const PhysicsEntry& b) const {
     if (a.object == b.object) return false;
     if (!((Physics::CollisionMaskOf(a.layer) >> b.layer) & 1u)) return false;
-    if (a.trigger || b.trigger) return a.mover || b.mover;
+    if (a.trigger || b.trigger)
+        return (a.mover || b.mover) && ((Physics::TriggerMaskOf(a.layer) >> b.layer) & 1u);
     return a.dynamic || b.dynamic;
 }
 

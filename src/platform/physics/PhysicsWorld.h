@@ -24,7 +24,8 @@ class PhysicsScene;
 //
 // Which pairs report (never two colliders of the same object, never a layer pair the matrix of
 // Physics::IgnoreLayerCollision ignores):
-//  - trigger pairs (at least one collider is a trigger, the other trigger or solid) report
+//  - trigger pairs (at least one collider is a trigger, the other trigger or solid; not between
+//    layers Physics::IgnoreLayerTriggers keeps apart) report
 //    OnTriggerEnter once, OnTriggerStay each later step while they overlap and OnTriggerExit when
 //    they part, provided at least one of the two moves: it belongs to a Rigidbody, is a
 //    CharacterController, or its transform has moved since it entered the world. Two colliders

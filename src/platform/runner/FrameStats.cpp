@@ -1,7 +1,11 @@
 #include "platform/runner/FrameStats.h"
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -38,6 +42,26 @@ long FrameStats::PeakResidentKb(const std::string& statusText) {
     return -1;
 }
 
+std::string FrameStats::CoreHint(int usableCores, int machineCores, const char* rasteriserThreads) {
+    constexpr int kFloor = 2;
+    const int threads = rasteriserThreads ? std::atoi(rasteriserThreads) : 0;
+    if (usableCores <= kFloor && threads > 0 && threads <= kFloor) return {};
+    std::ostringstream out;
+    out << "bench: this run may use " << usableCores << " of the machine's " << machineCores
+        << " cores; the two-core floor is measured with: taskset -c 0,1 env LP_NUM_THREADS=2 zintra ... "
+           "--bench\n";
+    return out.str();
+}
+
+namespace {
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+    return CPU_COUNT(&set);
+}
+}  // namespace
+
 std::string FrameStats::Report() const {
     std::ostringstream out;
     out.setf(std::ios::fixed);
@@ -54,6 +78,8 @@ std::string FrameStats::Report() const {
     const std::string text((std::istreambuf_iterator<char>(status)), std::istreambuf_iterator<char>());
     const long peakKb = PeakResidentKb(text);
     if (peakKb >= 0) out << "bench: peak resident " << static_cast<double>(peakKb) / 1024.0 << " MB\n";
+    out << CoreHint(UsableCores(), static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
+                    std::getenv("LP_NUM_THREADS"));
     return out.str();
 }
 

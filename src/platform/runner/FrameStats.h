@@ -16,6 +16,9 @@ public:
     static double Percentile(std::vector<double> samples, double fraction);
     // The "VmHWM" line of a /proc/<pid>/status text in kB; -1 when it has none.
     static long PeakResidentKb(const std::string& statusText);
+    // The line that tells how to measure the floor the game is held to (two cores, two rasteriser
+    // threads) when this run could use more; empty when it already runs on the floor.
+    static std::string CoreHint(int usableCores, int machineCores, const char* rasteriserThreads);
 
 private:
     std::vector<double> frame_, simulation_, render_;

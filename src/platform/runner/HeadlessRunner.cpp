@@ -23,7 +23,7 @@ int HeadlessRunner::Run(World& world, const ScriptDriver* driver) {
     for (std::int64_t frames = 0; !StopSignal::Requested();) {
         const auto start = std::chrono::steady_clock::now();
         world.Step(kStep);
-        if (options_.bench)
+        if (options_.bench && !options_.benchSkip.Skips(frames + 1, static_cast<double>(frames + 1) * kStep))
             stats.Record(
                 world,
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/runner/BenchSkip.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ struct RunOptions {
     bool windowChosen = false;
     std::string input = "pc";          // "mobile" or "pc": which input scheme the game presents
     bool bench = false;                // print frame-time medians and 99th percentiles at the end
+    BenchSkip benchSkip;               // the start of a --bench run left out of its figures
     std::optional<std::string> scene;  // a scene to open after start-up instead of the game's flow
     bool autoplay = false;             // a bot plays the levels through the test input source
     bool dev = false;                  // developer tools on (--dev, or always in a development build)

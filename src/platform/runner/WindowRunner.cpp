@@ -159,13 +159,16 @@ int WindowRunner::Run(World& world, const ScriptDriver* driver) {
     std::uint64_t last = SDL_GetPerformanceCounter();
     int code = 0;
     FrameStats stats;
+    double elapsed = 0;  // seconds since the first frame, for --bench-skip
     RenderSystem* renderer = world.GetSystem<RenderSystem>();
     for (std::int64_t frames = 0;;) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         BeginFrame(renderer);
-        world.Step(static_cast<double>(now - last) / frequency);
-        if (options_.bench && frames > 0)
-            stats.Record(world, static_cast<double>(now - last) / frequency * 1000.0);
+        const double delta = static_cast<double>(now - last) / frequency;
+        world.Step(delta);
+        elapsed += frames > 0 ? delta : 0;
+        if (options_.bench && frames > 0 && !options_.benchSkip.Skips(frames, elapsed))
+            stats.Record(world, delta * 1000.0);
         last = now;
         ++frames;
         const bool failed = driver && driver->failure();

@@ -4,9 +4,11 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetError.h"
@@ -44,6 +46,7 @@ void SpriteAtlas::ReadShapes(const std::string& folder, std::vector<Source>& out
     const SpriteShapeReader reader(file);
     if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object())
         reader.Fail("", "expected {\"sprites\": {name: sprite, ...}}");
+    std::vector<std::vector<SpriteShape>> drawings;  // each sprite's shapes, in painting order
     for (const auto& [name, sprite] : doc["sprites"].items()) {
         const std::string p = "/sprites/" + name;
         const Vector2 size = reader.Point(sprite.value("size", nlohmann::json()), p + "/size");
@@ -53,10 +56,31 @@ void SpriteAtlas::ReadShapes(const std::string& folder, std::vector<Source>& out
         s.rgba.assign(static_cast<std::size_t>(s.w) * s.h * 4, 0.0f);
         const auto& shapes = sprite.value("shapes", nlohmann::json());
         if (!shapes.is_array()) reader.Fail(p + "/shapes", "expected a list of shapes");
+        std::vector<SpriteShape>& drawing = drawings.emplace_back();
         for (std::size_t i = 0; i < shapes.size(); ++i)
-            reader.Read(shapes[i], p + "/shapes/" + std::to_string(i)).Draw(s.w, s.h, s.rgba);
+            drawing.push_back(reader.Read(shapes[i], p + "/shapes/" + std::to_string(i)));
         out.push_back(std::move(s));
     }
+    DrawAll(drawings, out, out.size() - drawings.size());
+}
+
+// Rasterising the vector sprites is most of the atlas's load, and the first screen waits for the
+// atlas: the sprites are shared out over the cores (each is drawn whole by one, so the pixels do
+// not depend on how many there are).
+void SpriteAtlas::DrawAll(const std::vector<std::vector<SpriteShape>>& drawings, std::vector<Source>& out,
+                          std::size_t first) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < drawings.size(); i = next++) {
+            Source& s = out[first + i];
+            for (const SpriteShape& shape : drawings[i]) shape.Draw(s.w, s.h, s.rgba);
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < std::min<unsigned>(cores, 8); ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
 }
 
 void SpriteAtlas::ReadPngs(const std::string& folder, std::vector<Source>& out) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteShape.h"
 
 namespace platform {
 
@@ -46,6 +47,8 @@ private:
         Vector4 border{0, 0, 0, 0};
     };
     static void ReadShapes(const std::string& folder, std::vector<Source>& out);
+    static void DrawAll(const std::vector<std::vector<SpriteShape>>& drawings, std::vector<Source>& out,
+                        std::size_t first);
     static void ReadPngs(const std::string& folder, std::vector<Source>& out);
     void PackAll(std::vector<Source>& sources);
 

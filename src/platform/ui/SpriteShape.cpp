@@ -74,9 +74,29 @@ float SpriteShape::Distance(Vector2 p) const {
     return 1e9f;
 }
 
+void SpriteShape::Bounds(Vector2& min, Vector2& max) const {
+    // Coverage needs a distance below half a pixel; one pixel of margin more is safe for all kinds.
+    float reach = 1;
+    if (kind == Kind::Circle || kind == Kind::Ring) reach += radius;
+    if (kind == Kind::Line) reach += width * 0.5f;
+    min = Vector2(1e9f);
+    max = Vector2(-1e9f);
+    for (const Vector2& p : points) {
+        min = glm::min(min, p - Vector2(reach));
+        max = glm::max(max, p + Vector2(reach));
+    }
+}
+
 void SpriteShape::Draw(int w, int h, std::vector<float>& rgba) const {
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    // Only the pixels near the shape can be covered; a sprite's many small shapes stay cheap.
+    Vector2 lo, hi;
+    Bounds(lo, hi);
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))),
+              x1 = std::min(w, static_cast<int>(std::ceil(hi.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))),
+              y1 = std::min(h, static_cast<int>(std::ceil(hi.y)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             const float cover = std::clamp(0.5f - Distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
             if (cover <= 0) continue;
             float* px = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];

@@ -21,6 +21,8 @@ struct SpriteShape {
     float Distance(Vector2 p) const;
     // Draws onto straight-alpha RGBA floats of a w x h sprite, anti-aliased over one pixel.
     void Draw(int w, int h, std::vector<float>& rgba) const;
+    // The box outside which the shape covers no pixel.
+    void Bounds(Vector2& min, Vector2& max) const;
 };
 
 }  // namespace platform
