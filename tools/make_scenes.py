@@ -6,7 +6,7 @@ Run from anywhere: tools/make_scenes.py"""
 import os
 
 from restarea_scene import restarea_scene
-from tutorial_content import hud_tutorials, main_menu_tutorials, view_extras, weapon_wheel_tutorial
+from tutorial_content import main_menu_tutorials, view_extras
 from tutorial_scene import basic_tutorial_scene
 from uikit import *
 
@@ -175,9 +175,10 @@ def gameplay_scene():
                         {"type": "CameraRig", "cameraDistance": 10.5, "followAngle": [56, 0, 0],
                          "damping": [0.25, 0.25, 0.25]}]},
         # The zone brings its own light and atmosphere.
+        # The tutorial manager runs the tutorials of the shop opened after a win.
         {"name": "GameplayGameManager", "components": [
             {"type": "GameplayGameManager", "minimap": "Canvas/GameplayView/MinimapFrame/Map"},
-            {"type": "LevelManager"}]},
+            {"type": "LevelManager"}, {"type": "TutorialManager"}]},
         {"name": "InputManager", "components": [
             {"type": "InputManager", "inputs": ["InputManager/MobileInput", "InputManager/PcInput",
                                                 "InputManager/TestInput"]}], "children": inputs},
@@ -189,9 +190,6 @@ def gameplay_scene():
         {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
         # Plays the level through the test input only when the run asks for it (--autoplay).
         {"name": "Autoplay", "components": [{"type": "AutoplayBot"}]},
-        # Runs the tutorials of the level's views (and of the shop opened after a win).
-        node("TutorialManager", [{"type": "TutorialManager"}],
-             hud_tutorials("Canvas/GameplayView") + [weapon_wheel_tutorial("Canvas/GameplayView")]),
         # Developer builds: N places two allies beside the player.
         {"name": "AllyDevPlacer", "components": [{"type": "AllyDevPlacer"}]},
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True, "views": view_paths}],

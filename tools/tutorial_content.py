@@ -198,9 +198,6 @@ def view_extras(view, path):
     if view == "MainView":
         return {"components": [{"type": "MainView", "tutorials": ["TutorialManager/" + t["name"]
                                                                   for t in main_menu_tutorials(path)]}]}
-    if view == "GameplayView" and path == "Canvas/GameplayView":
-        return {"components": [{"type": "GameplayView", "tutorialWeaponWheel": "TutorialManager/WeaponWheel",
-                                "listTutorial": ["TutorialManager/" + t["name"] for t in hud_tutorials(path)]}]}
     if view == "ShopView":
         tutorials = shop_tutorials(path)
         return {"children": [tutorials],
@@ -226,23 +223,3 @@ def main_menu_tutorials(view):
                     "you have. They come back over time, and food in the rest area refills them. Tap PLAY when "
                     "you are ready.", 1)]
 
-
-def hud_tutorials(view):
-    """The HUD's tutorial at the start of the second level: the health bar and the health kit. It
-    leaves the fight going (no dimmed background) while it is read."""
-    bar = view + "/PlayerHealthbar"
-    steps = [step("HealthBar", "WaitForTapStep", wait=1.5, viewData=view_data(
-                 "Watch your health bar. A health kit (H, or the kit button) brings some of it back.", bar, bg=False,
-                 arrow=bar, arrow_dir="Up")),
-             step("Report", "TutorialAnalyticsStep", wait=0, tutorialName="GameplayHealthBar")]
-    return [resolve_steps(tutorial("GameplayHealthBar", "GameplayHealthBar", steps, level=1),
-                          "TutorialManager/GameplayHealthBar")]
-
-
-def weapon_wheel_tutorial(view):
-    """Shown at the start of the first level played with a second gun owned: how to change guns."""
-    change = view + "/ChangeGunButton"
-    steps = [step("ChangeGun", "WaitForTapStep", wait=1.5, viewData=view_data(
-        "You own more than one gun now. E and Q (or this button) change guns; Tab opens the weapon wheel, "
-        "which pauses the fight while you choose.", change, bg=False, hand=True))]
-    return resolve_steps(tutorial("WeaponWheel", "WeaponWheelTutorial", steps), "TutorialManager/WeaponWheel")
