@@ -30,6 +30,7 @@
 #include "session/LevelManager.h"
 #include "session/SceneLoader.h"
 #include "tutorial/BasicTutorialManager.h"
+#include "tutorial/TutorialTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/gameplay/HelpVideoTypes.h"
 #include "ui/gameplay/HudTypes.h"
@@ -114,4 +115,5 @@ void RegisterGameTypes() {
     RegisterIAPTypes();
     RegisterRestAreaTypes();
     RegisterHelpVideoTypes();
+    tutorial_types::Register();
 }

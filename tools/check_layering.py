@@ -23,7 +23,9 @@ BASE = "core"
 # their death, and they report back to the level and the session.
 # The rest area is such a scene too: its host makes the player, its range spawns enemies and its
 # views buy through the shop, while the session loads it.
-KNOT = {"session", "levels", "enemies", "behaviour", "player", "weapons", "ui/gameplay", "ui/menus", "restarea"}
+# The tutorials too: they teach through the screens and the actors, and the screens start them.
+KNOT = {"session", "levels", "enemies", "behaviour", "player", "weapons", "ui/gameplay", "ui/menus", "restarea",
+        "tutorial"}
 
 # Includes that close a circle outside the knot today. A new one fails, and so does an entry that
 # no longer exists, so that the list only shrinks.

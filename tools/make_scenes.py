@@ -6,6 +6,8 @@ Run from anywhere: tools/make_scenes.py"""
 import os
 
 from restarea_scene import restarea_scene
+from tutorial_content import main_menu_tutorials, view_extras
+from tutorial_scene import basic_tutorial_scene
 from uikit import *
 
 HINTS = [
@@ -56,7 +58,7 @@ def persistent(name, components, children=None):
 # over everything.
 GLOBAL_VIEWS = ["WeaponRecommendationView", "NpcComfirmationView", "ShopView", "TopbarView", "GamePauseView", "NoEnergyView",
                 "ClaimCoinView", "RateusView", "SettingsView", "OptionsView", "SpinWheelView", "MessagePopupView", "ConfirmationView",
-                "ClaimPopupView", "LoadingView"]
+                "ClaimPopupView", "TutorialView", "LoadingView"]
 MENU_VIEWS = ["MainView", "LevelSelectionView", "ZoneSelectionView", "FeedbackView"]
 GAMEPLAY_VIEWS = ["GameplayView", "WeaponWheelView", "LevelCompleteView", "GameoverView", "EnemyKillVideoView", "ReviveView",
                   "EnemyIntroView", "MessagePopupView"]
@@ -70,6 +72,8 @@ def view_nodes(views, parent):
     """Template nodes and the manager's view paths for the views whose templates exist."""
     present = [v for v in views if has_template(v) or v == "LoadingView"]
     nodes = [{"name": v, "template": "templates/ui/%s.json" % v} for v in present]
+    for n in nodes:
+        n.update(view_extras(n["name"], parent + "/" + n["name"]))
     return nodes, [parent + "/" + v for v in present]
 
 
@@ -80,8 +84,9 @@ def notification_manager():
 
 def startup_scene():
     nodes, paths = view_nodes(GLOBAL_VIEWS, "GlobalCanvas")
+    # The typewriter runs for the whole game: the tutorial overlay types its messages in every scene.
     global_canvas = canvas("GlobalCanvas", 50, [{"type": "GlobalUIManager", "views": paths},
-                                                {"type": "DontDestroyOnLoad"}], nodes)
+                                                {"type": "DontDestroyOnLoad"}, {"type": "TextWriterManager"}], nodes)
     return {"objects": [
         persistent("DataManager", [{"type": "DataManager", "gameData": "config/GameData.json",
                                     "levelData": "config/LevelData.json"}]),
@@ -127,6 +132,8 @@ def main_scene():
         # Layer 30 holds the zone previews, which only their own cameras draw.
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
          "components": [{"type": "Camera", "cullingMask": -1073741825}]},
+        # Runs the tutorials of the menu's views and of the shop opened over them.
+        node("TutorialManager", [{"type": "TutorialManager"}], main_menu_tutorials("Canvas/MainView")),
         canvas_node,
         share_app(),
     ]}
@@ -150,27 +157,7 @@ def help_video_nodes():
 
 
 def tutorial_scene():
-    skip = [{"target": "BasicTutorialManager", "method": "BasicTutorialManager.SkipTutorial"}]
-    panel = node("WelcomePanel", [rect((0.5, 0.5), size=(720, 360)), image(PANEL, "panel", "Sliced")], [
-        label("Title", "Basic Training", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(640, 60)), size=40,
-              bold=True),
-        label("Body", "W A S D walks, the mouse aims, its left button fires\n"
-                      "(a controller's sticks and a touch screen work too).\n"
-                      "Clear every enemy of a level to win it.",
-              rect((0.5, 0.5), pos=(0, 20), size=(640, 120)), size=24, color=MUTED),
-        button("SkipTutorialButton", "SKIP TUTORIAL", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(320, 70)),
-               on_click=skip),
-    ])
-    return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
-         "components": [{"type": "Camera"}]},
-        node("BasicTutorialManager", [{"type": "BasicTutorialManager"}, {"type": "TextWriterManager"}]),
-        canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": True,
-                              "views": ["Canvas/EnemyIntroView", "Canvas/MessagePopupView"]}],
-               backdrop() + [panel,
-                             {"name": "EnemyIntroView", "template": "templates/ui/EnemyIntroView.json"},
-                             {"name": "MessagePopupView", "template": "templates/ui/MessagePopupView.json"}]),
-    ]}
+    return basic_tutorial_scene()
 
 
 def gameplay_scene():
@@ -188,9 +175,10 @@ def gameplay_scene():
                         {"type": "CameraRig", "cameraDistance": 10.5, "followAngle": [56, 0, 0],
                          "damping": [0.25, 0.25, 0.25]}]},
         # The zone brings its own light and atmosphere.
+        # The tutorial manager runs the tutorials of the shop opened after a win.
         {"name": "GameplayGameManager", "components": [
             {"type": "GameplayGameManager", "minimap": "Canvas/GameplayView/MinimapFrame/Map"},
-            {"type": "LevelManager"}]},
+            {"type": "LevelManager"}, {"type": "TutorialManager"}]},
         {"name": "InputManager", "components": [
             {"type": "InputManager", "inputs": ["InputManager/MobileInput", "InputManager/PcInput",
                                                 "InputManager/TestInput"]}], "children": inputs},

@@ -281,6 +281,8 @@ def restarea_scene():
                                                    "_extraWeaponData": "config/ExtraWeaponData.json"}]},
         # Its training list gives the range its targets.
         {"name": "EnemyManager", "template": "templates/enemies/EnemyManager.json"},
+        # Runs the rest area's tutorial, which holds back the leave button and the food menu.
+        node("TutorialManager", [{"type": "TutorialManager"}]),
         room(), bar(), bar_keeper(), lounge(), shooting_range(), exit_door(), interactions(), host,
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": False,
                               "views": ["Canvas/GameplayView"]}], [hud()]),

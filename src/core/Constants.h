@@ -55,6 +55,15 @@ public:
     static constexpr const char* MSG_ARMOUR_DESTROYED = "Armor destroyed";
     static constexpr const char* MSG_KEEP_HOSTAGE_AWAY = "Keep Hostage away from enemies";
     static constexpr const char* MSG_LAST_ENEMY_LEFT = "Last enemy left";
+    // The first-run tutorial's movement, aiming, move-and-shoot, elimination and minimap steps.
+    static constexpr const char* TUTORIAL_2_STEP_1 = "Press and Hold joystick in direction you want to move";
+    static constexpr const char* TUTORIAL_2_STEP_2 =
+        "Press and hold joystick to shoot in direction you want to shoot";
+    static constexpr const char* TUTORIAL_2_STEP_3 =
+        "You can move and fire at the same time. Use the tactic to save your self from enemies attack.";
+    static constexpr const char* TUTORIAL_2_STEP_4 = "Eliminate all enemies in area to complete the mission";
+    static constexpr const char* TUTORIAL_2_STEP_5 =
+        "Use the minimap to find enemies location. Enemies position is marked by red icons. ";
     static constexpr const char* GAME_URL =
         "https://play.google.com/store/apps/details?id=com.zintra.shooter";
 };

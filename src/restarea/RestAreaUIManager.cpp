@@ -10,6 +10,7 @@
 #include "restarea/RestArea.h"
 #include "restarea/RestAreaManager.h"
 #include "services/SoundManager.h"
+#include "tutorial/TutorialManager.h"
 
 RestAreaUIManager* RestAreaUIManager::_instance = nullptr;
 
@@ -31,6 +32,8 @@ void RestAreaUIManager::OnDestroy() {
 
 void RestAreaUIManager::Start() {
     PlayMusic();
+    // It runs only while not yet done; the leave button and the food menu wait for it.
+    if (restAreaTutorial) TutorialManager::Start({restAreaTutorial});
     CheckForAutoOpen();
 }
 
@@ -40,7 +43,7 @@ void RestAreaUIManager::Update() {
 }
 
 bool RestAreaUIManager::IsTutorialRunning() {
-    return tutorialRunning && tutorialRunning();
+    return (tutorialRunning && tutorialRunning()) || TutorialManager::Running();
 }
 
 int RestAreaUIManager::PickMusicIndex(int count, int previous) {

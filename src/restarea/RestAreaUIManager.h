@@ -16,7 +16,7 @@ public:
     static RestAreaUIManager* _instance;
     // Kept for the whole run, so a second visit never opens with the track of the first.
     static inline int CurrentMusicDataIndex = -1;
-    // Asked whether a tutorial holds the rest area; the tutorial manager sets it. None runs without it.
+    // Asked too whether something else holds the rest area as a tutorial would (tests set it).
     static inline std::function<bool()> tutorialRunning;
 
     template <class T> static T* Find() { return _instance ? _instance->GetView<T>() : nullptr; }

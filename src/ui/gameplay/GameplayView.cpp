@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/views/BackButtonStack.h"
 
 namespace {
@@ -65,6 +66,9 @@ void GameplayView::Fields(platform::FieldVisitor& v) {
     v("prefebGunImages", prefebGunImages);
     v("imagePlayerHit", imagePlayerHit);
     v("curve", curve);
+    v("listTutorial", listTutorial);
+    v("tutorialWeaponWheel", tutorialWeaponWheel);
+    v("tutorialRescueTakeHome", tutorialRescueTakeHome);
     v("buttonLevelSuccess", buttonLevelSuccess);
     v("buttonLevelFail", buttonLevelFail);
 }
@@ -93,6 +97,7 @@ void GameplayView::Show() {
     CheckForArmourHealthbar();
     CheckForweaponWheelTutorial();
     if (cgLevelInfo && isActiveAndEnabled()) StartRoutine(FadeLevelInfo());
+    TutorialManager::Start(listTutorial);
 }
 
 void GameplayView::Hide() {

@@ -79,6 +79,12 @@ public:
     platform::AnimationCurve curve;
     platform::RoutineHandle hitEffectCoroutine;
 
+    // Tutorials: the first startable of the list when shown; the weapon wheel's once a second gun
+    // is owned; the rescue levels' take-them-home one when a level's event asks for it.
+    std::vector<platform::Ref<platform::GameObject>> listTutorial;
+    platform::Ref<platform::GameObject> tutorialWeaponWheel;
+    platform::Ref<platform::GameObject> tutorialRescueTakeHome;
+
     // Development buttons.
     platform::Ref<platform::GameObject> buttonLevelSuccess;
     platform::Ref<platform::GameObject> buttonLevelFail;

@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "session/GameplayGameManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/gameplay/GamePauseView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/MessagePopupView.h"
@@ -105,7 +106,7 @@ void GameplayView::OnLossButtonClick() {
 }
 
 void GameplayView::StartRescueTutorial() {
-    // The rescue tutorial starts here once the tutorial manager is part of the game.
+    if (tutorialRescueTakeHome) TutorialManager::Start({tutorialRescueTakeHome});
 }
 
 void GameplayView::CheckForWeaponAmmoLow() {
@@ -153,5 +154,10 @@ void GameplayView::CheckForArmourHealthbar() {
 }
 
 void GameplayView::CheckForweaponWheelTutorial() {
-    // The weapon-wheel tutorial starts here once the tutorial manager is part of the game.
+    if (!tutorialWeaponWheel || !DataManager::_instance) return;
+    // The record's list: the HUD is shown before the level makes the character and its guns.
+    const auto& record = DataManager::_instance->playerData.weapons;
+    // Asked once per owned gun beyond the first; it starts at most once, as every tutorial.
+    for (std::size_t i = 1; i < record.size(); ++i)
+        if (record[i].isUnlocked) TutorialManager::Start({tutorialWeaponWheel});
 }

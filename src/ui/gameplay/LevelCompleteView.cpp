@@ -11,6 +11,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "session/LevelManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
 #include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/ShopView.h"
@@ -26,6 +27,7 @@ void LevelCompleteView::Fields(platform::FieldVisitor& v) {
     v("objectNotification", objectNotification);
     v("buttonDoubleCoin", buttonDoubleCoin);
     v("objectDoubleCoinClaimed", objectDoubleCoinClaimed);
+    v("listTutorial", listTutorial);
 }
 
 void LevelCompleteView::OnEnable() {
@@ -71,6 +73,7 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
         DataManager::_instance->CheckForExtraWeaponUnlock();
     }
     LevelEndFlow::ShowTopbar(false);
+    TutorialManager::Start(listTutorial);
     isAdShown = false;
     if (auto* es = platform::EventSystem::Current())
         if (auto* next = gameObject()->transform()->Find("Panel/NextButton"))

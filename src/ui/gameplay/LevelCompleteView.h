@@ -1,6 +1,8 @@
 #pragma once
 // Closes a won level: counts the kill and level rewards up, offers double coins for an ad, and
 // leads to the next level or home (an interstitial may come first, once per showing).
+#include <vector>
+
 #include "core/GameEnums.h"
 #include "platform/Fwd.h"
 #include "platform/core/Ref.h"
@@ -20,6 +22,8 @@ public:
     platform::Ref<platform::GameObject> buttonDoubleCoin;
     // Takes the button's place once the doubled coins are paid.
     platform::Ref<platform::GameObject> objectDoubleCoinClaimed;
+    // Tutorials started when the view shows.
+    std::vector<platform::Ref<platform::GameObject>> listTutorial;
 
     int enemyKillReward = 0;
     int levelCompleteReward = 0;

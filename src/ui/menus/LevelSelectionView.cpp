@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/menus/LevelItem.h"
 #include "ui/menus/MainView.h"
 #include "ui/menus/ZoneItem.h"
@@ -18,6 +19,7 @@ void LevelSelectionView::Fields(platform::FieldVisitor& v) {
     BaseView::Fields(v);
     v("listZoneItems", listZoneItems);
     v("zoneSprites", zoneSprites);
+    v("tutorials", tutorials);
     v("scrollRect", scrollRect);
 }
 
@@ -45,6 +47,9 @@ void LevelSelectionView::Show() {
         LevelItem* current = CurrentLevelItem();
         events->SetSelectedGameObject(current ? current->gameObject() : nullptr);
     }
+    // The main menu's tutorial led here: it lets go of the manager so this screen's own can start.
+    if (TutorialManager::instance) TutorialManager::instance->currentTutorial = nullptr;
+    TutorialManager::Start(tutorials);
 }
 
 // Puts the top of the player's zone block at the top of the list (as far as the list goes).

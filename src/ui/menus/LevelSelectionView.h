@@ -16,6 +16,8 @@ class LevelSelectionView : public BaseView {
 public:
     std::vector<platform::Ref<ZoneItem>> listZoneItems;
     std::vector<std::string> zoneSprites;
+    // Tutorials started when the view shows.
+    std::vector<platform::Ref<platform::GameObject>> tutorials;
     // The list of zone blocks, scrolled to the player's zone when shown.
     platform::Ref<platform::ScrollRect> scrollRect;
 

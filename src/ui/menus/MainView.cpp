@@ -22,6 +22,7 @@
 #include "services/ShareApp.h"
 #include "services/SoundManager.h"
 #include "session/GameManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/gameplay/ConfirmationView.h"
 #include "ui/gameplay/MessagePopupView.h"
 #include "ui/menus/ClaimCoinView.h"
@@ -59,6 +60,7 @@ void MainView::Fields(platform::FieldVisitor& v) {
     v("_DropdownLevel", _DropdownLevel);
     v("customLevelLoadObjects", customLevelLoadObjects);
     v("goStartButton", goStartButton);
+    v("tutorials", tutorials);
 }
 
 void MainView::OnEnable() {
@@ -110,6 +112,7 @@ void MainView::Show() {
     // Before the rating prompt can open over the view, so Escape closes the prompt first.
     BackButtonStack::Push(this, [this] { OnQuitButtonClick(); });
     if (auto* topbar = GlobalView<TopbarView>()) topbar->Show();
+    TutorialManager::Start(tutorials);
     SetZoneBgImage();
     CheckForRateusPopupShow();
     SaveProblemNotice::TellOnce();
@@ -224,6 +227,8 @@ void MainView::CheckForRateusPopupShow() {
     const int progress = DataManager::_instance->levelData->LevelsBefore(record.zone) + record.level;
     const int offerAt = platform::PlayerPrefs::GetInt(RateusView::kLevelShowKey, RateusView::kFirstLevelShow);
     if (offerAt == RateusView::kRated || progress != offerAt) return;
+    // A running tutorial has the player's attention; the prompt waits for a later showing.
+    if (TutorialManager::Running()) return;
     if (auto* rateus = GlobalView<RateusView>()) rateus->Show();
 }
 

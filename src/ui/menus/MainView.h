@@ -31,6 +31,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> customLevelLoadObjects;
     // Selected for keyboard and controller when the view shows.
     platform::Ref<platform::GameObject> goStartButton;
+    // Tutorials started when the view shows (the first that may start).
+    std::vector<platform::Ref<platform::GameObject>> tutorials;
 
     void ShowView();
     void Show() override;

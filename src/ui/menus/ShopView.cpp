@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/EventSystem.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/views/BackButtonStack.h"
 #include "ui/views/UIAnimation.h"
 
@@ -42,6 +43,13 @@ void ShopView::ShowView(int tabIndex) {
     ShowTab(tabIndex);
     previousTabIndex = tabIndex;
     FocusTabButton(tabIndex);
+    if (isActiveAndEnabled()) StartRoutine(StartTutorialsAtEndOfFrame());
+}
+
+platform::Routine ShopView::StartTutorialsAtEndOfFrame() {
+    // Once the tab's rows are laid out, so a ring can find the row it points at.
+    co_await platform::EndOfFrame{};
+    TutorialManager::Start(listTutorial);
 }
 
 void ShopView::OnTabButtonClick(int index) {

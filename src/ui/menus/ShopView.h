@@ -19,7 +19,7 @@ public:
 
     std::vector<platform::Ref<BaseView>> listTabViews;
     std::vector<platform::Ref<UIAnimation>> listButtonTab;
-    // Tutorials started each time the shop opens; none are authored yet.
+    // Tutorials started each time the shop opens, at the end of that frame.
     std::vector<platform::Ref<platform::GameObject>> listTutorial;
     // Dots on the tab buttons: 1 for the guns, 2 for the extra items (0 is not driven).
     std::vector<platform::Ref<platform::GameObject>> listNotificationObjects;
@@ -40,6 +40,7 @@ public:
     void Fields(platform::FieldVisitor& v) override;
 
 private:
+    platform::Routine StartTutorialsAtEndOfFrame();
     bool IsTabShown(int index) const;
     void ShowTab(int index);
     void FocusTabButton(int index);

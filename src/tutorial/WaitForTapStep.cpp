@@ -1,0 +1,5 @@
+#include "tutorial/WaitForTapStep.h"
+
+void WaitForTapStep::Update() {
+    BlinkOnTap();
+}
