@@ -73,6 +73,8 @@ void DesktopOptions::Update() {
     const auto* render = platform::RenderSystem::Of(*this);
     if (!render || !render->hasGlContext() || !render->mainCamera() || platform::RunOptions::Current().bench)
         return;
+    // A menu's camera that draws nothing (the main menu) says nothing of a level's frames.
+    if (render->lastFrameStats().instances == 0) return;
     const auto pick = probe_.Add(static_cast<double>(platform::Time::unscaledDeltaTime) * 1000.0);
     if (!pick) return;
     Log::Info("DesktopOptions : quality ", platform::RenderQuality::Name(*pick),
