@@ -61,7 +61,10 @@ TEST(AutoplaySetAsideTest, GettingNearerMovingOrTimePassingBringsTheFoeBack) {
     aside.Filter(alone);
     EXPECT_EQ(alone.size(), 1u) << "never left with nobody to hunt";
 
-    for (float t = 0; t < AutoplaySetAside::kAsideSeconds; t += 0.1f) aside.Track(nullptr, Vector3(0, 0, 0), false, 0.1f);
+    const Vector3 still(0, 0, 0);
+    for (float t = 0; t < AutoplaySetAside::kAsideSeconds; t += 0.1f) {
+        aside.Track(nullptr, still, false, 0.1f);
+    }
     std::vector<Foe> later{far, At(10, 0)};
     aside.Filter(later);
     EXPECT_EQ(later.size(), 2u) << "tried again after a while";
