@@ -85,10 +85,12 @@ void AutoplayBot::Update() {
     KeepAGunWithAmmunition(*player);
     if (ThrowingGrenade(*player, at)) return;
 
-    const std::vector<Foe> enemies = LivingEnemies(at);
+    std::vector<Foe> enemies = LivingEnemies(at);
+    setAside_.Filter(enemies);
     const int pick =
         AutoplayDefence::PickTarget(enemies, at, AutoplayTactics::PickTarget(enemies, at, farDistance));
     const Foe* enemy = pick >= 0 ? &enemies[static_cast<std::size_t>(pick)] : nullptr;
+    setAside_.Track(enemy, at, enemy && InSight(at, enemy->position), platform::Time::deltaTime);
     float nearest = std::numeric_limits<float>::max();
     for (const Foe& foe : enemies) nearest = std::min(nearest, glm::distance(at, foe.position));
     const float distance = enemy ? glm::distance(at, enemy->position) : nearest;

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
+#include "player/AutoplaySetAside.h"
 #include "player/AutoplayTactics.h"
 
 class Player;
@@ -61,6 +62,7 @@ private:
     // Rescue levels (AutoplayRescue.cpp): true while it walks to a hostage or leads them home.
     bool LeadHostages(const std::vector<AutoplayTactics::Foe>& enemies, const platform::Vector3& at);
 
+    AutoplaySetAside setAside_;
     float kitCooldown_ = 0;
     float readTimer_ = 0;
     float stuckTimer_ = 0;
