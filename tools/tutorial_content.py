@@ -214,7 +214,9 @@ def main_menu_tutorials(view):
     def on_play(name, text, level):
         steps = [step("Play", "SelectButtonStep", button=play,
                       stepEvent=[{"target": view, "method": "MainView.OnStartButtonClick"}],
-                      viewData=view_data(text, play, tap=False, bg=False, hand=True, center=True)),
+                      # The dimmed background takes every tap but the ring's, so no other screen
+                      # opens under the tutorial.
+                      viewData=view_data(text, play, tap=False, bg=True, hand=True, center=True)),
                  step("Report", "TutorialAnalyticsStep", wait=0, tutorialName=name)]
         return resolve_steps(tutorial(name, name, steps, level=level), "TutorialManager/" + name)
 
