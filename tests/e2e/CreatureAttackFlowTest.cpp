@@ -24,9 +24,9 @@ void PrintTo(const KindLevel& k, std::ostream* os) {
     *os << k.kind << " " << k.zone << "-" << k.level;
 }
 
-class SpecialAttackFlowTest : public ::testing::TestWithParam<KindLevel> {};
+class CreatureAttackFlowTest : public ::testing::TestWithParam<KindLevel> {};
 
-TEST_P(SpecialAttackFlowTest, AutoplayWinsALevelOfTheUpperTiersFromARecordThere) {
+TEST_P(CreatureAttackFlowTest, AutoplayWinsALevelOfTheUpperTiersFromARecordThere) {
     const KindLevel k = GetParam();
     TempDir dir;
     PrepareStore(dir, k.zone - 1, k.level - 1);
@@ -48,7 +48,7 @@ TEST_P(SpecialAttackFlowTest, AutoplayWinsALevelOfTheUpperTiersFromARecordThere)
 
 // Horror2 and Horror3 on 3-12, Serpent2 and Serpent3 on 2-14, Bull2 and Bull3 on 4-12 (where
 // several turn into bisons before they fall), seven humanoid gunners on 5-12.
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialAttackFlowTest,
+INSTANTIATE_TEST_SUITE_P(Kinds, CreatureAttackFlowTest,
                          ::testing::Values(KindLevel{"Horror", 3, 12}, KindLevel{"Serpent", 2, 14},
                                            KindLevel{"Bull", 4, 12}, KindLevel{"Humanoid", 5, 12}),
                          [](const auto& row) { return std::string(row.param.kind); });
