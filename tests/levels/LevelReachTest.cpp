@@ -5,33 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
 #include "behaviour/BaseBehaviourLevel.h"
-#include "core/LevelData.h"
 #include "levels/BaseLevel.h"
-#include "levels/ZoneDetails.h"
-#include "platform/assets/AssetDatabase.h"
-#include "platform/assets/Instantiate.h"
-#include "platform/core/GameObject.h"
+#include "levels/ZoneNavTestKit.h"
 #include "platform/core/Transform.h"
-#include "platform/nav/NavMeshCache.h"
-#include "platform/nav/NavMeshSystem.h"
-#include "platform/runner/EngineSetup.h"
-#include "support/WorldTest.h"
 
 namespace {
 
 using platform::Vector3;
 
-class LevelReachTest : public zintra_test::WorldTest {
+class LevelReachTest : public zintra_test::ZoneNavTest {
 protected:
-    LevelReachTest() {
-        platform::RegisterEngineTypes();
-        RegisterGameTypes();
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        data = platform::AssetDatabase::LoadConfig<LevelData>("config/LevelData.json");
-        nav = world->AddSystem<platform::NavMeshSystem>(platform::NavMeshSettings{}, &cache);
-    }
     // Within reach of the mesh (spawn points stand on open ground; a creature's agent snaps onto
     // the mesh near it) and joined to `from` by a complete path.
     bool Reachable(const Vector3& from, const Vector3& to) const {
@@ -42,10 +26,6 @@ protected:
                glm::distance(corners.back(), snapped) < kNearMesh;
     }
     static constexpr float kNearMesh = 1.5f;
-
-    std::shared_ptr<const LevelData> data;
-    platform::NavMeshCache cache;
-    platform::NavMeshSystem* nav = nullptr;
 };
 
 TEST_F(LevelReachTest, EveryEnemySpawnPointIsReachableFromThePlayersSpawnPlace) {
@@ -55,15 +35,8 @@ TEST_F(LevelReachTest, EveryEnemySpawnPointIsReachableFromThePlayersSpawnPlace) 
         for (std::size_t l = 0; l < zoneConfig._levelDataConfigs.size(); ++l) {
             const LevelDataConfig& config = zoneConfig._levelDataConfigs[l];
             const std::string where = "zone " + std::to_string(z + 1) + " level " + std::to_string(l + 1);
-            platform::GameObject* zoneObject = platform::Instantiate(zoneConfig.prefebZone);
-            auto* zone = zoneObject->GetComponent<ZoneDetails>();
-            std::string key = "zone" + std::to_string(z + 1);
-            for (int index : config.zoneSubPartIndex) {
-                zone->ActiveZonePart(index);
-                key += '-';
-                key += std::to_string(index);
-            }
-            ASSERT_TRUE(nav->Bake(*zoneObject, key)) << where;
+            platform::GameObject* zoneObject = BakeZoneOf(z, l);
+            ASSERT_TRUE(zoneObject) << where;
             platform::GameObject* levelObject = platform::Instantiate(config.prefebLevel);
             const auto* level = levelObject->GetComponent<BaseLevel>();
             ASSERT_TRUE(level && level->playerSpawnPlace) << where;

@@ -5,34 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
 #include "behaviour/BaseBehaviourLevel.h"
-#include "core/LevelData.h"
 #include "levels/LevelRescue.h"
 #include "levels/RescueObject.h"
-#include "levels/ZoneDetails.h"
-#include "platform/assets/AssetDatabase.h"
-#include "platform/assets/Instantiate.h"
+#include "levels/ZoneNavTestKit.h"
 #include "platform/core/Transform.h"
-#include "platform/nav/NavMeshCache.h"
-#include "platform/nav/NavMeshSystem.h"
-#include "platform/runner/EngineSetup.h"
 #include "support/LevelKinds.h"
-#include "support/WorldTest.h"
 
 namespace {
 
 using platform::Vector3;
 
-class RescueLevelNavTest : public zintra_test::WorldTest {
+class RescueLevelNavTest : public zintra_test::ZoneNavTest {
 protected:
-    RescueLevelNavTest() {
-        platform::RegisterEngineTypes();
-        RegisterGameTypes();
-        platform::AssetDatabase::SetRoot(ZINTRA_SOURCE_ASSETS);
-        data = platform::AssetDatabase::LoadConfig<LevelData>("config/LevelData.json");
-        nav = world->AddSystem<platform::NavMeshSystem>(platform::NavMeshSettings{}, &cache);
-    }
     // Both ends stand on the mesh (a path snaps its ends, so a point inside a prop would pass
     // otherwise) and the path between them reaches the end.
     bool Connected(const Vector3& from, const Vector3& to) const {
@@ -43,10 +28,6 @@ protected:
         return nav->CalculatePath(from, to, corners);
     }
     static constexpr float kOnMesh = 0.5f;
-
-    std::shared_ptr<const LevelData> data;
-    platform::NavMeshCache cache;
-    platform::NavMeshSystem* nav = nullptr;
 };
 
 TEST_F(RescueLevelNavTest, SpawnHostagesAndSafePlaceAreConnectedAndTheSafePlaceIsGuarded) {
@@ -58,15 +39,8 @@ TEST_F(RescueLevelNavTest, SpawnHostagesAndSafePlaceAreConnectedAndTheSafePlaceI
             ++rescueLevels;
             const LevelDataConfig& config = zoneConfig._levelDataConfigs[l];
             const std::string where = zoneConfig.zoneName + " level " + std::to_string(l + 1);
-            platform::GameObject* zoneObject = platform::Instantiate(zoneConfig.prefebZone);
-            auto* zone = zoneObject->GetComponent<ZoneDetails>();
-            std::string key = "zone" + std::to_string(z + 1);
-            for (int index : config.zoneSubPartIndex) {
-                zone->ActiveZonePart(index);
-                key += '-';
-                key += std::to_string(index);
-            }
-            ASSERT_TRUE(nav->Bake(*zoneObject, key)) << where;
+            platform::GameObject* zoneObject = BakeZoneOf(z, l);
+            ASSERT_TRUE(zoneObject) << where;
 
             platform::GameObject* levelObject = platform::Instantiate(config.prefebLevel);
             auto* level = levelObject->GetComponent<LevelRescue>();
