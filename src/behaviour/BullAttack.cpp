@@ -42,11 +42,7 @@ void BullAttack::Enter(AttackPlayerAction next) {
     platform::NavMeshAgent* agent = bullEnemy->agent.get();
     switch (next) {
         case AttackPlayerAction::Following:
-            bullEnemy->PlayState(bullEnemy->stateNameRun);
-            if (agent) {
-                agent->SetStopped(false);
-                agent->speed = bullEnemy->runSpeed;
-            }
+            EnemyTaskRoutines::MoveOn(*bullEnemy, bullEnemy->stateNameRun, bullEnemy->runSpeed);
             break;
         case AttackPlayerAction::Attacking:
             bullEnemy->PlayState(stateNameAttack);

@@ -16,11 +16,7 @@ void Class2AttackPlayer::OnAwake() {
 
 void Class2AttackPlayer::OnStart() {
     if (!class2Enemy) return;
-    class2Enemy->PlayState(class2Enemy->stateNameWalk);
-    if (class2Enemy->agent) {
-        class2Enemy->agent->SetStopped(false);
-        class2Enemy->agent->speed = class2Enemy->walkSpeed;
-    }
+    EnemyTaskRoutines::MoveOn(*class2Enemy, class2Enemy->stateNameWalk, class2Enemy->walkSpeed);
     if (class2Enemy->sfx) class2Enemy->sfx->OnChaseStart();
 }
 

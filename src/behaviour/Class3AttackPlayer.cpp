@@ -17,11 +17,7 @@ void Class3AttackPlayer::OnAwake() {
 void Class3AttackPlayer::OnStart() {
     canAttack = true;
     if (!class3Enemy) return;
-    class3Enemy->PlayState(class3Enemy->stateNameWalk);
-    if (class3Enemy->agent) {
-        class3Enemy->agent->SetStopped(false);
-        class3Enemy->agent->speed = class3Enemy->walkSpeed;
-    }
+    EnemyTaskRoutines::MoveOn(*class3Enemy, class3Enemy->stateNameWalk, class3Enemy->walkSpeed);
     if (class3Enemy->sfx) class3Enemy->sfx->OnChaseStart();
 }
 

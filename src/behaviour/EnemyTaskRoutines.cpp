@@ -89,6 +89,14 @@ void EnemyTaskRoutines::RotateEnemy(BehaviourEnemy& enemy, const Vector3& aimPoi
     t->SetRotation(platform::math::LookRotation(turned, Vector3(0, 1, 0)));
 }
 
+void EnemyTaskRoutines::MoveOn(BehaviourEnemy& enemy, const std::string& state, float speed) {
+    enemy.PlayState(state);
+    if (platform::NavMeshAgent* agent = enemy.agent.get()) {
+        agent->SetStopped(false);
+        agent->speed = speed;
+    }
+}
+
 Vector3 EnemyTaskRoutines::LoweredTarget(const BehaviourEnemy& enemy) {
     return enemy.currentAttackableTargetPosition - Vector3(0, 1, 0);
 }

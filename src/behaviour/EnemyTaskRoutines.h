@@ -1,6 +1,8 @@
 #pragma once
 // The routines every creature task shares: the target scan, the line of sight, turning toward the
 // target, the reach test and calling the creatures nearby.
+#include <string>
+
 #include "core/GameEnums.h"
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
@@ -24,6 +26,8 @@ public:
     // direction is not flattened, so the body also pitches.
     static void RotateEnemy(BehaviourEnemy& enemy, const platform::Vector3& aimPoint, float rotateSpeed,
                             float deltaTime);
+    // Plays the moving clip `state` and sets the agent going at `speed`.
+    static void MoveOn(BehaviourEnemy& enemy, const std::string& state, float speed);
     // The target point lowered by one unit, as the strikes aim.
     static platform::Vector3 LoweredTarget(const BehaviourEnemy& enemy);
     // The lowered target point is within the agent's stopping distance.

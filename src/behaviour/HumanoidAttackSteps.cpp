@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "behaviour/EnemyTaskRoutines.h"
 #include "behaviour/HumanoidEnemy.h"
 #include "levels/CoverObject.h"
 #include "levels/ZoneDetails.h"
@@ -15,11 +16,7 @@
 #include "session/GameplayGameManager.h"
 
 void HumanoidAttackSteps::Run(HumanoidEnemy& humanoid) {
-    humanoid.PlayState(humanoid.stateNameRun);
-    if (platform::NavMeshAgent* agent = humanoid.agent.get()) {
-        agent->SetStopped(false);
-        agent->speed = humanoid.runSpeed;
-    }
+    EnemyTaskRoutines::MoveOn(humanoid, humanoid.stateNameRun, humanoid.runSpeed);
 }
 
 void HumanoidAttackSteps::Stop(HumanoidEnemy& humanoid) {
