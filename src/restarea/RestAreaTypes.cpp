@@ -43,7 +43,8 @@ void RegisterRestAreaTypes() {
     ActionRegistry::Register<RestAreaUIManager>("OnLeave", &RestAreaUIManager::OnLeave);
     ActionRegistry::Register<FoodSelectionView>("OnClose", &FoodSelectionView::OnClose);
     ActionRegistry::Register<FoodItemView>("OnBuy", &FoodItemView::OnBuy);
-    ActionRegistry::Register<FoodSelectionView>("OnBuyFoodFromTutorial", &FoodSelectionView::OnBuyFoodFromTutorial);
+    ActionRegistry::Register<FoodSelectionView>("OnBuyFoodFromTutorial",
+                                                &FoodSelectionView::OnBuyFoodFromTutorial);
     ActionRegistry::Register<MusicCreditView>("OnClick", &MusicCreditView::OnClick);
     ActionRegistry::Register<ChairInteractionView>("OnSit", &ChairInteractionView::OnSit);
     ActionRegistry::Register<ChairInteractionView>("OnOrderFood", &ChairInteractionView::OnOrderFood);
