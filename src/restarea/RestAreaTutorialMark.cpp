@@ -51,7 +51,7 @@ void RestAreaTutorialMark::Update() {
         if (chair) Hold(true);
     }
     if (reached_ && glow && glow->activeSelf()) glow->SetActive(false);
-    // Sitting down and standing up hand the character back to the chair; leaving its zone too.
+    // Seated, the chair holds the character itself; once it has stood up it walks again.
     if (holding_ && !interaction->isRunning) Hold(false);
 }
 
