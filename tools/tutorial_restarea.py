@@ -1,7 +1,7 @@
-"""The rest area's tutorial: on the first visit it walks a newcomer to a free chair, orders a meal
-(food is what refills energy), points out the bar keeper, takes them onto the shooting range and
-its gun pads, and shows the way out. Held by the "RestArea" scene's tutorial manager and started
-by the rest area's UI manager (`restAreaTutorial`)."""
+"""The rest area's tutorial: on the first visit it shows a newcomer the way out, walks them to a
+free chair for a meal (food is what refills energy), takes them onto the shooting range and its
+gun pads, and points out the bar keeper. Held by the "RestArea" scene's tutorial manager and
+started by the rest area's UI manager (`restAreaTutorial`)."""
 from restarea_content import cyl, group
 from tutorial_content import resolve_steps, step, tutorial, view_data
 from uikit import node, rect
@@ -98,7 +98,8 @@ def steps():
 def restarea_tutorial():
     """The tutorial's object under the scene's tutorial manager: its steps, then its two marks
     (children too, so they are on exactly while it runs)."""
-    tree = resolve_steps(tutorial("Restarea", "Restarea", steps()), PATH)
+    # The menu's REST AREA button is open from the start, so the tour waits for no progress.
+    tree = resolve_steps(tutorial("Restarea", "Restarea", steps(), zone=0, level=0), PATH)
     tree["children"] += [mark("ChairMark", "Interactions/Chair", chair=CHAIR),
                          mark("RangeMark", "Interactions/Training", position=RANGE_MARK)]
     return tree
