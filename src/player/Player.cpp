@@ -137,9 +137,10 @@ void Player::ReturnWhenFallen() {
     platform::Vector3 back = lastGround_;
     platform::Vector3 onMesh;
     auto* nav = gameObject()->world()->GetSystem<platform::NavMeshSystem>();
-    if (nav && nav->SamplePosition(lastGround_, kFallenDepth, onMesh)) back = {onMesh.x, lastGround_.y, onMesh.z};
-    platform::Log::Warn("Player : fell out of the world at (", at.x, ", ", at.z, "), put back at (", back.x, ", ",
-                        back.z, ")");
+    if (nav && nav->SamplePosition(lastGround_, kFallenDepth, onMesh))
+        back = {onMesh.x, lastGround_.y, onMesh.z};
+    platform::Log::Warn("Player : fell out of the world at (", at.x, ", ", at.z, "), put back at (", back.x,
+                        ", ", back.z, ")");
     // Off and on again, so the physics world takes the capsule from its new place.
     _characterController->SetEnabled(false);
     transform()->SetPosition(back);
