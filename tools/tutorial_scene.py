@@ -50,7 +50,7 @@ def walk_marker():
 def arrival():
     """The dust the practice enemies come out of when their step reveals them."""
     return {"name": "Arrival", "position": [0, 0.4, 10.5], "components": [{"type": "ParticleSystem", "main": {
-        "duration": 1, "looping": False, "startLifetime": 1.1, "startSpeed": 1.6, "startSize": 0.9,
+        "duration": 1, "looping": False, "startLifetime": 1.1, "startSpeed": 1.6, "startSize": 0.6,
         "startColor": "#B8A888", "gravityModifier": -0.15, "maxParticles": 60, "simulationSpace": "World",
         "playOnAwake": False}, "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 48}]},
         "shape": {"shapeType": "Sphere", "radius": 2.6},
