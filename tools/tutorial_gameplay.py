@@ -25,11 +25,10 @@ def health_bar_tutorial(hud):
     steps = [
         step("HealthBar", "WaitForTapStep", wait=1.5, viewData=view_data(
             "This bar is your health. Every hit from a creature takes some of it away, and at zero the "
-            "mission is lost.", bar, bg=False, arrow=bar, arrow_dir="Up", center=True)),
+            "mission is lost.", bar, bg=False, arrow=bar, arrow_dir="Up")),
         step("HealthKit", "WaitForTapStep", wait=0.4, viewData=view_data(
             "Hurt? Use a health kit: tap this button or press H. It gives back part of your health; the "
-            "number on it is how many kits you carry, and the shop sells more.", kit, bg=False, hand=True,
-            center=True)),
+            "number on it is how many kits you carry, and the shop sells more.", kit, bg=False, hand=True)),
         step("Report", "TutorialAnalyticsStep", wait=0, tutorialName=HEALTH_BAR),
     ]
     return _made(HEALTH_BAR, HEALTH_BAR, steps, level=1)
@@ -42,29 +41,27 @@ def weapon_wheel_tutorial(hud):
     steps = [step("ChangeGun", "WaitForTapStep", wait=1.5, viewData=view_data(
         "You own a second weapon now. This button (or Tab) opens the weapon wheel: the fight pauses while "
         "you pick one. E and Q switch to the next or the previous weapon at once.", change, bg=False,
-        hand=True, center=True))]
+        hand=True))]
     return _made("WeaponWheel", WEAPON_WHEEL, steps)
 
 
 def rescue_take_home_tutorial(hud):
-    """Raised by a rescue level as it starts: where the hostages are, where the safe place is, and
-    whose health the second bar shows. Only rescue levels ask for it, so it has no progress gate of
+    """Raised by a rescue level as it starts: where a hostage is, where the safe place is, and the
+    line that counts those still out. Only rescue levels ask for it, so it has no progress gate of
     its own: the first rescue level a player reaches shows it."""
-    minimap, hostages = hud + "/MinimapFrame", hud + "/RescueObjectHealthbar"
+    minimap, details = hud + "/MinimapFrame", hud + "/LevelInfo"
     steps = [
         step("Hostages", "MinimapIconHighlightTutorial", wait=1.2, isHostagesIconHighlight=True,
-             viewData=view_data("A rescue mission. Hostages are held somewhere in this zone: their marker "
-                                "glows on the minimap. Walk up to them and they follow you.", minimap, bg=False,
-                                scale=1.1, center=True)),
+             viewData=view_data("A rescue mission. Hostages are held in this zone: the glowing marker on the "
+                                "minimap shows where one of them waits. Walk up to them and they follow you.",
+                                minimap, bg=False, scale=1.1)),
         step("Home", "MinimapIconHighlightTutorial", wait=0.4, isHomeIconHighlight=True,
              viewData=view_data("Now the glowing marker is the safe place. Lead every hostage there to win, "
-                                "and clear the creatures that guard it.", minimap, bg=False, scale=1.1,
-                                center=True)),
-        step("HostageHealth", "WaitForTapStep", wait=0.4, viewData=view_data(
-            "This bar is the hostages' health. If one of them falls, the mission is lost, so keep them away "
-            "from the creatures.", hostages, bg=False, arrow=hostages, arrow_dir="Up", center=True)),
+                                "and clear the creatures that guard it.", minimap, bg=False, scale=1.1)),
         step("GoHome", "GoHomeStep", wait=0.4, viewData=view_data(
-            "Go and get them, then take them home. W A S D to walk, the mouse to aim and fire.", bg=False)),
+            "This line counts the hostages still out. Keep them away from the creatures: their health shows "
+            "over their heads, and if one falls the mission is lost. Go and get them!", details, bg=False,
+            scale=1.8)),
     ]
     return _made("RescueTakeHome", RESCUE_TAKE_HOME, steps)
 

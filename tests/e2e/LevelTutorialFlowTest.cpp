@@ -91,8 +91,7 @@ TEST_P(LevelTutorialFlowTest, PlayedThroughOnceItIsStoredAndTheNextStartGoesWith
 }
 
 const std::vector<std::string> kHealthBarSteps{"Step_01_HealthBar", "Step_02_HealthKit"};
-const std::vector<std::string> kTakeHomeSteps{"Step_01_Hostages", "Step_02_Home", "Step_03_HostageHealth",
-                                              "Step_04_GoHome"};
+const std::vector<std::string> kTakeHomeSteps{"Step_01_Hostages", "Step_02_Home", "Step_03_GoHome"};
 const Case kCases[] = {{"HealthBarAtTheSecondLevel", 2, "GameplayHealthBar", kHealthBarSteps},
                        {"TakeHomeAtTheFirstRescueLevel", 12, "RescueTakeHome", kTakeHomeSteps}};
 

@@ -183,7 +183,6 @@ TEST_F(GameplayTutorialsTest, TheRescueStepsLightTheHostageMarkerThenTheSafePlac
     const float lit = MinimapIconHighlightTutorial::kHighlightScale;
     const Row rows[] = {{"the hostages", hostageSize * lit, secondSize, homeSize},
                         {"the safe place", hostageSize, secondSize, homeSize * lit},
-                        {"the hostages' health bar", hostageSize, secondSize, homeSize},
                         {"on the way", hostageSize, secondSize, homeSize}};
     int index = 0;
     for (const Row& row : rows) {
