@@ -52,16 +52,15 @@ def rescue_take_home_tutorial(hud):
     minimap, details = hud + "/MinimapFrame", hud + "/LevelInfo"
     steps = [
         step("Hostages", "MinimapIconHighlightTutorial", wait=1.2, isHostagesIconHighlight=True,
-             viewData=view_data("A rescue mission. Hostages are held in this zone: the glowing marker on the "
+             viewData=view_data("A rescue mission. Hostages are held in this zone: the big marker on the "
                                 "minimap shows where one of them waits. Walk up to them and they follow you.",
                                 minimap, bg=False, scale=1.1)),
         step("Home", "MinimapIconHighlightTutorial", wait=0.4, isHomeIconHighlight=True,
-             viewData=view_data("Now the glowing marker is the safe place. Lead every hostage there to win, "
+             viewData=view_data("Now the big marker is the safe place. Lead every hostage there to win, "
                                 "and clear the creatures that guard it.", minimap, bg=False, scale=1.1)),
         step("GoHome", "GoHomeStep", wait=0.4, viewData=view_data(
             "This line counts the hostages still out. Keep them away from the creatures: their health shows "
-            "over their heads, and if one falls the mission is lost. Go and get them!", details, bg=False,
-            scale=1.8)),
+            "over their heads, and if one falls the mission is lost. Go and get them!", details, bg=False)),
     ]
     return _made("RescueTakeHome", RESCUE_TAKE_HOME, steps)
 
@@ -73,13 +72,14 @@ def first_win_tutorial(view):
     steps = [
         step("Coins", "WaitForTapStep", wait=2.0, viewData=view_data(
             "Mission won! Every win pays coins: a bounty for each creature you killed and a reward for the "
-            "mission. They go straight into your purse at the top.", panel + "/TotalRewardRow", scale=1.6)),
+            "mission. They go straight into your purse at the top.", panel + "/TotalRewardRow")),
         step("Shop", "WaitForTapStep", wait=0.4, viewData=view_data(
             "Spend them in the shop: new guns, ammunition, grenades and health kits. A dot on this button "
             "means something new is on sale.", panel + "/ShopButton", hand=True)),
         step("Next", "WaitForTapStep", wait=0.4, viewData=view_data(
-            "NEXT (or Enter) starts the next mission; HOME takes you back to the main menu.",
-            panel + "/NextButton", hand=True)),
+            "NEXT starts the next mission; HOME takes you back to the main menu.",
+            # In the middle: the buttons stand where the message box would.
+            panel + "/NextButton", hand=True, center=True)),
     ]
     return _made("LevelCompleteRewards", FIRST_WIN, steps, level=1)
 
