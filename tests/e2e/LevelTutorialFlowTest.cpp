@@ -90,6 +90,22 @@ TEST_P(LevelTutorialFlowTest, PlayedThroughOnceItIsStoredAndTheNextStartGoesWith
     EXPECT_EQ(again.at("prefs").at(c.key), 0);
 }
 
+TEST(LevelTutorialFlowTest, TheHealthBarTutorialReadInALevelWonIsNotShownInTheNextLevel) {
+    TempDir dir;
+    PrepareDue(dir, 2, "GameplayHealthBar");
+    std::string script =
+        ToLevel(2) + TapThrough("GameplayHealthBar", {"Step_01_HealthBar", "Step_02_HealthKit"});
+    script += kWinAndPressNext;
+    script += kUntilPlaying;
+    script += "{\"wait\": 5}\n" + DumpTutorial("GameplayHealthBar");
+    const auto dump = Play(dir, script, {"--autoplay"});
+    EXPECT_EQ(Record(dump).at("level"), 2) << "the third level is being played";
+    EXPECT_TRUE(Shows(dump, "GameplayView"));
+    EXPECT_FALSE(dump.at("object").at("activeSelf"));
+    EXPECT_FALSE(Shows(dump, "TutorialView"));
+    EXPECT_EQ(dump.at("prefs").at("GameplayHealthBar"), 0);
+}
+
 const std::vector<std::string> kHealthBarSteps{"Step_01_HealthBar", "Step_02_HealthKit"};
 const std::vector<std::string> kTakeHomeSteps{"Step_01_Hostages", "Step_02_Home", "Step_03_GoHome"};
 const Case kCases[] = {{"HealthBarAtTheSecondLevel", 2, "GameplayHealthBar", kHealthBarSteps},
