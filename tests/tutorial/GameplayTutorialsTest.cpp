@@ -19,9 +19,11 @@
 #include "tutorial/MinimapIconHighlightTutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/gameplay/GameplayView.h"
 #include "ui/gameplay/LevelCompleteView.h"
 #include "ui/views/GameplayUIManager.h"
+#include "ui/views/GlobalUIManager.h"
 
 namespace {
 
@@ -154,6 +156,35 @@ TEST_F(GameplayTutorialsTest, TheFirstWinTeachesTheRewardsOnceAndALaterWinDoesNo
         }
         EXPECT_EQ(RunningKey(), "none");
         EXPECT_EQ(platform::PlayerPrefs::GetInt("LevelCompleteRewards", 1), 0);
+    }
+}
+
+TEST_F(GameplayTutorialsTest, ALevelThatEndsMidTutorialTakesItsOverlayDownUnrecorded) {
+    struct Row {
+        const char* what;
+        bool won;
+        const char* after;  // what runs over the view that follows
+    };
+    const Row rows[] = {{"won", true, "LevelCompleteRewards"}, {"lost", false, "none"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        record().zone = 0;
+        record().level = 1;
+        Seen({});
+        StartLevel();
+        UntilStep(0);
+        ASSERT_EQ(RunningKey(), "GameplayHealthBar");
+        if (row.won) {
+            session()->LevelComplete();
+        } else {
+            session()->LevelFail();
+        }
+        RunFor(3);
+        EXPECT_EQ(RunningKey(), row.after);
+        auto* overlay = GlobalUIManager::Find<TutorialView>();
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->IsActive(), Running() != nullptr) << "no overlay left without its tutorial";
+        EXPECT_EQ(platform::PlayerPrefs::GetInt("GameplayHealthBar", 1), 1) << "comes again next level";
     }
 }
 
