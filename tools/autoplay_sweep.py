@@ -22,6 +22,8 @@ import sys
 import tempfile
 import time
 
+import tutorial_gameplay
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CONFIG = os.path.join(ROOT, "assets", "config")
 WIN = "Canvas/LevelCompleteView/Panel/NextButton"
@@ -68,6 +70,9 @@ def seed_store(data_dir, zone, level, own, grenades):
         db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, "
                    "type TEXT NOT NULL CHECK (type IN ('int', 'string')), value)")
         db.execute("INSERT OR REPLACE INTO prefs VALUES ('BasicTutorial', 'int', 0)")
+        # Past the level's own tutorials too: none of them waits for a tap in the middle of a run.
+        for key in tutorial_gameplay.KEYS:
+            db.execute("INSERT OR REPLACE INTO prefs VALUES (?, 'int', 0)", (key,))
         db.execute("INSERT OR REPLACE INTO prefs VALUES ('PDATA', 'string', ?)",
                    (json.dumps(new_record(zone, level, own, grenades), separators=(",", ":")),))
     db.close()

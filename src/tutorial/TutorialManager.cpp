@@ -51,3 +51,8 @@ void TutorialManager::Start(BaseTutorial* tutorial) {
 void TutorialManager::Start(const std::vector<platform::Ref<platform::GameObject>>& tutorials) {
     if (instance) instance->StartTutorial(tutorials);
 }
+
+void TutorialManager::Abandon() {
+    // Turning it off lets go of the manager and takes its step, and so its overlay, down.
+    if (instance && instance->currentTutorial) instance->currentTutorial->gameObject()->SetActive(false);
+}

@@ -26,6 +26,9 @@ public:
     static bool Running() { return instance && instance->IsTutorialRunning(); }
     static void Start(BaseTutorial* tutorial);
     static void Start(const std::vector<platform::Ref<platform::GameObject>>& tutorials);
+    // Ends the running tutorial where it stands, unrecorded (it comes again next time): a level
+    // that ends leaves no in-play tutorial's overlay over the views that follow.
+    static void Abandon();
 
     void Awake() override;
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
 #include "ui/menus/NpcComfirmationView.h"
 #include "ui/menus/ShopView.h"
@@ -55,6 +56,7 @@ void GameoverView::ShowView(int killReward) {
     // Not `= "0"`: inlined here g++ 12 takes that assignment for an overflowing copy.
     if (textTotalReward) textTotalReward->text = std::to_string(0);
     LevelEndFlow::ShowDoubleCoinClaimed(buttonDoubleCoin.get(), objectDoubleCoinClaimed.get(), false);
+    TutorialManager::Abandon();
     BaseView::Show();
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, _enemyKillReward, killReward, 1, false));
     StartRoutine(LevelEndFlow::AnimateTextCount(kCountTime, textTotalReward, killReward,

@@ -59,6 +59,7 @@ void LevelCompleteView::ShowView(int killReward, int levelReward) {
     for (auto* label : {_enemyKillReward.get(), _levelCompleteReward.get(), textTotalReward.get()})
         if (label) label->text = std::to_string(0);
     LevelEndFlow::ShowDoubleCoinClaimed(buttonDoubleCoin.get(), objectDoubleCoinClaimed.get(), false);
+    TutorialManager::Abandon();
     BaseView::Show();
 
     const bool kills = killReward != 0;

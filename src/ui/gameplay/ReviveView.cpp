@@ -11,6 +11,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "session/GameplayGameManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/gameplay/LevelEndFlow.h"
 #include "ui/menus/ShopView.h"
 #include "ui/views/BackButtonStack.h"
@@ -24,6 +25,7 @@ void ReviveView::Fields(platform::FieldVisitor& v) {
 
 void ReviveView::Show() {
     isOffered = true;
+    TutorialManager::Abandon();
     BaseView::Show();
     if (textCoins) textCoins->text = std::to_string(reviveCoin);
     LevelEndFlow::ShowTopbar(true);
