@@ -68,6 +68,9 @@ def seed_store(data_dir, zone, level, own, grenades):
         db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, "
                    "type TEXT NOT NULL CHECK (type IN ('int', 'string')), value)")
         db.execute("INSERT OR REPLACE INTO prefs VALUES ('BasicTutorial', 'int', 0)")
+        # The level selection's tutorials would stand over the level buttons the sweep presses.
+        for key in ("LevelSelection", "DefenceLevels", "RescueLevels"):
+            db.execute("INSERT OR REPLACE INTO prefs VALUES (?, 'int', 0)", (key,))
         db.execute("INSERT OR REPLACE INTO prefs VALUES ('PDATA', 'string', ?)",
                    (json.dumps(new_record(zone, level, own, grenades), separators=(",", ":")),))
     db.close()

@@ -8,6 +8,7 @@ import json
 import math
 import os
 
+from tutorial_menus import tutorial_sprites
 from uikit import ROOT, finish, read, write
 
 SHAPES = "sprites/shapes.json"
@@ -142,6 +143,7 @@ def main():
     sprites.update(backdrop_sprites())
     sprites.update(spin_wheel_sprites())
     sprites.update(shop_sprites())
+    sprites.update(tutorial_sprites())
     write(SHAPES, doc)
     finish()
 

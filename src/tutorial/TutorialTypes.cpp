@@ -19,6 +19,7 @@
 #include "tutorial/SelectButtonStep.h"
 #include "tutorial/TutorialAnalyticsStep.h"
 #include "tutorial/TutorialArena.h"
+#include "tutorial/TutorialGuide.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/WaitForTapStep.h"
@@ -31,6 +32,7 @@ void Register() {
     TypeRegistry::Register<TutorialManager>();
     TypeRegistry::Register<BaseTutorial>();
     TypeRegistry::Register<TutorialView>();
+    TypeRegistry::Register<TutorialGuide>();
     TypeRegistry::Register<WaitForTapStep>();
     TypeRegistry::Register<MinimapIconHighlightTutorial>();
     TypeRegistry::Register<EnableGameobjectStep>();

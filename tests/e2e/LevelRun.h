@@ -39,6 +39,9 @@ inline void PrepareStore(const TempDir& dir, int zone, int level,
     std::filesystem::create_directories(dir.path() / "data");
     platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+    // Past the level selection's tutorials too: they would stand over the level buttons.
+    for (const char* key : {"LevelSelection", "DefenceLevels", "RescueLevels"})
+        platform::PlayerPrefs::SetInt(key, 0);
     platform::PlayerPrefs::SetString("PDATA", platform::ToJsonText(record));
     platform::PlayerPrefs::Close();
 }
