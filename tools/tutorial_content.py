@@ -223,7 +223,7 @@ def main_menu_tutorials(view):
                  step("Report", "TutorialAnalyticsStep", wait=0, tutorialName=name)]
         return resolve_steps(tutorial(name, name, steps, level=level), "TutorialManager/" + name)
 
-    return [on_play("Play", "Your first mission is ready. Tap PLAY, then the orange level to start it.", 0),
+    return [on_play("Play", "Your first mission is ready. Tap PLAY to open the mission map.", 0),
             on_play("MainScreenEnergy", "Each mission start costs one energy point: the top bar shows how many "
                     "you have. They come back over time, and food in the rest area refills them. Tap PLAY when "
                     "you are ready.", 1)]
