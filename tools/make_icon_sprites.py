@@ -8,7 +8,6 @@ import json
 import math
 import os
 
-from tutorial_menus import tutorial_sprites
 from uikit import ROOT, finish, read, write
 
 SHAPES = "sprites/shapes.json"
@@ -130,6 +129,7 @@ LOCKED = ("#5A6270", "#3A404A", "#6E7683")
 
 
 def main():
+    from tutorial_menus import tutorial_sprites  # it draws with this file's shapes
     doc = read(SHAPES)
     sprites = doc["sprites"]
     for name, draw in GUNS.items():

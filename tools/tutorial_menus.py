@@ -6,6 +6,8 @@ tutorial_content.py (the overlay's template and the views' tutorials)."""
 import json
 import os
 
+from level_kinds import kind_of
+from make_icon_sprites import circ, line, poly, rr
 from tutorial_content import resolve_steps, step, tutorial, view_data
 from uikit import ROOT, image, node, rect
 
@@ -22,20 +24,11 @@ def _zone_rows():
         return json.load(f)["zones"]
 
 
-def level_kind(zone, number):
-    """A level's kind from the zone table (`number` counts from 1, as the table does)."""
-    if number in zone.get("rescueLevels", []):
-        return "Rescue"
-    if number in zone.get("defenceLevels", []):
-        return "DefenceStructure"
-    return "Elimination"
-
-
 def kind_markers(zone_index, levels):
     """The kind marker of each level of a zone, for its block's level pictures."""
     rows = _zone_rows()
     zone = rows[zone_index] if zone_index < len(rows) else {}
-    return [KIND_SPRITES[level_kind(zone, n + 1)] for n in range(levels)]
+    return [KIND_SPRITES[kind_of(zone, n + 1)] for n in range(levels)]
 
 
 def first_level_of(kind, zone_index=0):
@@ -47,22 +40,6 @@ def first_level_of(kind, zone_index=0):
 
 # ---- sprites ------------------------------------------------------------------------------------
 
-def _rr(x0, y0, x1, y1, r, c):
-    return {"type": "roundRect", "rect": [x0, y0, x1, y1], "radius": r, "color": c}
-
-
-def _poly(points, c):
-    return {"type": "polygon", "points": points, "color": c}
-
-
-def _circ(cx, cy, r, c):
-    return {"type": "circle", "center": [cx, cy], "radius": r, "color": c}
-
-
-def _line(a, b, w, c):
-    return {"type": "line", "from": a, "to": b, "width": w, "color": c}
-
-
 def _ring(cx, cy, r, w, c):
     return {"type": "ring", "center": [cx, cy], "radius": r, "width": w, "color": c}
 
@@ -73,53 +50,53 @@ SKIN, SKIN_DARK, OLIVE, OLIVE_DARK, HAIR = "#D9A276", "#B98258", "#4B6340", "#2F
 def _vale(eyes_open):
     """A veteran in an olive beret with a radio headset, seen from the chest up, on a round plate."""
     face = [
-        _circ(64, 64, 63, "#22344A"), _ring(64, 64, 61, 3, "#FF8A3D"),
+        circ(64, 64, 63, "#22344A"), _ring(64, 64, 61, 3, "#FF8A3D"),
         # Shoulders and the collar of the uniform, two chevrons on the left sleeve.
-        _poly([[12, 128], [18, 104], [44, 92], [84, 92], [110, 104], [116, 128]], OLIVE),
-        _poly([[48, 92], [64, 112], [80, 92]], SKIN_DARK),
-        _poly([[44, 92], [56, 92], [64, 112], [52, 106]], OLIVE_DARK),
-        _poly([[84, 92], [72, 92], [64, 112], [76, 106]], OLIVE_DARK),
-        _line([22, 110], [29, 116], 3, "#FFD166"), _line([29, 116], [36, 110], 3, "#FFD166"),
-        _line([22, 117], [29, 123], 3, "#FFD166"), _line([29, 123], [36, 117], 3, "#FFD166"),
-        _rr(54, 76, 74, 96, 6, SKIN_DARK),
+        poly([[12, 128], [18, 104], [44, 92], [84, 92], [110, 104], [116, 128]], OLIVE),
+        poly([[48, 92], [64, 112], [80, 92]], SKIN_DARK),
+        poly([[44, 92], [56, 92], [64, 112], [52, 106]], OLIVE_DARK),
+        poly([[84, 92], [72, 92], [64, 112], [76, 106]], OLIVE_DARK),
+        line([22, 110], [29, 116], 3, "#FFD166"), line([29, 116], [36, 110], 3, "#FFD166"),
+        line([22, 117], [29, 123], 3, "#FFD166"), line([29, 123], [36, 117], 3, "#FFD166"),
+        rr(54, 76, 74, 96, 6, SKIN_DARK),
         # The head: ears, face, the short hair at the temples.
-        _circ(38, 60, 6, SKIN_DARK), _circ(90, 60, 6, SKIN_DARK),
-        _rr(38, 34, 90, 86, 22, SKIN),
-        _rr(38, 44, 44, 62, 3, HAIR), _rr(84, 44, 90, 62, 3, HAIR),
+        circ(38, 60, 6, SKIN_DARK), circ(90, 60, 6, SKIN_DARK),
+        rr(38, 34, 90, 86, 22, SKIN),
+        rr(38, 44, 44, 62, 3, HAIR), rr(84, 44, 90, 62, 3, HAIR),
         # Brows and a straight mouth: stern but not unkind; a scar over the right brow.
-        _line([48, 53], [58, 51], 3, HAIR), _line([70, 51], [80, 53], 3, HAIR),
-        _line([74, 44], [77, 50], 2, "#B06A50"),
-        _line([64, 58], [61, 68], 2.5, SKIN_DARK), _line([61, 68], [66, 68], 2, SKIN_DARK),
-        _line([57, 75], [71, 74], 2.5, "#8E4E3E"),
+        line([48, 53], [58, 51], 3, HAIR), line([70, 51], [80, 53], 3, HAIR),
+        line([74, 44], [77, 50], 2, "#B06A50"),
+        line([64, 58], [61, 68], 2.5, SKIN_DARK), line([61, 68], [66, 68], 2, SKIN_DARK),
+        line([57, 75], [71, 74], 2.5, "#8E4E3E"),
         # Beret with its badge, and the headset's microphone.
-        _poly([[34, 46], [36, 32], [52, 22], [76, 20], [96, 28], [98, 42], [90, 40], [40, 46]], OLIVE),
-        _rr(36, 40, 92, 47, 3, OLIVE_DARK), _circ(82, 33, 5, "#FFD166"), _circ(82, 33, 2, "#FF8A3D"),
-        _rr(86, 52, 95, 70, 4, "#2A2F36"), _line([90, 68], [76, 80], 2.5, "#2A2F36"), _circ(75, 80, 3, "#2A2F36"),
+        poly([[34, 46], [36, 32], [52, 22], [76, 20], [96, 28], [98, 42], [90, 40], [40, 46]], OLIVE),
+        rr(36, 40, 92, 47, 3, OLIVE_DARK), circ(82, 33, 5, "#FFD166"), circ(82, 33, 2, "#FF8A3D"),
+        rr(86, 52, 95, 70, 4, "#2A2F36"), line([90, 68], [76, 80], 2.5, "#2A2F36"), circ(75, 80, 3, "#2A2F36"),
     ]
     if eyes_open:
-        face += [_circ(53, 60, 3.4, "#FFFFFF"), _circ(75, 60, 3.4, "#FFFFFF"),
-                 _circ(53.5, 60.5, 2.2, "#1B2430"), _circ(75.5, 60.5, 2.2, "#1B2430")]
+        face += [circ(53, 60, 3.4, "#FFFFFF"), circ(75, 60, 3.4, "#FFFFFF"),
+                 circ(53.5, 60.5, 2.2, "#1B2430"), circ(75.5, 60.5, 2.2, "#1B2430")]
     else:
-        face += [_line([49, 61], [57, 61], 2.5, "#5A3A22"), _line([71, 61], [79, 61], 2.5, "#5A3A22")]
+        face += [line([49, 61], [57, 61], 2.5, "#5A3A22"), line([71, 61], [79, 61], 2.5, "#5A3A22")]
     return {"size": [128, 128], "shapes": face}
 
 
 def _kind_icon(shapes):
     # The same dark disc under each, so the marker reads on a locked, a current and a won button.
-    return {"size": [64, 64], "shapes": [_circ(32, 32, 31, "#0B121BE0")] + shapes}
+    return {"size": [64, 64], "shapes": [circ(32, 32, 31, "#0B121BE0")] + shapes}
 
 
 def kind_sprites():
-    crosshair = [_ring(32, 32, 17, 5, "#F4F1EA"), _line([32, 6], [32, 22], 5, "#F4F1EA"),
-                 _line([32, 42], [32, 58], 5, "#F4F1EA"), _line([6, 32], [22, 32], 5, "#F4F1EA"),
-                 _line([42, 32], [58, 32], 5, "#F4F1EA"), _circ(32, 32, 4, "#FF5A4E")]
-    shield = [_poly([[32, 8], [52, 16], [50, 36], [32, 56], [14, 36], [12, 16]], "#6EC1FF"),
-              _poly([[32, 16], [44, 21], [43, 35], [32, 48]], "#2F7FBF")]
+    crosshair = [_ring(32, 32, 17, 5, "#F4F1EA"), line([32, 6], [32, 22], 5, "#F4F1EA"),
+                 line([32, 42], [32, 58], 5, "#F4F1EA"), line([6, 32], [22, 32], 5, "#F4F1EA"),
+                 line([42, 32], [58, 32], 5, "#F4F1EA"), circ(32, 32, 4, "#FF5A4E")]
+    shield = [poly([[32, 8], [52, 16], [50, 36], [32, 56], [14, 36], [12, 16]], "#6EC1FF"),
+              poly([[32, 16], [44, 21], [43, 35], [32, 48]], "#2F7FBF")]
     # A figure running towards a flag: lead them home.
-    runner = [_circ(24, 15, 6, "#FFD166"), _line([24, 22], [20, 38], 6, "#FFD166"),
-              _line([20, 38], [12, 52], 5, "#FFD166"), _line([20, 38], [30, 50], 5, "#FFD166"),
-              _line([22, 27], [12, 34], 4, "#FFD166"), _line([22, 27], [32, 30], 4, "#FFD166"),
-              _line([44, 14], [44, 54], 3, "#F4F1EA"), _poly([[45, 14], [58, 20], [45, 26]], "#46B07A")]
+    runner = [circ(24, 15, 6, "#FFD166"), line([24, 22], [20, 38], 6, "#FFD166"),
+              line([20, 38], [12, 52], 5, "#FFD166"), line([20, 38], [30, 50], 5, "#FFD166"),
+              line([22, 27], [12, 34], 4, "#FFD166"), line([22, 27], [32, 30], 4, "#FFD166"),
+              line([44, 14], [44, 54], 3, "#F4F1EA"), poly([[45, 14], [58, 20], [45, 26]], "#46B07A")]
     return {KIND_SPRITES["Elimination"]: _kind_icon(crosshair),
             KIND_SPRITES["DefenceStructure"]: _kind_icon(shield),
             KIND_SPRITES["Rescue"]: _kind_icon(runner)}
