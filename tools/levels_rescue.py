@@ -120,6 +120,8 @@ def apply(level):
         "endPoint": "SafePlace",
         "enemyNearbyRescuePointRadius": NEARBY_RADIUS,
         "securedSound": "HostageSecured",
+        # The HUD's take-them-home tutorial (the first rescue level a player reaches shows it).
+        "levelStartEvent": [{"method": "GameplayUIManager.StartRescueTutorial"}],
     })
     # The hostages face the player's side of the zone, waiting.
     px, pz = level.player

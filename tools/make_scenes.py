@@ -7,6 +7,7 @@ import os
 
 from restarea_scene import restarea_scene
 from tutorial_content import main_menu_tutorials, view_extras
+from tutorial_gameplay import gameplay_tutorials
 from tutorial_scene import basic_tutorial_scene
 from uikit import *
 
@@ -175,10 +176,10 @@ def gameplay_scene():
                         {"type": "CameraRig", "cameraDistance": 10.5, "followAngle": [56, 0, 0],
                          "damping": [0.25, 0.25, 0.25]}]},
         # The zone brings its own light and atmosphere.
-        # The tutorial manager runs the tutorials of the shop opened after a win.
         {"name": "GameplayGameManager", "components": [
             {"type": "GameplayGameManager", "minimap": "Canvas/GameplayView/MinimapFrame/Map"},
-            {"type": "LevelManager"}, {"type": "TutorialManager"}]},
+            {"type": "LevelManager"}]},
+        gameplay_tutorials(view_list, "Canvas"),
         {"name": "InputManager", "components": [
             {"type": "InputManager", "inputs": ["InputManager/MobileInput", "InputManager/PcInput",
                                                 "InputManager/TestInput"]}], "children": inputs},

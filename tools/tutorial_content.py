@@ -120,21 +120,21 @@ def basic_tutorial(hud, hints, arena, enemies, marker):
             "shoot, throw a grenade and read the map.", center=True)),
         step("MoveStick", "WaitForTapStep", viewData=view_data(
             constant_text("TUTORIAL_2_STEP_1") + ". On a keyboard: W A S D.",
-            hud + "/MovementJoystick/Background", hand=True, center=True)),
+            hints + "/MoveKeys", hand=True, center=True)),
         step("Move", "MovementTutorialStep", wait=0.3, content=hints + "/MoveHint"),
         step("Marker", "EnableGameobjectStep", targetObject=arena + "/WalkMarker", viewData=view_data(
             "Good. Now walk onto the glowing marker ahead of you.", arena + "/WalkMarker", bg=False)),
         step("GoToMarker", "GoToTargetStep", wait=0.2, position=marker),
         step("AimStick", "WaitForTapStep", viewData=view_data(
             constant_text("TUTORIAL_2_STEP_2") + ". With a mouse: point and hold the left button.",
-            hud + "/AimJoystick/Background", hand=True, center=True)),
+            hints + "/AimMouse", hand=True, center=True)),
         step("Aim", "AimTutorialStep", wait=0.3, content=hints + "/AimHint"),
         step("MoveAndShootText", "WaitForTapStep", viewData=view_data(constant_text("TUTORIAL_2_STEP_3"), circle=False)),
         step("MoveAndShoot", "MovementAndAimTutorialStep", wait=0.3, content=hints + "/MoveAimHint"),
         step("HealthBar", "WaitForTapStep", viewData=view_data(
             "This is your health. Enemies wear it down and at zero the mission is lost, so keep out "
             "of their reach.", hud + "/PlayerHealthbar", arrow=hud + "/PlayerHealthbar", arrow_dir="Up")),
-        step("Enemies", "WaitForTapStep", viewData=view_data(
+        step("Enemies", "EnableGameobjectStep", targetObject=arena + "/Enemies", viewData=view_data(
             constant_text("TUTORIAL_2_STEP_4") + ". Three of them wait up ahead.", enemies[0], bg=False)),
         step("Eliminate", "HitEnemyStep", wait=0.2, _listEnemy=enemies, canShowMovementJoystick=True),
         step("Grenade", "SelectButtonStep", button=hud + "/GrenadeButton",

@@ -205,4 +205,4 @@ def level_selection_extras(view):
 
 
 # Done in every seeded record of tests and tools that are not about these tutorials.
-KEYS = ["LevelSelection", "DefenceLevels", "RescueLevels"]
+KEYS = ("LevelSelection", "DefenceLevels", "RescueLevels")

@@ -47,8 +47,22 @@ def walk_marker():
         cyl("Core", (0, 0.04, 0), 0.7, 0.03, "#FF8A3D", "#FF6A00FF")], components=[])
 
 
+def arrival():
+    """The dust the practice enemies come out of when their step reveals them."""
+    return {"name": "Arrival", "position": [0, 0.4, 10.5], "components": [{"type": "ParticleSystem", "main": {
+        "duration": 1, "looping": False, "startLifetime": 1.1, "startSpeed": 1.6, "startSize": 0.6,
+        "startColor": "#B8A888", "gravityModifier": -0.15, "maxParticles": 60, "simulationSpace": "World",
+        "playOnAwake": False}, "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 48}]},
+        "shape": {"shapeType": "Sphere", "radius": 2.6},
+        "colorOverLifetime": {"enabled": True, "startColor": [1, 1, 1, 0.8], "endColor": [1, 1, 1, 0]},
+        "sizeOverLifetime": {"enabled": True, "startMultiplier": 0.6, "endMultiplier": 1.6},
+        "material": {"color": "#FFFFFF", "renderMode": "Transparent"}}]}
+
+
 def enemies():
-    return {"name": "Enemies", "children": [
+    """Out of play until their step: standing there from the start, they would take the aiming
+    step's shots and come for the player while the later steps are still being read."""
+    return {"name": "Enemies", "active": False, "children": [arrival()] + [
         {"name": name, "template": "templates/enemies/Garoo.json", "position": list(pos), "rotation": [0, 180, 0]}
         for name, pos in ENEMIES]}
 
@@ -69,9 +83,40 @@ def hint(name, value, r):
     return node(name, [r, text(value, size=24, color=GOLD, bold=True)], active=False)
 
 
+KEY_EDGE, KEY_FACE = "#E6ECF2", "#243244F0"
+QUIET = {"raycastTarget": False}
+
+
+def keycap(label, pos):
+    return node("Key_" + label, [rect(pos=pos, size=(42, 42)), image(KEY_EDGE, "rounded_rect", "Sliced", **QUIET)], [
+        node("Face", [stretch(3), image(KEY_FACE, "rounded_rect", "Sliced", **QUIET)]),
+        node("Label", [stretch(), text(label, size=22, color=TEXT, bold=True)])])
+
+
+def mouse():
+    """A mouse seen from above, its left button lit."""
+    return node("Mouse", [rect(size=(62, 92)), image(KEY_EDGE, "rounded_rect", "Sliced", **QUIET)], [
+        node("Body", [stretch(3), image(KEY_FACE, "rounded_rect", "Sliced", **QUIET)]),
+        node("LeftButton", [rect((0, 1), pivot=(0, 1), pos=(5, -5), size=(24, 36)), image(GOLD, "rounded_rect", "Sliced", **QUIET)]),
+        node("Wheel", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -12), size=(6, 16)), image(KEY_EDGE, "rounded_rect", "Sliced", **QUIET)])])
+
+
+def stick_keys(name, stick, keys, show_while):
+    """Where a stick stands: on the desktop, whose sticks are put away, the keys that do its job."""
+    return node(name, [rect(size=(150, 150)), {"type": "StickKeyHint", "stick": stick,
+                                               "keys": "HudCanvas/Hints/%s/Keys" % name,
+                                               "showWhile": "HudCanvas/Hints/" + show_while}],
+                [node("Keys", [stretch()], keys, active=False)])
+
+
 def hints():
     """What the gesture steps show while the player is not yet doing what they ask."""
+    sticks = "HudCanvas/GameplayView/%s/Background"
     return node("Hints", [stretch()], [
+        stick_keys("MoveKeys", sticks % "MovementJoystick",
+                   [keycap("W", (0, 24)), keycap("A", (-46, -22)), keycap("S", (0, -22)), keycap("D", (46, -22))],
+                   "MoveHint"),
+        stick_keys("AimMouse", sticks % "AimJoystick", [mouse()], "AimHint"),
         hint("MoveHint", "Hold W A S D (or the left stick) to walk",
              rect((0, 0), pivot=(0, 0), pos=(120, 190), size=(560, 40))),
         hint("AimHint", "Hold the left mouse button (or the right stick) to fire",

@@ -22,6 +22,7 @@ void LevelRescue::Fields(platform::FieldVisitor& v) {
     v("endPoint", endPoint);
     v("enemyNearbyRescuePointRadius", enemyNearbyRescuePointRadius);
     v("securedSound", securedSound);
+    v("levelStartEvent", levelStartEvent);
 }
 
 void LevelRescue::LevelStart() {
@@ -29,6 +30,7 @@ void LevelRescue::LevelStart() {
     rescueObjectSecured = 0;
     for (auto& hostage : _rescueObject)
         if (hostage) hostage->_LevelRescue = this;
+    platform::InvokeAll(levelStartEvent);
 }
 
 void LevelRescue::LevelComplete() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/BaseLevel.h"
+#include "platform/core/PersistentCall.h"
 
 class RescueObject;
 
@@ -16,6 +17,8 @@ public:
     platform::Ref<platform::Transform> endPoint;  // the safe place
     int enemyNearbyRescuePointRadius = 20;
     std::string securedSound;  // played as each hostage reaches safety
+    // Raised once the level has started: the HUD's take-them-home tutorial hangs on it.
+    std::vector<platform::PersistentCall> levelStartEvent;
 
     int rescueObjectSecured = 0;
 

@@ -81,6 +81,7 @@ void AutoplayBot::Update() {
         return;
     }
     const Vector3 at = player->gameObject()->transform()->position();
+    route_.Tick(platform::Time::deltaTime);
     UseHealthKitWhenLow(*player);
     KeepAGunWithAmmunition(*player);
     if (ThrowingGrenade(*player, at)) return;
@@ -346,18 +347,13 @@ bool AutoplayBot::FindPickup(const Vector3& from, Vector3& at) const {
     return AutoplayDrops::NearestItem(from, best, at) || found;
 }
 
-// Follows the navigation mesh around cover instead of walking into it.
-Vector2 AutoplayBot::PathStick(const Vector3& from, const Vector3& to) const {
+// Follows the navigation mesh around cover instead of walking into it, keeping to the way chosen.
+Vector2 AutoplayBot::PathStick(const Vector3& from, const Vector3& to) {
     auto* nav = gameObject()->world()->GetSystem<platform::NavMeshSystem>();
     std::vector<Vector3> corners;
     // A partial path still leads around what is in the way, as far as the mesh goes.
-    if (nav) {
-        nav->CalculatePath(from, to, corners);
-        for (const Vector3& corner : corners)
-            if (glm::distance(Vector2(corner.x, corner.z), Vector2(from.x, from.z)) > 0.6f)
-                return StickToward(from, corner);
-    }
-    return StickToward(from, to);
+    if (nav) nav->CalculatePath(from, to, corners);
+    return StickToward(from, route_.Next(from, to, corners));
 }
 
 void AutoplayBot::UseHealthKitWhenLow(Player& player) {

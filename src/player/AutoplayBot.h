@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
+#include "player/AutoplayRoute.h"
 #include "player/AutoplaySetAside.h"
 #include "player/AutoplayTactics.h"
 
@@ -48,7 +49,7 @@ private:
     void AddCreatures(const platform::Vector3& at, std::vector<AutoplayTactics::Foe>& foes) const;
     bool ReadingIntroduction();
     bool FindPickup(const platform::Vector3& from, platform::Vector3& at) const;
-    platform::Vector2 PathStick(const platform::Vector3& from, const platform::Vector3& to) const;
+    platform::Vector2 PathStick(const platform::Vector3& from, const platform::Vector3& to);
     bool InSight(const platform::Vector3& from, const platform::Vector3& to) const;
     void UseHealthKitWhenLow(Player& player);
     void KeepAGunWithAmmunition(Player& player);
@@ -63,6 +64,7 @@ private:
     bool LeadHostages(const std::vector<AutoplayTactics::Foe>& enemies, const platform::Vector3& at);
 
     AutoplaySetAside setAside_;
+    AutoplayRoute route_;
     float kitCooldown_ = 0;
     float readTimer_ = 0;
     float stuckTimer_ = 0;

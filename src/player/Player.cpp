@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavMeshSystem.h"
 #include "platform/physics/CharacterController.h"
 #include "player/BaseInput.h"
 #include "player/InputManager.h"
@@ -85,6 +87,7 @@ void Player::Update() {
     BaseInput* source = InputManager::_instance ? InputManager::_instance->input.get() : nullptr;
     const platform::Vector2 none{0, 0};
     MoveCharacterController(source ? source->GetMovementDirection() : none);
+    ReturnWhenFallen();
     RotatePlayer(source ? source->GetAimDirection() : none);
     CheckForFire(source ? source->GetAimDirection() : none);
     if (transformAudioListener) transformAudioListener->SetPosition(transform()->position());
@@ -118,6 +121,30 @@ void Player::MoveCharacterController(platform::Vector2 value) {
         const platform::Vector3 direction = glm::normalize(platform::Vector3(value.x, 0, value.y));
         _characterController->Move(direction * (dt * speed * SpeedFactor(value)));
     }
+}
+
+// A crowd can squeeze the capsule into a wall, where it drops through the ground and never lands:
+// put it back on the walkable ground next to where it last stood.
+void Player::ReturnWhenFallen() {
+    if (!CanMove()) return;
+    const platform::Vector3 at = transform()->position();
+    if (_characterController->isGrounded()) {
+        lastGround_ = at;
+        hasGround_ = true;
+        return;
+    }
+    if (!hasGround_ || at.y > lastGround_.y - kFallenDepth) return;
+    platform::Vector3 back = lastGround_;
+    platform::Vector3 onMesh;
+    auto* nav = gameObject()->world()->GetSystem<platform::NavMeshSystem>();
+    if (nav && nav->SamplePosition(lastGround_, kFallenDepth, onMesh))
+        back = {onMesh.x, lastGround_.y, onMesh.z};
+    platform::Log::Warn("Player : fell out of the world at (", at.x, ", ", at.z, "), put back at (", back.x,
+                        ", ", back.z, ")");
+    // Off and on again, so the physics world takes the capsule from its new place.
+    _characterController->SetEnabled(false);
+    transform()->SetPosition(back);
+    _characterController->SetEnabled(true);
 }
 
 void Player::RotatePlayer(platform::Vector2 v) {

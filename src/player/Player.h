@@ -26,6 +26,7 @@ public:
     // Degrees per radian, as the facing rules state it.
     static constexpr float kRadToDeg = 57.29578f;
     static constexpr float kFallSpeed = 9.81f;
+    static constexpr float kFallenDepth = 4;  // this far below where it last stood, it fell out
     static constexpr float kFireThreshold = 0.75f;
     static constexpr float kMinSpeedFactor = 0.3f;
 
@@ -103,6 +104,9 @@ private:
     void TellHudGunIndex(int index);
     const std::string& AnimatorBoolName(int index) const;
     bool CanMove() const;
+    void ReturnWhenFallen();
 
     platform::RoutineHandle reviveRoutine_;
+    platform::Vector3 lastGround_{0, 0, 0};
+    bool hasGround_ = false;
 };

@@ -4,6 +4,7 @@
 #include "player/BaseInput.h"
 #include "player/InputManager.h"
 #include "ui/gameplay/GameplayView.h"
+#include "ui/gameplay/TouchJoysticks.h"
 #include "ui/views/GameplayUIManager.h"
 
 namespace tutorial_input {
@@ -29,7 +30,12 @@ GameplayView* Hud() {
 }
 
 void ShowMovementJoystick() {
-    if (GameplayView* hud = Hud(); hud && hud->playerMovementJoyStick) hud->playerMovementJoyStick->Show();
+    GameplayView* hud = Hud();
+    if (!hud || !hud->playerMovementJoyStick) return;
+    // The desktop keeps the sticks put away until a finger asks for them: a step that brings the
+    // stick out for a finger leaves the keyboard's screen as it is.
+    if (const auto* touch = hud->GetComponent<TouchJoysticks>(); touch && !touch->sticksShown()) return;
+    hud->playerMovementJoyStick->Show();
 }
 
 void HideMovementJoystick() {

@@ -17,6 +17,7 @@
 #include "tutorial/MovementAndAimTutorialStep.h"
 #include "tutorial/MovementTutorialStep.h"
 #include "tutorial/SelectButtonStep.h"
+#include "tutorial/StickKeyHint.h"
 #include "tutorial/TutorialAnalyticsStep.h"
 #include "tutorial/TutorialArena.h"
 #include "tutorial/TutorialGuide.h"
@@ -49,6 +50,7 @@ void Register() {
     TypeRegistry::Register<GoToTrainingStep>();
     TypeRegistry::Register<TutorialAnalyticsStep>();
     TypeRegistry::Register<TutorialArena>();
+    TypeRegistry::Register<StickKeyHint>();
     ActionRegistry::Register<TutorialView>("OnCircleClick", &TutorialView::OnCircleClick);
     ActionRegistry::Register<TutorialView>("OnTapHereToContinueClick",
                                            &TutorialView::OnTapHereToContinueClick);

@@ -127,4 +127,26 @@ TEST_F(PlayerMotionTest, ADisabledControllerNeitherMovesNorTurns) {
     EXPECT_NEAR(Yaw(player), 0, 0.01f);
 }
 
+TEST_F(PlayerMotionTest, ACharacterThatDropsOutOfTheWorldIsPutBackWhereItLastStood) {
+    input->moveVector = {0, 1};
+    RunFor(0.5);
+    input->moveVector = {0, 0};
+    Frames(2);
+    const platform::Vector3 stood = player->transform()->position();
+    // Squeezed off the floor's edge through a wall, with nothing under it: it falls, then comes back.
+    player->_characterController->SetEnabled(false);
+    player->transform()->SetPosition({stood.x + 150, stood.y, stood.z});  // the floor ends at 100
+    player->_characterController->SetEnabled(true);
+    input->moveVector = {0, 1};  // a step finds nothing underfoot
+    Frames(5);
+    input->moveVector = {0, 0};
+    EXPECT_LT(player->transform()->position().y, stood.y - 0.2f) << "falling";
+    RunFor(1);
+    const platform::Vector3 back = player->transform()->position();
+    EXPECT_NEAR(back.y, stood.y, 0.1f);
+    EXPECT_NEAR(glm::distance(Vector2(back.x, back.z), Vector2(stood.x, stood.z)), 0, 0.05f);
+    Frames(30);
+    EXPECT_NEAR(player->transform()->position().y, stood.y, 0.1f) << "and it stands there again";
+}
+
 }  // namespace

@@ -8,14 +8,20 @@
 #include "platform/core/ActionRegistry.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScreen.h"
+#include "player/InputManager.h"
+#include "player/MobileInput.h"
+#include "player/PcInput.h"
 #include "tutorial/BaseTutorial.h"
 #include "tutorial/EnableGameobjectStep.h"
 #include "tutorial/EventOnCircleClickStep.h"
 #include "tutorial/GoHomeStep.h"
 #include "tutorial/SelectButtonStep.h"
+#include "tutorial/StickKeyHint.h"
+#include "tutorial/TutorialInput.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTypes.h"
 #include "tutorial/TutorialView.h"
@@ -269,4 +275,131 @@ TEST_F(TutorialViewTest, AStepLeftOnScreenIsTakenDownWithItsTutorial) {
     manager->currentTutorial->gameObject()->SetActive(false);
     EXPECT_FALSE(overlay->IsActive()) << "the global overlay does not outlive its tutorial";
     EXPECT_FALSE(manager->IsTutorialRunning());
+}
+
+namespace {
+
+// The drill's pointers at the sticks: on the desktop, whose sticks are put away, the ring circles
+// the keys shown in the stick's place; under fingers it circles the stick itself, as ever, and the
+// keys stay hidden.
+class StickKeyHintTest : public TutorialViewTest {
+protected:
+    void SetUp() override {
+        TutorialViewTest::SetUp();
+        hud->Hide();  // shown again once a scheme is chosen
+        MakeInputs();
+        hint = MakeHint(hud->gameObject()->parent());
+    }
+    void MakeInputs() {
+        platform::GameObject* go = world->CreateGameObject("InputManager");
+        go->SetActive(false);
+        inputs = go->AddComponent<InputManager>();
+        inputs->inputs = {
+            world->CreateGameObject("MobileInput", go->transform())->AddComponent<MobileInput>(),
+            world->CreateGameObject("PcInput", go->transform())->AddComponent<PcInput>()};
+        go->SetActive(true);
+    }
+    // Authored away from the stick: it is the stick's place it must take.
+    StickKeyHint* MakeHint(platform::GameObject* canvas) {
+        platform::GameObject* go = world->CreateGameObject("MoveKeys", canvas->transform());
+        go->SetActive(false);
+        go->AddComponent<RectTransform>()->sizeDelta = {40, 40};
+        platform::GameObject* keys = world->CreateGameObject("Keys", go->transform());
+        keys->AddComponent<RectTransform>()->Stretch();
+        keys->SetActive(false);
+        showWhile = world->CreateGameObject("MoveHint", canvas->transform());
+        showWhile->SetActive(false);
+        auto* h = go->AddComponent<StickKeyHint>();
+        h->stick = Stick();
+        h->keys = keys;
+        h->showWhile = showWhile;
+        go->SetActive(true);
+        return h;
+    }
+    platform::Transform* Stick() const { return hud->playerMovementJoyStick->background->transform(); }
+    // Shows the HUD with this scheme chosen, as the drill scene does at its start.
+    void ShowHud(InputType scheme) {
+        inputs->SetInput(scheme);
+        hud->Show();
+        RunFor(1);
+    }
+    void Ring(platform::Transform* target) {
+        TutorialViewData d;
+        d.msgTerm = "Press and hold";
+        d.showCircle = true;
+        d.showHand = true;
+        d.transformCircleTarget = target;
+        overlay->Show(d, nullptr);
+        Frames(2);
+    }
+    bool StickShown() const { return hud->playerMovementJoyStick->gameObject()->activeInHierarchy(); }
+
+    InputManager* inputs = nullptr;
+    StickKeyHint* hint = nullptr;
+    platform::GameObject* showWhile = nullptr;
+};
+
+void ExpectSamePlace(const platform::Transform* a, const platform::Transform* b, const char* what) {
+    SCOPED_TRACE(what);
+    const platform::UiRect r = RectTransform::Of(a->gameObject())->screenRect();
+    const platform::UiRect w = RectTransform::Of(b->gameObject())->screenRect();
+    EXPECT_NEAR(r.center().x, w.center().x, 1.5);
+    EXPECT_NEAR(r.center().y, w.center().y, 1.5);
+    EXPECT_NEAR(r.width(), w.width(), 1.5);
+    EXPECT_NEAR(r.height(), w.height(), 1.5);
+}
+
+}  // namespace
+
+TEST_F(StickKeyHintTest, TheRingCirclesTheKeysOnTheDesktopAndTheStickUnderFingers) {
+    struct Case {
+        InputType scheme;
+        bool stickShown, keysShown;
+    };
+    for (const Case c : {Case{InputType::PC, false, true}, Case{InputType::MOBILE, true, false}}) {
+        SCOPED_TRACE(EnumName(c.scheme));
+        ShowHud(c.scheme);
+        Ring(hint->transform());
+        EXPECT_EQ(StickShown(), c.stickShown);
+        EXPECT_EQ(hint->keysShown(), c.keysShown);
+        ExpectSamePlace(hint->transform(), Stick(), "in the stick's place");
+        ExpectRingOn(Part("Circle"), RectTransform::Of(hint->gameObject()), "round it");
+        overlay->Hide();
+        Frames(1);
+        EXPECT_FALSE(hint->keysShown()) << "only while a step points at them";
+        hud->Hide();
+        Frames(1);
+    }
+}
+
+TEST_F(StickKeyHintTest, OnTheDesktopTheKeysStayWhileTheGesturesHintShowsAndGoWhenAFingerBringsTheStick) {
+    ShowHud(InputType::PC);
+    EXPECT_FALSE(hint->keysShown()) << "nothing points at them yet";
+    showWhile->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(hint->keysShown());
+    for (const Vector2 screen : {Vector2{1024, 768}, Vector2{1920, 1080}}) {
+        platform::UiScreen::SetOverride(screen);
+        Frames(2);
+        ExpectSamePlace(hint->transform(), Stick(), screen.x == 1024 ? "1024x768" : "1920x1080");
+    }
+    hud->playerMovementJoyStick->Show();  // as a finger on the screen does
+    Frames(1);
+    EXPECT_FALSE(hint->keysShown()) << "the stick itself is there to see";
+}
+
+TEST_F(StickKeyHintTest, AStepThatBringsTheStickOutLeavesTheDesktopsSticksPutAway) {
+    struct Case {
+        InputType scheme;
+        bool shown;
+    };
+    for (const Case c : {Case{InputType::PC, false}, Case{InputType::MOBILE, true}}) {
+        SCOPED_TRACE(EnumName(c.scheme));
+        ShowHud(c.scheme);
+        hud->playerMovementJoyStick->Hide();
+        tutorial_input::ShowMovementJoystick();
+        EXPECT_EQ(StickShown(), c.shown);
+        hud->Hide();
+        Frames(1);
+    }
 }

@@ -11,6 +11,7 @@
 #include "ui/gameplay/LevelInfoBanner.h"
 #include "ui/gameplay/ReviveView.h"
 #include "ui/gameplay/TouchJoysticks.h"
+#include "ui/views/GameplayUIManager.h"
 
 void RegisterHudTypes() {
     using platform::ActionRegistry;
@@ -33,6 +34,10 @@ void RegisterHudTypes() {
     ActionRegistry::Register<GameplayView>("OnWonButtonClick", &GameplayView::OnWonButtonClick);
     ActionRegistry::Register<GameplayView>("OnLossButtonClick", &GameplayView::OnLossButtonClick);
     ActionRegistry::Register<GameplayView>("StartRescueTutorial", &GameplayView::StartRescueTutorial);
+    // A level's template cannot point at the scene's HUD: this call reaches it through the registry.
+    ActionRegistry::RegisterGlobal("GameplayUIManager.StartRescueTutorial", [] {
+        if (auto* hud = GameplayUIManager::Find<GameplayView>()) hud->StartRescueTutorial();
+    });
 
     ActionRegistry::Register<LevelCompleteView>("OnDoubleCoinButtonClick",
                                                 &LevelCompleteView::OnDoubleCoinButtonClick);
