@@ -41,8 +41,8 @@ inline void PrepareStore(const TempDir& dir, int zone, int level,
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
     // Past the level's own tutorials and the level selection's, so no overlay waits for a tap in
     // the middle of a run or stands over the level buttons.
-    for (const char* key : {"GameplayHealthBar", "WeaponWheelTutorial", "RescueTakeHome", "LevelCompleteRewards",
-                            "LevelSelection", "DefenceLevels", "RescueLevels"})
+    for (const char* key : {"GameplayHealthBar", "WeaponWheelTutorial", "RescueTakeHome",
+                            "LevelCompleteRewards", "LevelSelection", "DefenceLevels", "RescueLevels"})
         platform::PlayerPrefs::SetInt(key, 0);
     platform::PlayerPrefs::SetString("PDATA", platform::ToJsonText(record));
     platform::PlayerPrefs::Close();
