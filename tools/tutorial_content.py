@@ -34,7 +34,7 @@ def tutorial_view():
                                         {"type": "Button", "transition": "None",
                                          "onClick": TAP + [view_call("OnTapHereToContinueClick")]}])
     from tutorial_menus import guide_node
-    box = node("Msg", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(980, 176)),
+    box = node("Msg", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(920, 176)),
                        image("#141E2AF5", "panel", "Sliced", raycastTarget=False)], [
         guide_node(),
         node("Name", [rect((0, 0), pivot=(0.5, 0), pos=(86, 10), size=(140, 28)),
@@ -49,8 +49,8 @@ def tutorial_view():
                                     {"time": 1, "value": 1}]}}
     return node("TutorialView", [stretch(), view], [
         node("Bg", [stretch(), image("#05080CA6")]),
-        node("MsgPosBottom", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(980, 176))]),
-        node("MsgPosCenter", [rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(980, 176))]),
+        node("MsgPosBottom", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(920, 176))]),
+        node("MsgPosCenter", [rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(920, 176))]),
         ring, arrow, hand, box], active=False)
 
 
