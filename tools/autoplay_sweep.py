@@ -23,6 +23,7 @@ import tempfile
 import time
 
 import tutorial_gameplay
+import tutorial_menus
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CONFIG = os.path.join(ROOT, "assets", "config")
@@ -70,8 +71,9 @@ def seed_store(data_dir, zone, level, own, grenades):
         db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, "
                    "type TEXT NOT NULL CHECK (type IN ('int', 'string')), value)")
         db.execute("INSERT OR REPLACE INTO prefs VALUES ('BasicTutorial', 'int', 0)")
-        # Past the level's own tutorials too: none of them waits for a tap in the middle of a run.
-        for key in tutorial_gameplay.KEYS:
+        # Past the level's own tutorials too (none of them waits for a tap in the middle of a run),
+        # and the level selection's, which would stand over the level buttons the sweep presses.
+        for key in tutorial_gameplay.KEYS + tutorial_menus.KEYS:
             db.execute("INSERT OR REPLACE INTO prefs VALUES (?, 'int', 0)", (key,))
         db.execute("INSERT OR REPLACE INTO prefs VALUES ('PDATA', 'string', ?)",
                    (json.dumps(new_record(zone, level, own, grenades), separators=(",", ":")),))

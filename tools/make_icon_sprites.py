@@ -129,6 +129,7 @@ LOCKED = ("#5A6270", "#3A404A", "#6E7683")
 
 
 def main():
+    from tutorial_menus import tutorial_sprites  # it draws with this file's shapes
     doc = read(SHAPES)
     sprites = doc["sprites"]
     for name, draw in GUNS.items():
@@ -142,6 +143,7 @@ def main():
     sprites.update(backdrop_sprites())
     sprites.update(spin_wheel_sprites())
     sprites.update(shop_sprites())
+    sprites.update(tutorial_sprites())
     write(SHAPES, doc)
     finish()
 

@@ -5,6 +5,7 @@ template: assets/templates/ui/LevelSelectionView.json, LevelItem.json, ZoneSelec
 ZoneViewItem.json. The zones and their level counts come from the level configuration, the
 weapon pictures on locked levels from the weapon and item tables.
 Run from anywhere: tools/make_selection_views.py [--check]"""
+from tutorial_menus import kind_markers
 from uikit import *
 
 LEVEL_COUNTS = [len(zone["_levelDataConfigs"]) for zone in read("config/LevelData.json")["_zoneDataConfigs"]]
@@ -116,7 +117,9 @@ def level_item():
     return node("LevelItem", [rect((0, 1), pivot=(0, 1), size=(BUTTON_W, BUTTON_H)),
                        image(LOCKED, "button", "Sliced"),
                        {"type": "Button", "onClick": click, "colors": BUTTON_COLORS}, PRESS, item], [
-        node("Picture", [stretch(6), image("#FFFFFF00", preserveAspect=True, raycastTarget=False)]),
+        # The level's picture is the marker of its kind, in the corner across from the lock and tick.
+        node("Picture", [rect((0, 0), pivot=(0, 0), pos=(8, 8), size=(28, 28)),
+                         image("#FFFFFF00", preserveAspect=True, raycastTarget=False)]),
         label("Number", "Level 1", rect((0.5, 0.5), pos=(0, 13), size=(BUTTON_W - 44, 36)), size=26,
               bold=True),
         node("Status", [rect((0.5, 0.5), pos=(0, -19), size=(BUTTON_W - 16, 26)),
@@ -134,7 +137,7 @@ def zone_item(z, pictures):
     levels = LEVEL_COUNTS[z]
     comp = {"type": "ZoneItem", "imageZone": path + "/Picture", "textZoneName": path + "/Name",
             "textProgress": path + "/Hint",
-            "spritesLevel": [], "spritesWeaponsUnlock": pictures[z], "zoneIndex": z,
+            "spritesLevel": kind_markers(z, levels), "spritesWeaponsUnlock": pictures[z], "zoneIndex": z,
             "levelItemPrefeb": "templates/ui/LevelItem.json", "levelParent": path + "/Levels",
             "levelColumns": COLUMNS, "levelItemStep": [BUTTON_W + GAP_X, BUTTON_H + GAP_Y]}
     y = -sum(block_height(n) + BLOCK_GAP for n in LEVEL_COUNTS[:z])

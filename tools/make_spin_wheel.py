@@ -92,7 +92,7 @@ def spin_wheel_view():
     view = {"type": "SpinWheelView", "spinWheel": "Panel/WheelHolder", "textRemainingTime": "Panel/NextSpinTimer/Text",
             "buttonSpin": "Panel/SpinButton", "buttonWatchAd": "Panel/WatchAdButton",
             "buttonNextSpinTimer": "Panel/NextSpinTimer"}
-    return popup("SpinWheelView", view, (980, 560), children)
+    return popup("SpinWheelView", view, (940, 560), children)
 
 
 if __name__ == "__main__":

@@ -78,6 +78,8 @@ def play(binary, deadline, counts):
         db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, "
                    "type TEXT NOT NULL CHECK (type IN ('int', 'string')), value)")
         db.execute("INSERT INTO prefs VALUES ('BasicTutorial', 'int', 0)")
+        for key in ("LevelSelection", "DefenceLevels", "RescueLevels"):  # over the level buttons
+            db.execute("INSERT INTO prefs VALUES (?, 'int', 0)", (key,))
         db.execute("INSERT INTO prefs VALUES ('num_lives', 'int', 1000000)")  # never short of a life
     db.close()
     with open(os.path.join(folder, "script.txt"), "w") as f:

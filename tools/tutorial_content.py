@@ -33,24 +33,24 @@ def tutorial_view():
                                         text("", size=22, color=GOLD, align="MiddleRight", bold=True),
                                         {"type": "Button", "transition": "None",
                                          "onClick": TAP + [view_call("OnTapHereToContinueClick")]}])
-    box = node("Msg", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(980, 176)),
+    from tutorial_menus import guide_node
+    box = node("Msg", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(920, 176)),
                        image("#141E2AF5", "panel", "Sliced", raycastTarget=False)], [
-        node("Guide", [rect((0, 0.5), pos=(86, 8), size=(128, 128)), image("#FFFFFF", "item_npccharacter",
-                                                                          raycastTarget=False)]),
+        guide_node(),
         node("Name", [rect((0, 0), pivot=(0.5, 0), pos=(86, 10), size=(140, 28)),
                       text("SGT. VALE", size=18, color=ACCENT, bold=True)]),
         node("Text", [rect((0, 0), (1, 1), pivot=(0, 1), pos=(172, -22), size=(-200, -70)),
                       text("", size=26, color=TEXT, align="UpperLeft")]),
         prompt])
-    view = {"type": "TutorialView", "imageBg": "Bg", "goMsg": "Msg", "textMsg": "Msg/Text",
+    view = {"type": "TutorialView", "imageBg": "Bg", "animChar": "Msg/Guide", "goMsg": "Msg", "textMsg": "Msg/Text",
             "textTapHereTapToContinue": "Msg/TapHereToContinue", "msgPosBottom": "MsgPosBottom",
             "msgPosCenter": "MsgPosCenter", "goCircle": "Circle", "goArrow": "Arrow", "goHand": "Hand",
             "curveBlink": {"keys": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0.15},
                                     {"time": 1, "value": 1}]}}
     return node("TutorialView", [stretch(), view], [
         node("Bg", [stretch(), image("#05080CA6")]),
-        node("MsgPosBottom", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(980, 176))]),
-        node("MsgPosCenter", [rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(980, 176))]),
+        node("MsgPosBottom", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(920, 176))]),
+        node("MsgPosCenter", [rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, 0), size=(920, 176))]),
         ring, arrow, hand, box], active=False)
 
 
@@ -198,6 +198,9 @@ def view_extras(view, path):
     if view == "MainView":
         return {"components": [{"type": "MainView", "tutorials": ["TutorialManager/" + t["name"]
                                                                   for t in main_menu_tutorials(path)]}]}
+    if view == "LevelSelectionView":
+        from tutorial_menus import level_selection_extras
+        return level_selection_extras(path)
     if view == "ShopView":
         tutorials = shop_tutorials(path)
         return {"children": [tutorials],
@@ -220,7 +223,7 @@ def main_menu_tutorials(view):
                  step("Report", "TutorialAnalyticsStep", wait=0, tutorialName=name)]
         return resolve_steps(tutorial(name, name, steps, level=level), "TutorialManager/" + name)
 
-    return [on_play("Play", "Your first mission is ready. Tap PLAY, then the orange level to start it.", 0),
+    return [on_play("Play", "Your first mission is ready. Tap PLAY to open the mission map.", 0),
             on_play("MainScreenEnergy", "Each mission start costs one energy point: the top bar shows how many "
                     "you have. They come back over time, and food in the rest area refills them. Tap PLAY when "
                     "you are ready.", 1)]

@@ -50,7 +50,8 @@ void AIEnemy::Start() {
 }
 
 void AIEnemy::Init() {
-    enemyState = EnemyState::Idle;
+    // One killed before its first frame (a grenade on its spawn point) stays dead.
+    if (enemyState != EnemyState::Dead) enemyState = EnemyState::Idle;
     if (!_collider) _collider = GetComponent<platform::Collider>();
     EnemyCrowdContacts::Declare(*gameObject());
 }

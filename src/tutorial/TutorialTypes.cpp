@@ -20,6 +20,7 @@
 #include "tutorial/StickKeyHint.h"
 #include "tutorial/TutorialAnalyticsStep.h"
 #include "tutorial/TutorialArena.h"
+#include "tutorial/TutorialGuide.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialView.h"
 #include "tutorial/WaitForTapStep.h"
@@ -32,6 +33,7 @@ void Register() {
     TypeRegistry::Register<TutorialManager>();
     TypeRegistry::Register<BaseTutorial>();
     TypeRegistry::Register<TutorialView>();
+    TypeRegistry::Register<TutorialGuide>();
     TypeRegistry::Register<WaitForTapStep>();
     TypeRegistry::Register<MinimapIconHighlightTutorial>();
     TypeRegistry::Register<EnableGameobjectStep>();

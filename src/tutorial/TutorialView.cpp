@@ -9,6 +9,8 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -41,6 +43,7 @@ void TutorialView::Show(const TutorialViewData& viewData, std::function<void()> 
 }
 
 void TutorialView::Hide() {
+    spotlight_.Drop();
     BaseView::Hide();
     if (textMsg) {
         TextWriterManager::RemoveWriter_Static(textMsg.get());
@@ -93,6 +96,34 @@ void TutorialView::SetView(const TutorialViewData& d) {
     }
     if (goHand) goHand->SetActive(d.showHand);
     FollowTargets();
+    UpdateSpotlight();
+}
+
+void TutorialView::OnDisable() {
+    BaseView::OnDisable();
+    spotlight_.Drop();
+}
+
+static bool DrawsSomething(const platform::GameObject& go) {
+    if (go.GetComponent<platform::Graphic>()) return true;
+    for (const auto& child : go.children())
+        if (DrawsSomething(*child)) return true;
+    return false;
+}
+
+void TutorialView::UpdateSpotlight() {
+    platform::GameObject* widget = nullptr;
+    if (data.showBg && data.showCircle && data.transformCircleTarget &&
+        RectTransform::Of(data.transformCircleTarget->gameObject()))
+        widget = data.transformCircleTarget->gameObject();
+    // A stand-in with nothing to draw (a spot placed over a widget) lifts the widget it stands on.
+    if (widget && !DrawsSomething(*widget) && widget->parent() && RectTransform::Of(widget->parent()))
+        widget = widget->parent();
+    const RectTransform* own = RectTransform::Of(gameObject());
+    const platform::Canvas* canvas = own ? own->rootCanvas() : nullptr;
+    if (!widget || !canvas || !isActiveAndEnabled()) return spotlight_.Drop();
+    spotlight_.Lift(widget, canvas->effectiveSortingOrder(),
+                    {goMsg.get(), goCircle.get(), goArrow.get(), goHand.get()});
 }
 
 void TutorialView::AnimateTapHereToContinue() {
@@ -125,6 +156,8 @@ void TutorialView::OnTapHereToContinueClick() {
 
 void TutorialView::LateUpdate() {
     FollowTargets();
+    // The ringed widget may have gone (its screen closed) or the view been shown meanwhile.
+    UpdateSpotlight();
 }
 
 void TutorialView::FollowTargets() {

@@ -9,6 +9,7 @@
 #include "platform/Fwd.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/core/Ref.h"
+#include "tutorial/TutorialSpotlight.h"
 #include "tutorial/TutorialViewData.h"
 #include "ui/views/BaseView.h"
 
@@ -49,6 +50,10 @@ public:
 
     void Fields(platform::FieldVisitor& v) override;
     void LateUpdate() override;
+    void OnDisable() override;
+
+    // The widget lifted over the dimmed background now (the ringed one), or null.
+    platform::GameObject* SpotlitWidget() const { return spotlight_.Lifted(); }
 
 private:
     platform::Routine Blink();
@@ -57,9 +62,12 @@ private:
     // Returns the target's size in the overlay's units (0 for a world point).
     platform::Vector2 PlaceOn(platform::GameObject* item, platform::Transform* target) const;
     void FollowTargets();
+    // With the background dimmed, the ringed widget stays bright; a world object has no widget.
+    void UpdateSpotlight();
 
     TutorialViewData data;
     std::function<void()> actionCircleClick;
     std::shared_ptr<TextWriterSingle> textWriterSingle;
     platform::RoutineHandle blink_;
+    TutorialSpotlight spotlight_;
 };

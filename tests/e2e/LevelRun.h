@@ -39,9 +39,10 @@ inline void PrepareStore(const TempDir& dir, int zone, int level,
     std::filesystem::create_directories(dir.path() / "data");
     platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
-    // Past the level's own tutorials, so no overlay waits for a tap in the middle of a run.
-    for (const char* key :
-         {"GameplayHealthBar", "WeaponWheelTutorial", "RescueTakeHome", "LevelCompleteRewards"})
+    // Past the level's own tutorials and the level selection's, so no overlay waits for a tap in
+    // the middle of a run or stands over the level buttons.
+    for (const char* key : {"GameplayHealthBar", "WeaponWheelTutorial", "RescueTakeHome",
+                            "LevelCompleteRewards", "LevelSelection", "DefenceLevels", "RescueLevels"})
         platform::PlayerPrefs::SetInt(key, 0);
     platform::PlayerPrefs::SetString("PDATA", platform::ToJsonText(record));
     platform::PlayerPrefs::Close();

@@ -99,6 +99,8 @@ void PrepareStore(const TempDir& dir, int level) {
     // Past the main menu's own tutorials too, as a player who has pressed PLAY on the way there.
     platform::PlayerPrefs::SetInt("Play", 0);
     platform::PlayerPrefs::SetInt("MainScreenEnergy", 0);
+    for (const char* key : {"LevelSelection", "DefenceLevels", "RescueLevels"})
+        platform::PlayerPrefs::SetInt(key, 0);
     platform::PlayerPrefs::SetString("PDATA", platform::ToJsonText(record));
     platform::PlayerPrefs::Close();
 }

@@ -188,4 +188,14 @@ TEST_F(EnemyTest, KillRewardIsReportedOnceAndTheBodyIsGoneAfterItsDelay) {
     EXPECT_FALSE(enemy->gameObject()->activeSelf());
 }
 
+TEST_F(EnemyTest, AnEnemyKilledBeforeItsFirstFrameStaysDead) {
+    Bake();
+    AIEnemy* enemy = MakeEnemy({0, 0, -6}, {.detectRadius = 8, .health = 50, .killReward = 30});
+    enemy->_aiEnemyHealth->TakeDamage(60);  // a grenade on the spawn point, before it ever ran
+    Frames(3);
+    EXPECT_EQ(enemy->enemyState, EnemyState::Dead);
+    EXPECT_FALSE(enemy->IsAlive());
+    EXPECT_EQ(level->deadEnemyCounter, 1);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
+#include "platform/render/ParticleSprite.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -165,7 +166,8 @@ void DrawCollector::Particles() {
     for (ParticleSystem* ps : system_.All<ParticleSystem>()) {
         if (!InView(*ps) || ps->particles().empty()) continue;
         const Material& m = ps->material;
-        const DrawKey key{quad, system_.TextureIndex(m.texture), false,
+        const std::string& picture = m.texture.empty() ? std::string(ParticleSprite::kTextureKey) : m.texture;
+        const DrawKey key{quad, system_.TextureIndex(picture), false,
                           m.renderMode == RenderMode::Transparent};
         for (const Particle& p : ps->particles()) {
             const float size = ps->CurrentSize(p);

@@ -10,6 +10,7 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ParticleSprite.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
@@ -131,6 +132,9 @@ unsigned GlRenderer::TextureFor(int index) {
                 slot = atlas ? TextureLoader::FromCoverage(atlas->bitmap().data(), GlyphAtlas::kWidth,
                                                            GlyphAtlas::kHeight)
                              : white_;
+            } else if (path == ParticleSprite::kTextureKey) {
+                const std::vector<std::uint8_t> spot = ParticleSprite::Coverage();
+                slot = TextureLoader::FromCoverage(spot.data(), ParticleSprite::kSize, ParticleSprite::kSize);
             } else if (path.find('.') == std::string::npos) {
                 slot = AtlasSprite(path);
             } else {

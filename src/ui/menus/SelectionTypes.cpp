@@ -3,6 +3,7 @@
 #include "platform/core/ActionRegistry.h"
 #include "platform/core/TypeRegistry.h"
 #include "ui/menus/LevelItem.h"
+#include "ui/menus/LevelItemAnchor.h"
 #include "ui/menus/LevelSelectionView.h"
 #include "ui/menus/ZoneItem.h"
 #include "ui/menus/ZonePreviewFlight.h"
@@ -15,6 +16,7 @@ void RegisterSelectionTypes() {
     TypeRegistry::Register<LevelSelectionView>();
     TypeRegistry::Register<ZoneItem>();
     TypeRegistry::Register<LevelItem>();
+    TypeRegistry::Register<LevelItemAnchor>();
     TypeRegistry::Register<ZoneSelectionView>();
     TypeRegistry::Register<ZoneViewItem>();
     TypeRegistry::Register<ZonePreviewPlayer>();
@@ -23,5 +25,6 @@ void RegisterSelectionTypes() {
     using platform::ActionRegistry;
     ActionRegistry::Register<LevelSelectionView>("OnBackButtonClick", &LevelSelectionView::OnBackButtonClick);
     ActionRegistry::Register<LevelItem>("OnLevelButtonClick", &LevelItem::OnLevelButtonClick);
+    ActionRegistry::Register<LevelItemAnchor>("OnLevelButtonClick", &LevelItemAnchor::OnLevelButtonClick);
     ActionRegistry::Register<ZoneSelectionView>("OnBackButtonClick", &ZoneSelectionView::OnBackButtonClick);
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "RenderTest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
+#include "platform/render/ParticleSprite.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -108,6 +113,37 @@ TEST_F(DrawListTest, TextLinesAndParticlesBecomeQuads) {
     for (const DrawBatch& b : d.batches()) {
         EXPECT_FALSE(b.key.lit);
         EXPECT_EQ(b.key.mesh, &ModelLibrary::Quad());
+    }
+}
+
+TEST_F(DrawListTest, ParticlesWithoutAPictureShowTheRoundSpotAndOthersTheirOwn) {
+    auto* plain = Spawn<ParticleSystem>("Dust", {0, 1, 10});
+    auto* pictured = Spawn<ParticleSystem>("Sparks", {0, -1, 10});
+    pictured->material.texture = "textures/Ground.png";
+    for (ParticleSystem* fx : {plain, pictured}) {
+        fx->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+        fx->Emit(2);
+    }
+    std::vector<std::string> pictures;
+    for (const DrawBatch& b : Collect().batches())
+        pictures.push_back(render->texturePaths()[static_cast<std::size_t>(b.key.texture)]);
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), ParticleSprite::kTextureKey), pictures.end());
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), "textures/Ground.png"), pictures.end());
+}
+
+TEST(ParticleSpriteTest, SolidInTheMiddleClearAtTheRimAndRoundAllAbout) {
+    const int n = ParticleSprite::kSize;
+    const std::vector<std::uint8_t> spot = ParticleSprite::Coverage();
+    ASSERT_EQ(spot.size(), static_cast<std::size_t>(n * n));
+    auto at = [&](int x, int y) { return spot[static_cast<std::size_t>(y * n + x)]; };
+    EXPECT_EQ(at(n / 2, n / 2), 255);
+    for (int corner : {at(0, 0), at(n - 1, 0), at(0, n - 1), at(n - 1, n - 1), at(n / 2, 0), at(0, n / 2)})
+        EXPECT_EQ(corner, 0);
+    int last = 256;
+    for (int x = n / 2; x < n; ++x) {  // fades outward, never brightening again
+        EXPECT_LE(at(x, n / 2), last) << x;
+        last = at(x, n / 2);
+        EXPECT_EQ(at(x, n / 2), at(n / 2, x)) << "round: the same along both axes";
     }
 }
 
