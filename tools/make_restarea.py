@@ -7,6 +7,7 @@ Run from anywhere: tools/make_restarea.py"""
 from make_icon_sprites import circ, line, poly, rr
 from make_mainmenu import call, close_button, icon, popup, title
 from restarea_content import FOODS, ball, box, cyl, food_sprite, food_template, group
+from tutorial_restarea import first_dish_spot
 from uikit import *
 
 SHAPES = "sprites/shapes.json"
@@ -155,6 +156,7 @@ def food_selection_view():
     view = {"type": "FoodSelectionView", "foodsData": "config/RestAreaFoodsData.json",
             "prefebFoodItemView": "templates/ui/FoodItemView.json", "parent": "Panel/Items", "columns": 3,
             "itemSpacing": [296, 186]}
+    children.append(first_dish_spot(children, view, food_item_view(), len(FOODS)))
     return popup("FoodSelectionView", view, (960, 560), children)
 
 

@@ -4,6 +4,7 @@ The room spans x -14..14 and z -10..10; the camera looks north."""
 import math
 
 from restarea_content import MUSICS, ball, box, cyl, group, trigger
+from tutorial_restarea import restarea_tutorial
 from uikit import button, canvas, node, rect
 
 BORDER_LAYER = 13
@@ -243,7 +244,7 @@ def restarea_canvas():
     # Drawn in this order: the menu covers the credit line and the chair panel it was opened from.
     views = ["MusicCreditView", "ChairInteractionView", "FoodSelectionView"]
     manager = {"type": "RestAreaUIManager", "views": ["RestAreaCanvas/" + v for v in views],
-               "buttonLeave": "RestAreaCanvas/Leave",
+               "buttonLeave": "RestAreaCanvas/Leave", "restAreaTutorial": "TutorialManager/Restarea",
                "musics": [{"musicId": m, "url": u} for m, u in MUSICS]}
     return canvas("RestAreaCanvas", 10, [manager],
                   [leave] + [{"name": v, "template": "templates/ui/%s.json" % v} for v in views])
@@ -282,7 +283,7 @@ def restarea_scene():
         # Its training list gives the range its targets.
         {"name": "EnemyManager", "template": "templates/enemies/EnemyManager.json"},
         # Runs the rest area's tutorial, which holds back the leave button and the food menu.
-        node("TutorialManager", [{"type": "TutorialManager"}]),
+        node("TutorialManager", [{"type": "TutorialManager"}], [restarea_tutorial()]),
         room(), bar(), bar_keeper(), lounge(), shooting_range(), exit_door(), interactions(), host,
         canvas("Canvas", 0, [{"type": "GameplayUIManager", "doPlayGamePlayMusic": False,
                               "views": ["Canvas/GameplayView"]}], [hud()]),

@@ -15,6 +15,7 @@
 #include "restarea/RestArea.h"
 #include "restarea/RestAreaChair.h"
 #include "restarea/RestAreaNPC.h"
+#include "restarea/RestAreaTutorialMark.h"
 #include "restarea/RestAreaUIManager.h"
 #include "restarea/TrainingInteraction.h"
 
@@ -36,11 +37,14 @@ void RegisterRestAreaTypes() {
     TypeRegistry::Register<FoodItemView>();
     TypeRegistry::Register<MusicCreditView>();
     TypeRegistry::Register<ChairInteractionView>();
+    TypeRegistry::Register<RestAreaTutorialMark>();
 
     using platform::ActionRegistry;
     ActionRegistry::Register<RestAreaUIManager>("OnLeave", &RestAreaUIManager::OnLeave);
     ActionRegistry::Register<FoodSelectionView>("OnClose", &FoodSelectionView::OnClose);
     ActionRegistry::Register<FoodItemView>("OnBuy", &FoodItemView::OnBuy);
+    ActionRegistry::Register<FoodSelectionView>("OnBuyFoodFromTutorial",
+                                                &FoodSelectionView::OnBuyFoodFromTutorial);
     ActionRegistry::Register<MusicCreditView>("OnClick", &MusicCreditView::OnClick);
     ActionRegistry::Register<ChairInteractionView>("OnSit", &ChairInteractionView::OnSit);
     ActionRegistry::Register<ChairInteractionView>("OnOrderFood", &ChairInteractionView::OnOrderFood);

@@ -19,6 +19,8 @@ void PrepareStore(const TempDir& dir, int lives) {
     std::filesystem::create_directories(dir.path() / "data");
     platform::PlayerPrefs::Open(dir.path() / "data" / "prefs.sqlite3");
     platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+    // Past the rest area's tutorial, which would hold back the leave button and the food menu.
+    platform::PlayerPrefs::SetInt("Restarea", 0);
     platform::PlayerPrefs::SetInt("num_lives", lives);
     platform::PlayerPrefs::Close();
 }

@@ -49,6 +49,9 @@ protected:
         platform::WallClock::SetFixed(Wednesday());
         platform::UrlOpener::SetRecordOnly(true);
         platform::PlayerPrefs::SetInt("BasicTutorial", 0);
+        // Past the rest area's own tutorial, which holds back the leave button and the food menu;
+        // the tests of that tutorial take the mark away again.
+        platform::PlayerPrefs::SetInt("Restarea", 0);
     }
     ~RestAreaTest() override {
         world.reset();
