@@ -6,6 +6,7 @@
 #include "platform/assets/Instantiate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
+#include "platform/services/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "restarea/FoodItemView.h"
 #include "ui/menus/TopbarView.h"
@@ -78,6 +79,8 @@ void FoodSelectionView::OnBuyFoodFromTutorial() {
     DataManager* store = DataManager::_instance;
     if (!store || items.empty() || !items.front()) return;
     const int cost = items.front()->data.cost;
+    // The top-up and the meal land together: a crash between them must not leave free coins.
+    platform::PlayerPrefs::Transaction meal;
     if (store->playerData.coin < cost) store->AddCoins(cost - store->playerData.coin, false);
     items.front()->OnBuy();
 }

@@ -3,14 +3,17 @@
 // coins run short.
 #include <nlohmann/json.hpp>
 
+#include <utility>
 #include <vector>
 
 #include "core/Constants.h"
 #include "core/EventManager.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/KeyValueStore.h"
 #include "restarea/FoodItemView.h"
 #include "restarea/RestAreaTestKit.h"
+#include "support/KilledWrites.h"
 #include "ui/menus/ShopView.h"
 
 namespace zintra_test {
@@ -84,6 +87,34 @@ TEST_F(FoodPurchaseTest, TheTutorialPurchaseAlwaysSucceedsAndCostsNoMoreThanTheP
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Lives(), 3 + Food(0).energy);
     EXPECT_TRUE(BarMan::Instance->servedFood);
+}
+
+TEST_F(FoodPurchaseTest, AKillAtAnyWriteOfTheTutorialMealLeavesNeitherFreeCoinsNorAFreeMeal) {
+    Visit(RestAreaVisitReason::Energy, 3, 0);
+    const auto seed = dir.path() / "seed.sqlite3";
+    const auto work = dir.path() / "work.sqlite3";
+    platform::PlayerPrefs::Close();  // each child opens its own copy
+    platform::PlayerPrefs::Open(seed);
+    DataManager::_instance->SavePlayerData();
+    platform::PlayerPrefs::SetInt(LivesSystem::kNumLivesKey, 3);
+    platform::PlayerPrefs::Close();
+    const auto meal = [this] { Menu()->OnBuyFoodFromTutorial(); };
+    auto stored = [&work] {
+        platform::KeyValueStore store(work);
+        return std::pair{nlohmann::json::parse(store.GetString("PDATA", "{}")).at("coin").get<int>(),
+                         store.GetInt(LivesSystem::kNumLivesKey, -1)};
+    };
+    ASSERT_FALSE(RunKilledAt(seed, work, 0, meal));
+    ASSERT_EQ(stored(), std::pair(0, 3 + Food(0).energy));
+    int points = 0;
+    while (RunKilledAt(seed, work, points + 1, meal)) {
+        ++points;
+        const auto [coins, lives] = stored();
+        EXPECT_EQ(coins, 0) << "killed before write " << points;
+        EXPECT_TRUE(lives == 3 || lives == 3 + Food(0).energy) << "killed before write " << points;
+    }
+    EXPECT_GT(points, 0);
+    platform::PlayerPrefs::Open(prefsFile());
 }
 
 TEST_F(FoodPurchaseTest, TheRowsShowTheMenuAndAreBuiltOnce) {
