@@ -1,9 +1,12 @@
 #include "tutorial/MinimapIconHighlightTutorial.h"
 
+#include <cmath>
+
 #include "levels/LevelRescue.h"
 #include "levels/RescueObject.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MinimapMarker.h"
 #include "session/GameplayGameManager.h"
@@ -30,6 +33,18 @@ void MinimapIconHighlightTutorial::OnInterrupted() {
     WaitForTapStep::OnInterrupted();
 }
 
+// A lit marker flashes between white and cyan, which stand out on every zone's ground, sand
+// included, and on the orange of the player's own dot.
+void MinimapIconHighlightTutorial::Update() {
+    WaitForTapStep::Update();
+    const float t = 0.5f + 0.5f * std::sin(platform::Time::unscaledTime * 2 * glm::pi<float>() * 1.5f);
+    const platform::Color white{1, 1, 1, 1}, cyan{0.1f, 0.85f, 1, 1};
+    for (const Lit& lit : lit_)
+        if (lit.marker)
+            lit.marker->color = {white.r + (cyan.r - white.r) * t, white.g + (cyan.g - white.g) * t,
+                                 white.b + (cyan.b - white.b) * t, 1};
+}
+
 void MinimapIconHighlightTutorial::Highlight(bool on) {
     if (!on) {
         for (const Lit& lit : lit_)
@@ -52,6 +67,6 @@ void MinimapIconHighlightTutorial::Highlight(bool on) {
         if (!marker) continue;
         lit_.push_back({marker, marker->size, marker->color});
         marker->size *= kHighlightScale;
-        marker->color = platform::Color{1.0f, 0.82f, 0.4f, 1.0f};
+        marker->color = platform::Color{1, 1, 1, 1};
     }
 }

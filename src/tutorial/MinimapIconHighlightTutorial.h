@@ -21,6 +21,7 @@ public:
 
     void StartStep(std::function<void()> onComplete) override;
     void OnStepComplete() override;
+    void Update() override;
     void Fields(platform::FieldVisitor& v) override;
 
 protected:

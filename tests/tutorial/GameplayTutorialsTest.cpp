@@ -206,6 +206,7 @@ TEST_F(GameplayTutorialsTest, TheRescueStepsLightTheHostageMarkerThenTheSafePlac
     platform::MinimapMarker* home = MarkerOf(level->endPoint->gameObject());
     ASSERT_TRUE(hostage && second && home);
     const float hostageSize = hostage->size, secondSize = second->size, homeSize = home->size;
+    const platform::Color hostageColor = hostage->color;
 
     struct Row {
         const char* what;
@@ -222,12 +223,19 @@ TEST_F(GameplayTutorialsTest, TheRescueStepsLightTheHostageMarkerThenTheSafePlac
         EXPECT_FLOAT_EQ(hostage->size, row.hostage);
         EXPECT_FLOAT_EQ(second->size, row.second) << "only the first hostage is marked";
         EXPECT_FLOAT_EQ(home->size, row.home);
+        if (row.hostage != hostageSize) {  // a lit marker flashes: its colour changes as it shows
+            const platform::Color before = hostage->color;
+            RunFor(0.2);
+            EXPECT_NE(hostage->color.r, before.r) << "flashing";
+        }
         Tap();
     }
     EXPECT_EQ(RunningKey(), "none");
     EXPECT_EQ(platform::PlayerPrefs::GetInt("RescueTakeHome", 1), 0);
     EXPECT_FLOAT_EQ(hostage->size, hostageSize);
     EXPECT_FLOAT_EQ(home->size, homeSize);
+    EXPECT_EQ(hostage->color.r, hostageColor.r) << "and its own colour back";
+    EXPECT_EQ(hostage->color.g, hostageColor.g);
 }
 
 }  // namespace
