@@ -68,6 +68,7 @@ void DesktopOptions::OnApplicationFocus(bool focused) {
 }
 
 void DesktopOptions::Update() {
+    KeepResizedWindow();
     if (options_.graphics.quality != GraphicsOptions::kAuto || probe_.done()) return;
     // Only drawn 3D frames say what the machine holds; a benchmark keeps the level it was given.
     const auto* render = platform::RenderSystem::Of(*this);
@@ -83,6 +84,21 @@ void DesktopOptions::Update() {
         o.graphics.quality = platform::RenderQuality::Name(*pick);
         // A scale the player already chose stays.
         if (o.graphics.renderScale == 1) o.graphics.renderScale = platform::RenderQuality::ScaleFor(*pick);
+    });
+}
+
+void DesktopOptions::KeepResizedWindow() {
+    const auto* display = platform::DisplayControl::Current();
+    if (!display) return;
+    const platform::DisplayMode now = display->mode();
+    const auto kept = windowSize_.Frame({now.width, now.height}, now.fullscreen || now.maximized,
+                                        platform::Time::unscaledDeltaTime);
+    if (!kept || (kept->first == options_.display.width && kept->second == options_.display.height)) return;
+    Log::Info("DesktopOptions : the window was resized to ", kept->first, "x", kept->second,
+              "; kept for next time");
+    Change([&](OptionsRecord& o) {
+        o.display.width = kept->first;
+        o.display.height = kept->second;
     });
 }
 

@@ -12,6 +12,7 @@
 #include "services/KeyBindingRules.h"
 #include "services/OptionsRecord.h"
 #include "services/QualityProbe.h"
+#include "services/WindowSizeKeeper.h"
 
 class DesktopOptions : public platform::Component {
     ZINTRA_COMPONENT(DesktopOptions)
@@ -45,10 +46,12 @@ private:
     void ApplyGraphics() const;
     void Repair();
     void Save();
+    void KeepResizedWindow();
 
     OptionsRecord options_;
     DisplayOptions appliedDisplay_;  // what the window was last given
     std::filesystem::path file_;
     bool focused_ = true;
     QualityProbe probe_;
+    WindowSizeKeeper windowSize_;
 };

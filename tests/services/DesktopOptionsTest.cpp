@@ -18,11 +18,13 @@
 #include "platform/input/Keyboard.h"
 #include "platform/runner/DisplayControl.h"
 #include "platform/runner/EngineSetup.h"
+#include "platform/runner/RunOptions.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "services/DesktopOptions.h"
 #include "services/OptionsFile.h"
+#include "services/WindowSizeKeeper.h"
 #include "support/GameWorldTest.h"
 
 namespace {
@@ -41,6 +43,12 @@ public:
         ++applied;
     }
     platform::DisplayMode mode() const override { return mode_; }
+    // The player dragging the window's edge, or the window manager maximising it.
+    void Resize(int width, int height, bool maximized = false) {
+        mode_.width = width;
+        mode_.height = height;
+        mode_.maximized = maximized;
+    }
     int applied = 0;
 
 private:
@@ -155,6 +163,32 @@ TEST_F(DesktopOptionsTest, OnlyADisplayChangeTouchesTheWindow) {
     EXPECT_EQ(display->applied, atStart);
     options->Change([](OptionsRecord& o) { o.display.vsync = false; });
     EXPECT_EQ(display->applied, atStart + 1);
+}
+
+TEST_F(DesktopOptionsTest, AWindowResizedByHandIsKeptForTheNextStart) {
+    DesktopOptions* options = Start();
+    Frames(2);
+    display->Resize(1000, 640);  // mid-drag
+    RunFor(0.2);
+    display->Resize(1100, 700);  // let go here
+    RunFor(WindowSizeKeeper::kSettleSeconds + 0.2);
+    EXPECT_EQ(options->options().display.width, 1100);
+    EXPECT_EQ(options->options().display.height, 700);
+    EXPECT_EQ(OptionsFile::Load(file()).options.display.width, 1100) << "saved";
+    display->Resize(1920, 1080, true);
+    RunFor(1);
+    EXPECT_EQ(options->options().display.width, 1100) << "a maximised window is not a windowed size";
+}
+
+TEST_F(DesktopOptionsTest, TheSizeTheRunStartedWithIsNotTakenForAResize) {
+    display->Resize(1024, 768);  // as a command line's --width and --height would open it
+    platform::RunOptions run;
+    run.windowChosen = true;
+    platform::RunOptions::SetCurrent(run);
+    DesktopOptions* options = Start();
+    RunFor(1);
+    platform::RunOptions::SetCurrent({});
+    EXPECT_EQ(options->options().display.width, DisplayOptions{}.width);
 }
 
 TEST_F(DesktopOptionsTest, MutedInTheBackgroundOnlyWhenAsked) {

@@ -8,7 +8,8 @@ struct DisplayMode {
     int width = 1280;         // the windowed size
     int height = 720;
     bool vsync = true;
-    int frameRateCap = 0;  // frames per second; 0 leaves the pace to vsync (or none)
+    int frameRateCap = 0;    // frames per second; 0 leaves the pace to vsync (or none)
+    bool maximized = false;  // as the window reports it; Apply leaves it to the window manager
 
     bool operator==(const DisplayMode&) const = default;
 };

@@ -16,8 +16,18 @@ WindowDisplay::WindowDisplay(SDL_Window* window, const DisplayMode& initial)
     frameStart_ = SDL_GetPerformanceCounter();
 }
 
+DisplayMode WindowDisplay::mode() const {
+    DisplayMode now = mode_;
+    if (!window_ || now.fullscreen) return now;
+    now.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
+}
+
 void WindowDisplay::Apply(const DisplayMode& mode) {
-    const DisplayMode old = mode_;
+    // Against the window as it is: a size the player dragged it to is not changed (nor the window
+    // moved back to the middle) by asking for that same size.
+    const DisplayMode old = this->mode();
     mode_ = mode;
     mode_.width = std::max(kMinWindowSide, mode.width);
     mode_.height = std::max(kMinWindowSide, mode.height);

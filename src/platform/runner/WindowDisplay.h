@@ -13,7 +13,8 @@ public:
     WindowDisplay(SDL_Window* window, const DisplayMode& initial);
 
     void Apply(const DisplayMode& mode) override;
-    DisplayMode mode() const override { return mode_; }
+    // What was applied, with the window's own size and state now (the player may have resized it).
+    DisplayMode mode() const override;
 
     // Called after each present: sleeps off what is left of the frame's share of the cap.
     void PaceFrame();
