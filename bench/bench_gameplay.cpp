@@ -51,6 +51,7 @@
 #include "player/PlayerHealth.h"
 #include "session/GameManager.h"
 #include "session/GameplayGameManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/menus/LoadingView.h"
 #include "ui/views/GlobalUIManager.h"
 #include "weapons/Bullet.h"
@@ -503,6 +504,27 @@ void BM_GameplayFrameBullLevel(benchmark::State& state) {
 BENCHMARK(BM_GameplayFrameBullLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The first load of a fresh game: templates read, music made, the zone's mesh baked.
+// A frame of zone 1's second level with the health-bar tutorial's overlay up (1) or already seen
+// (0): what the ring, the hand and the typed message following the HUD cost a frame of play.
+void BM_GameplayFrameTutorialOverlay(benchmark::State& state) {
+    const bool showing = state.range(0) == 1;
+    Game game(1);
+    DataManager::_instance->playerData.zone = 0;
+    PlayerPrefs::SetInt("GameplayHealthBar", showing ? 1 : 0);
+    game.LoadGameplay();
+    if (!Game::Playing()) {
+        state.SkipWithError("the gameplay scene did not start");
+        return;
+    }
+    for (int i = 0; i < 150; ++i) game.world->Step(kFrame);  // past the step's wait and its typing
+    if (TutorialManager::Running() != showing) {
+        state.SkipWithError(showing ? "the tutorial did not start" : "a tutorial started");
+        return;
+    }
+    for (auto _ : state) game.world->Step(kFrame);
+}
+BENCHMARK(BM_GameplayFrameTutorialOverlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_LoadGameplaySceneFirstTime(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
