@@ -5,6 +5,7 @@ in the order they must wake (GameManager last), the loading view, "Main Scene" a
 Run from anywhere: tools/make_scenes.py"""
 import os
 
+from play_scene import follow_camera, input_manager, play_managers
 from restarea_scene import restarea_scene
 from tutorial_content import main_menu_tutorials, view_extras
 from tutorial_gameplay import gameplay_tutorials
@@ -165,28 +166,15 @@ def gameplay_scene():
     """One level: the session and level managers, input, camera, weapons and enemies, and the
     HUD with the level's views. The zone, the level and the player are made when it starts."""
     view_list, view_paths = view_nodes(GAMEPLAY_VIEWS, "Canvas")
-    # Each source's own "type" field keeps the default its class gives it (MOBILE, PC, Test).
-    inputs = [node(kind, [{"type": kind}]) for kind in ("MobileInput", "PcInput", "TestInput")]
-    # A script steers with its vectors, or through the on-screen sticks with its pointer.
-    inputs[2]["components"][0]["touchInput"] = "InputManager/MobileInput"
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [55, 0, 0],
-         "components": [{"type": "Camera", "cullingMask": -1073741825, "farClipPlane": 300,
-                         "backgroundColor": [0.05, 0.08, 0.12, 1]},
-                        {"type": "CameraRig", "cameraDistance": 10.5, "followAngle": [56, 0, 0],
-                         "damping": [0.25, 0.25, 0.25]}]},
+        follow_camera((0, 14, -14), (55, 0, 0), 300, (0.05, 0.08, 0.12, 1), 10.5),
         # The zone brings its own light and atmosphere.
         {"name": "GameplayGameManager", "components": [
             {"type": "GameplayGameManager", "minimap": "Canvas/GameplayView/MinimapFrame/Map"},
             {"type": "LevelManager"}]},
         gameplay_tutorials(view_list, "Canvas"),
-        {"name": "InputManager", "components": [
-            {"type": "InputManager", "inputs": ["InputManager/MobileInput", "InputManager/PcInput",
-                                                "InputManager/TestInput"]}], "children": inputs},
-        {"name": "CameraManager", "components": [{"type": "CameraManager", "_Camera": "Main Camera"}]},
-        {"name": "WeaponsManager", "components": [{"type": "WeaponsManager", "_weaponData": "config/WeaponData.json",
-                                                   "_extraWeaponData": "config/ExtraWeaponData.json"}]},
-        {"name": "EnemyManager", "template": "templates/enemies/EnemyManager.json"},
+        input_manager(),
+    ] + play_managers() + [
         # The creatures' templates, for levels that are behaviour-tree levels.
         {"name": "BehaviourLevelManager", "template": "templates/behaviour/BehaviourLevelManager.json"},
         # Plays the level through the test input only when the run asks for it (--autoplay).

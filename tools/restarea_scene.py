@@ -3,6 +3,7 @@ the west, a shooting range with lanes and gun pads in the east, the exit door in
 The room spans x -14..14 and z -10..10; the camera looks north."""
 import math
 
+from play_scene import follow_camera, input_manager, play_managers
 from restarea_content import MUSICS, ball, box, cyl, group, trigger
 from tutorial_restarea import restarea_tutorial
 from uikit import button, canvas, node, rect
@@ -262,26 +263,14 @@ def restarea_scene():
                  # reaches that far past the south wall for the door to stay in sight.
                  {"name": "BoundVolume", "layer": 2, "position": [0, 8, -3.5],
                   "components": [trigger((28, 16, 27))]}])
-    inputs = [node(kind, [{"type": kind}]) for kind in ("MobileInput", "PcInput", "TestInput")]
-    inputs[2]["components"][0]["touchInput"] = "InputManager/MobileInput"
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 12, -12], "rotation": [56, 0, 0],
-         "components": [{"type": "Camera", "cullingMask": -1073741825, "farClipPlane": 200,
-                         "backgroundColor": [0.07, 0.05, 0.04, 1]},
-                        {"type": "CameraRig", "cameraDistance": 11.5, "followAngle": [56, 0, 0],
-                         "damping": [0.25, 0.25, 0.25]}]},
+        follow_camera((0, 12, -12), (56, 0, 0), 200, (0.07, 0.05, 0.04, 1), 11.5),
         {"name": "Lighting", "rotation": [58, -25, 0],
          "components": [{"type": "Light", "color": "#FFD9A8", "intensity": 0.8, "shadows": True},
                         {"type": "RenderSettings", "ambientLight": "#5E4A3A", "fog": True, "fogMode": "Linear",
                          "fogColor": "#1A1210", "fogStartDistance": 30, "fogEndDistance": 75}]},
-        {"name": "InputManager", "components": [
-            {"type": "InputManager", "inputs": ["InputManager/MobileInput", "InputManager/PcInput",
-                                                "InputManager/TestInput"]}], "children": inputs},
-        {"name": "CameraManager", "components": [{"type": "CameraManager", "_Camera": "Main Camera"}]},
-        {"name": "WeaponsManager", "components": [{"type": "WeaponsManager", "_weaponData": "config/WeaponData.json",
-                                                   "_extraWeaponData": "config/ExtraWeaponData.json"}]},
-        # Its training list gives the range its targets.
-        {"name": "EnemyManager", "template": "templates/enemies/EnemyManager.json"},
+        input_manager(),
+    ] + play_managers() + [
         # Runs the rest area's tutorial, which holds back the leave button and the food menu.
         node("TutorialManager", [{"type": "TutorialManager"}], [restarea_tutorial()]),
         room(), bar(), bar_keeper(), lounge(), shooting_range(), exit_door(), interactions(), host,

@@ -2,6 +2,7 @@
 one step at a time over the HUD, to walk, aim and fire, read the health bar, clear the practice
 enemies, throw grenades and read the minimap, and then goes on to the main menu. The ground spans
 x -15..15 and z -15..15; the character starts in the south, the enemies wait in the north."""
+from play_scene import follow_camera, input_manager, play_managers
 from restarea_content import box, cyl, group, trigger
 from tutorial_content import basic_tutorial
 from uikit import *
@@ -145,27 +146,16 @@ def skip_corner():
 
 
 def basic_tutorial_scene():
-    inputs = [node(kind, [{"type": kind}]) for kind in ("MobileInput", "PcInput", "TestInput")]
-    inputs[2]["components"][0]["touchInput"] = "InputManager/MobileInput"
     tutorial = basic_tutorial(hud="HudCanvas/GameplayView", hints="HudCanvas/Hints", arena="Arena",
                               enemies=["Arena/Enemies/" + name for name, _ in ENEMIES], marker=MARKER)
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [55, 0, 0],
-         "components": [{"type": "Camera", "cullingMask": -1073741825, "farClipPlane": 200,
-                         "backgroundColor": [0.05, 0.08, 0.12, 1]},
-                        {"type": "CameraRig", "cameraDistance": 10.5, "followAngle": [56, 0, 0],
-                         "damping": [0.25, 0.25, 0.25]}]},
+        follow_camera((0, 14, -14), (55, 0, 0), 200, (0.05, 0.08, 0.12, 1), 10.5),
         {"name": "Lighting", "rotation": [52, -30, 0],
          "components": [{"type": "Light", "color": "#FFF1DC", "intensity": 0.95, "shadows": True},
                         {"type": "RenderSettings", "ambientLight": "#55606E", "fog": True, "fogMode": "Linear",
                          "fogColor": "#0D141C", "fogStartDistance": 35, "fogEndDistance": 80}]},
-        {"name": "InputManager", "components": [
-            {"type": "InputManager", "inputs": ["InputManager/MobileInput", "InputManager/PcInput",
-                                                "InputManager/TestInput"]}], "children": inputs},
-        {"name": "CameraManager", "components": [{"type": "CameraManager", "_Camera": "Main Camera"}]},
-        {"name": "WeaponsManager", "components": [{"type": "WeaponsManager", "_weaponData": "config/WeaponData.json",
-                                                   "_extraWeaponData": "config/ExtraWeaponData.json"}]},
-        {"name": "EnemyManager", "template": "templates/enemies/EnemyManager.json"},
+        input_manager(),
+    ] + play_managers() + [
         arena(),
         node("BasicTutorialManager", [{"type": "BasicTutorialManager", "baseTutorial": "TutorialManager/BasicTutorial"}]),
         node("TutorialManager", [{"type": "TutorialManager"}], [tutorial]),
