@@ -113,6 +113,18 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    // Loads the level and says whether it started (with `creatures`, as a creature level); a
+    // benchmark whose level did not start is skipped with the reason.
+    bool Start(benchmark::State& state, bool creatures = false) {
+        LoadGameplay();
+        const bool started = Playing() && (!creatures || (BehaviourLevelManager::Instance &&
+                                                          BehaviourLevelManager::Instance->currentLevel));
+        if (!started)
+            state.SkipWithError(creatures ? "the creature level did not start"
+                                          : "the gameplay scene did not start");
+        return started;
+    }
+
     HeadlessSession session_;  // built before the world, ended after it
     std::unique_ptr<platform::World> world;
 
@@ -220,11 +232,7 @@ private:
 
 void BM_GameplayFrameHeaviestLevel(benchmark::State& state) {
     Game game(kSimpleLevel);
-    game.LoadGameplay();
-    if (!Game::Playing()) {
-        state.SkipWithError("the gameplay scene did not start");
-        return;
-    }
+    if (!game.Start(state)) return;
     Battle battle(game);
     for (int i = 0; i < 180; ++i) {  // the spawned enemies close in, the volley builds up
         battle.TopUp();
@@ -247,11 +255,7 @@ BENCHMARK(BM_GameplayFrameHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime
 // pairs of enemies packed round the player.
 void BM_GameplayFrameCrowd(benchmark::State& state) {
     Game game(kSimpleLevel);
-    game.LoadGameplay();
-    if (!Game::Playing()) {
-        state.SkipWithError("the gameplay scene did not start");
-        return;
-    }
+    if (!game.Start(state)) return;
     Battle battle(game, static_cast<int>(state.range(0)));
     for (int i = 0; i < 300; ++i) {  // five seconds: the crowd closes in and packs round the player
         battle.TopUp();
@@ -322,12 +326,7 @@ private:
 
 void BM_GameplayFrameHeaviestCreatureLevel(benchmark::State& state) {
     Game game(kLevel);
-    game.LoadGameplay();
-    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
-        !BehaviourLevelManager::Instance->currentLevel) {
-        state.SkipWithError("the creature level did not start");
-        return;
-    }
+    if (!game.Start(state, true)) return;
     CreatureBattle battle;
     for (int i = 0; i < 600; ++i) {  // ten seconds: the woken creatures come for the player
         battle.TopUp();
@@ -360,12 +359,7 @@ template <class Prepare> void FightFrames(Game& game, benchmark::State& state, c
 void BM_GameplayFrameRollingAttackLevel(benchmark::State& state) {
     Game game(kLevel);
     DataManager::_instance->playerData.zone = static_cast<int>(state.range(0));
-    game.LoadGameplay();
-    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
-        !BehaviourLevelManager::Instance->currentLevel) {
-        state.SkipWithError("the creature level did not start");
-        return;
-    }
+    if (!game.Start(state, true)) return;
     CreatureBattle battle;
     const auto hurt = [&battle] {
         battle.TopUp();
@@ -384,12 +378,7 @@ BENCHMARK(BM_GameplayFrameRollingAttackLevel)->Arg(1)->Arg(2)->Unit(benchmark::k
 // spread evenly over the open, roll and cover attacks by their health, their rounds in the air.
 void BM_GameplayFrameGunnerLevel(benchmark::State& state) {
     Game game(kLevel);
-    game.LoadGameplay();
-    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
-        !BehaviourLevelManager::Instance->currentLevel) {
-        state.SkipWithError("the creature level did not start");
-        return;
-    }
+    if (!game.Start(state, true)) return;
     CreatureBattle battle;
     const float shares[] = {0.95f, 0.6f, 0.3f};  // open, roll, cover with the template's thresholds
     const auto hurt = [&battle, &shares] {
@@ -463,12 +452,7 @@ BENCHMARK(BM_GameplayFrameRescueLevel)->Unit(benchmark::kMillisecond)->MinTime(3
 void BM_GameplayFrameBullLevel(benchmark::State& state) {
     Game game(kLevel);
     DataManager::_instance->playerData.zone = 3;
-    game.LoadGameplay();
-    if (!Game::Playing() || !BehaviourLevelManager::Instance ||
-        !BehaviourLevelManager::Instance->currentLevel) {
-        state.SkipWithError("the creature level did not start");
-        return;
-    }
+    if (!game.Start(state, true)) return;
     BaseBehaviourLevel* level = BehaviourLevelManager::Instance->currentLevel.get();
     for (std::size_t i = 0; i < level->data.allClassEnemies.size(); ++i)
         level->data.allClassEnemies[i].type =
@@ -511,11 +495,7 @@ void BM_GameplayFrameTutorialOverlay(benchmark::State& state) {
     Game game(1);
     DataManager::_instance->playerData.zone = 0;
     PlayerPrefs::SetInt("GameplayHealthBar", showing ? 1 : 0);
-    game.LoadGameplay();
-    if (!Game::Playing()) {
-        state.SkipWithError("the gameplay scene did not start");
-        return;
-    }
+    if (!game.Start(state)) return;
     for (int i = 0; i < 150; ++i) game.world->Step(kFrame);  // past the step's wait and its typing
     if (TutorialManager::Running() != showing) {
         state.SkipWithError(showing ? "the tutorial did not start" : "a tutorial started");
