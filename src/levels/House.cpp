@@ -15,10 +15,6 @@
 
 namespace {
 const platform::Color kOpaque{1, 1, 1, 1};
-
-platform::Color Lerp(const platform::Color& a, const platform::Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 }  // namespace
 
 void House::Fields(platform::FieldVisitor& v) {
@@ -54,7 +50,7 @@ platform::Routine House::FadeRoof(bool entering) {
     for (float i = 0; i < 1;) {
         i += platform::Time::deltaTime / kFadeSeconds;
         const float blend = std::clamp(entering ? i : 1 - i, 0.0f, 1.0f);
-        SetRoofColor(Lerp(kOpaque, faded, blend));
+        SetRoofColor(platform::Color::Lerp(kOpaque, faded, blend));
         co_await platform::NextFrame{};
     }
 }

@@ -40,9 +40,7 @@ void MinimapIconHighlightTutorial::Update() {
     const float t = 0.5f + 0.5f * std::sin(platform::Time::unscaledTime * 2 * glm::pi<float>() * 1.5f);
     const platform::Color white{1, 1, 1, 1}, cyan{0.1f, 0.85f, 1, 1};
     for (const Lit& lit : lit_)
-        if (lit.marker)
-            lit.marker->color = {white.r + (cyan.r - white.r) * t, white.g + (cyan.g - white.g) * t,
-                                 white.b + (cyan.b - white.b) * t, 1};
+        if (lit.marker) lit.marker->color = platform::Color::Lerp(white, cyan, t);
 }
 
 void MinimapIconHighlightTutorial::Highlight(bool on) {

@@ -15,6 +15,10 @@ using Matrix4 = glm::mat4;
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     bool operator==(const Color&) const = default;
+    // Each channel from a (t = 0) to b (t = 1); t is not clamped.
+    static Color Lerp(const Color& a, const Color& b, float t) {
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    }
 };
 
 namespace math {

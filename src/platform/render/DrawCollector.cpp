@@ -166,7 +166,8 @@ void DrawCollector::Particles() {
     for (ParticleSystem* ps : system_.All<ParticleSystem>()) {
         if (!InView(*ps) || ps->particles().empty()) continue;
         const Material& m = ps->material;
-        const std::string& picture = m.texture.empty() ? std::string(ParticleSprite::kTextureKey) : m.texture;
+        static const std::string kSpot = ParticleSprite::kTextureKey;
+        const std::string& picture = m.texture.empty() ? kSpot : m.texture;  // no copy per frame
         const DrawKey key{quad, system_.TextureIndex(picture), false,
                           m.renderMode == RenderMode::Transparent};
         for (const Particle& p : ps->particles()) {

@@ -12,9 +12,6 @@ namespace platform {
 namespace {
 constexpr float kGravity = -9.81f;
 
-Color Lerp(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -159,7 +156,7 @@ Particle ParticleSystem::Spawn() const {
 Color ParticleSystem::CurrentColor(const Particle& p) const {
     if (!colorOverLifetime.enabled || p.startLifetime <= 0) return p.color;
     const float t = std::clamp(1 - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
-    return Multiply(p.color, Lerp(colorOverLifetime.startColor, colorOverLifetime.endColor, t));
+    return Multiply(p.color, Color::Lerp(colorOverLifetime.startColor, colorOverLifetime.endColor, t));
 }
 
 float ParticleSystem::CurrentSize(const Particle& p) const {

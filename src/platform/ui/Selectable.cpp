@@ -17,9 +17,6 @@ std::vector<Selectable*>& Registry() {
     return all;
 }
 
-Color Lerp(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 }  // namespace
 
 void ColorBlock::Fields(FieldVisitor& v) {
@@ -108,8 +105,8 @@ void Selectable::ApplyTint(bool instant) {
     if (instant || colors.fadeDuration <= 0)
         current_ = target;
     else
-        current_ =
-            Lerp(current_, target, std::clamp(Time::unscaledDeltaTime / colors.fadeDuration, 0.0f, 1.0f));
+        current_ = Color::Lerp(current_, target,
+                               std::clamp(Time::unscaledDeltaTime / colors.fadeDuration, 0.0f, 1.0f));
     g->SetTint(current_);
 }
 
